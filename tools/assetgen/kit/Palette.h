@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+// One palette for the whole game: ramps of three or four shades, darkest first. Art picks from these
+// names only, so sheets drawn by different hands still belong together.
+struct Rgba {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Rgba&) const = default;
+};
+
+constexpr Rgba opaque(uint8_t r, uint8_t g, uint8_t b) { return {r, g, b, 255}; }
+
+namespace pal {
+constexpr Rgba clear{0, 0, 0, 0};
+
+constexpr Rgba nearBlack = opaque(20, 18, 24);
+constexpr Rgba white = opaque(255, 255, 255);
+
+constexpr Rgba skin0 = opaque(110, 58, 36), skin1 = opaque(176, 104, 66), skin2 = opaque(228, 160, 112), skin3 = opaque(250, 206, 160);
+constexpr Rgba khaki0 = opaque(78, 66, 36), khaki1 = opaque(134, 116, 66), khaki2 = opaque(184, 164, 104), khaki3 = opaque(222, 206, 150);
+constexpr Rgba olive0 = opaque(44, 52, 24), olive1 = opaque(82, 96, 40), olive2 = opaque(124, 140, 62), olive3 = opaque(168, 182, 96);
+constexpr Rgba navy0 = opaque(20, 28, 64), navy1 = opaque(36, 60, 130), navy2 = opaque(62, 104, 196), navy3 = opaque(118, 160, 236);
+constexpr Rgba steel0 = opaque(40, 44, 52), steel1 = opaque(84, 90, 102), steel2 = opaque(136, 142, 152), steel3 = opaque(196, 200, 206);
+constexpr Rgba rust0 = opaque(72, 30, 18), rust1 = opaque(128, 56, 28), rust2 = opaque(180, 92, 44), rust3 = opaque(222, 140, 80);
+constexpr Rgba sand0 = opaque(132, 104, 64), sand1 = opaque(186, 154, 98), sand2 = opaque(224, 196, 136), sand3 = opaque(244, 226, 178);
+constexpr Rgba sea0 = opaque(16, 48, 86), sea1 = opaque(26, 84, 132), sea2 = opaque(48, 128, 176), sea3 = opaque(110, 180, 214);
+constexpr Rgba sky0 = opaque(84, 136, 196), sky1 = opaque(124, 172, 222), sky2 = opaque(168, 206, 240), sky3 = opaque(214, 232, 250);
+constexpr Rgba fire0 = opaque(150, 28, 20), fire1 = opaque(226, 72, 24), fire2 = opaque(250, 160, 40), fire3 = opaque(255, 236, 120);
+constexpr Rgba red0 = opaque(96, 16, 20), red1 = opaque(170, 30, 34), red2 = opaque(226, 58, 52);
+constexpr Rgba smoke0 = opaque(60, 58, 62), smoke1 = opaque(104, 100, 104), smoke2 = opaque(150, 146, 148);
+}
