@@ -1,0 +1,99 @@
+#include "core/Application.h"
+
+#include "core/Assets.h"
+#include "core/FrameTimer.h"
+#include "core/Input.h"
+#include "core/Random.h"
+#include "core/SaveData.h"
+#include "core/Scene.h"
+#include "core/SceneMachine.h"
+#include "core/Settings.h"
+#include "core/Sound.h"
+#include "render/RenderScene.h"
+#include "render/UIScene.h"
+#include "world/GameWorld.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int windowWidth = 912;
+int windowHeight = 660;
+bool quitRequested = false;
+bool showColliders = false;
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+
+namespace {
+
+int uiIdCounter = 0;
+
+bool reportFailure(const char* what) {
+    std::printf("Korvaxe cannot start: %s: %s\n", what, SDL_GetError());
+    return false;
+}
+
+}  // namespace
+
+float aspectRatio() { return static_cast<float>(windowWidth) / static_cast<float>(windowHeight); }
+
+int newUiId() { return uiIdCounter++; }
+
+bool openWindow() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return reportFailure("SDL video did not start");
+    // Without an audio device the game still runs, silent: the mixer then plays nothing.
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    window = SDL_CreateWindow("Korvaxe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                              windowHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) return reportFailure("no window");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Machines without a GPU (or with the dummy driver) still get a picture from the software renderer.
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) return reportFailure("no renderer");
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    return true;
+}
+
+void createSingletons() {
+    sound = new Sound();
+    renderScene = new RenderScene();
+    gameWorld = new GameWorld();
+    uiScene = new UIScene();
+}
+
+bool startUp() {
+    if (!openWindow()) return false;
+    createSingletons();
+    showLoadingScreen();
+    loadAssets();
+    loadSettings();
+    loadData();
+    sceneTable[currentScene]->load();
+    std::srand(static_cast<unsigned>(static_cast<int>(randomUnit() * 32767)));
+    return true;
+}
+
+void runFrame() {
+    pollInput();
+    sceneStep();
+    SDL_RenderClear(renderer);
+    renderScene->draw();
+    uiScene->draw();
+    SDL_RenderPresent(renderer);
+}
+
+void runGame() {
+    while (!quitRequested) {
+        const uint64_t frameStart = sdlClock.ticks();
+        runFrame();
+        limitFrame(frameStart);
+    }
+}
+
+void shutDown() {
+    freeTextures();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+inline constexpr int viewWidth = 304;   // nominal view, world units
+inline constexpr int viewHeight = 220;
+
+extern int windowWidth;  // pixels, follows resize events
+extern int windowHeight;
+extern bool quitRequested;
+extern bool showColliders;
+extern SDL_Window* window;
+extern SDL_Renderer* renderer;
+
+float aspectRatio();
+int newUiId();
+
+// Brings up SDL, the window, the renderer, audio, the singletons, the assets, the two data files and the
+// title screen. Returns false (after printing why) when there is no window or renderer to show anything in.
+bool startUp();
+// Opens the window and a renderer; the first steps of startUp, also used by the headless test harness.
+bool openWindow();
+// Creates the sound singleton and the empty render scene, game world and UI scene.
+void createSingletons();
+// One pass of the frame loop without the frame limiter: input, scene step, drawing, present.
+void runFrame();
+// The frame loop: runs frames until quitRequested, each followed by the limiter.
+void runGame();
+void shutDown();

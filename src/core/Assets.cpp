@@ -1,0 +1,205 @@
+#include "core/Assets.h"
+
+#include "core/Application.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+
+SDL_Texture* textures[textureCount]{};
+Mix_Music* musicTracks[musicCount]{};
+Mix_Chunk* soundChunks[soundCount]{};
+
+namespace {
+
+const std::string textureFolder = "assets/textures/";
+
+}  // namespace
+
+const std::string texturePaths[textureCount]{
+    textureFolder + "taven.bmp",
+    textureFolder + "tavenHMG.bmp",
+    textureFolder + "tavenOther.bmp",
+    textureFolder + "tavenLegs.bmp",
+    textureFolder + "bullet.bmp",
+    textureFolder + "bulletRot.bmp",
+    textureFolder + "hmgBullet.bmp",
+    textureFolder + "hmgBulletRot.bmp",
+    textureFolder + "grenade.bmp",
+    textureFolder + "grenadeExplosion.bmp",
+    textureFolder + "grenadeEnemy.bmp",
+    textureFolder + "text.bmp",
+    textureFolder + "ammo.bmp",
+    textureFolder + "soldier.bmp",
+    textureFolder + "soldierElite.bmp",
+    textureFolder + "soldierBazooka.bmp",
+    textureFolder + "vantor.bmp",
+    textureFolder + "titleScreen.bmp",
+    textureFolder + "fullLevel.bmp",
+    textureFolder + "background.bmp",
+    textureFolder + "submarinePanel.bmp",
+    textureFolder + "rock.bmp",
+    textureFolder + "gameover.bmp",
+    textureFolder + "hmgPickup.bmp",
+    textureFolder + "rocketLauncherPickup.bmp",
+    textureFolder + "flameshotPickup.bmp",
+    textureFolder + "flameshotFlame.bmp",
+    textureFolder + "flameshotFlameVertical.bmp",
+    textureFolder + "POW.bmp",
+    textureFolder + "platform1.bmp",
+    textureFolder + "background1.bmp",
+    textureFolder + "background2.bmp",
+    textureFolder + "background3.bmp",
+    textureFolder + "weaponBox.bmp",
+    textureFolder + "grenadeBox.bmp",
+    textureFolder + "badge.bmp",
+    textureFolder + "pigPickup.bmp",
+    textureFolder + "gasCan.bmp",
+    textureFolder + "fish.bmp",
+    textureFolder + "gorvalind.bmp",
+    textureFolder + "gorvalindCorner.bmp",
+    textureFolder + "rampBackground.bmp",
+    textureFolder + "rampForeground.bmp",
+    textureFolder + "background4.bmp",
+    textureFolder + "letter.bmp",
+    textureFolder + "gorvalindCannon.bmp",
+    textureFolder + "waterBackground.bmp",
+    textureFolder + "can.bmp",
+    textureFolder + "teddyBear.bmp",
+    textureFolder + "laser.bmp",
+    textureFolder + "spawn.bmp",
+    textureFolder + "white.bmp",
+    textureFolder + "leaderboard1.bmp",
+    textureFolder + "leaderboard2.bmp",
+    textureFolder + "text2.bmp",
+    textureFolder + "menuBackground.bmp",
+    textureFolder + "rocketDiver.bmp",
+    textureFolder + "window.bmp",
+    textureFolder + "mordako.bmp",
+    textureFolder + "rocketLauncherBullet.bmp",
+    textureFolder + "rocketLauncherBulletRot.bmp",
+    textureFolder + "survivalLevel.bmp",
+    textureFolder + "survivalBackground.bmp",
+    textureFolder + "level2.bmp",
+    textureFolder + "car1.bmp",
+    textureFolder + "car2.bmp",
+    textureFolder + "car3.bmp",
+    textureFolder + "car4.bmp",
+    textureFolder + "car5.bmp",
+    textureFolder + "explosions.bmp",
+    textureFolder + "house1.bmp",
+    textureFolder + "house1front.bmp",
+    textureFolder + "house2.bmp",
+    textureFolder + "house2front.bmp",
+    textureFolder + "house2dest.bmp",
+    textureFolder + "house2fence.bmp",
+    textureFolder + "houseHalf.bmp",
+    textureFolder + "plat1For.bmp",
+    textureFolder + "plat2For.bmp",
+    textureFolder + "outhouse.bmp",
+    textureFolder + "balcony.bmp",
+    textureFolder + "beach.bmp",
+    textureFolder + "puddle.bmp",
+    textureFolder + "blockade.bmp",
+    textureFolder + "dangerBarrel.bmp",
+    textureFolder + "medals.bmp",
+    textureFolder + "mordako.bmp",
+    textureFolder + "vantor.bmp",
+    textureFolder + "credits.bmp",
+    textureFolder + "soldierRed.bmp",
+};
+
+const char* const musicPaths[musicCount]{
+    "assets/music/stage1.wav",
+    "assets/music/thunderRig.wav",
+    "assets/music/mainMenu.wav",
+    "assets/music/survival.wav",
+    "assets/music/stage2.wav",
+    "assets/music/gameOver.wav",
+    "assets/music/stageClear.wav",
+    "assets/music/credits.wav",
+};
+
+const char* const soundPaths[soundCount]{
+    "assets/sounds/gunShot.wav",
+    "assets/sounds/grenadeExplosion.wav",
+    "assets/sounds/hmgPickup.wav",
+    "assets/sounds/rocketLauncherPickup.wav",
+    "assets/sounds/flameshotPickup.wav",
+    "assets/sounds/soldierDeath1.wav",
+    "assets/sounds/soldierDeath2.wav",
+    "assets/sounds/pow.wav",
+    "assets/sounds/mission1.wav",
+    "assets/sounds/flameShot.wav",
+    "assets/sounds/ammoBoxBreak.wav",
+    "assets/sounds/loadSound.wav",
+    "assets/sounds/coin.wav",
+    "assets/sounds/bombfalling.wav",
+    "assets/sounds/helicopter.wav",
+    "assets/sounds/bigExplosion.wav",
+    "assets/sounds/smallExplosion.wav",
+    "assets/sounds/onHit.wav",
+    "assets/sounds/enemyShots1.wav",
+    "assets/sounds/highPitchShot.wav",
+    "assets/sounds/knifeSlash.wav",
+    "assets/sounds/contraption1.wav",
+    "assets/sounds/contraption2.wav",
+    "assets/sounds/laser1.wav",
+    "assets/sounds/laser2.wav",
+    "assets/sounds/laser3.wav",
+    "assets/sounds/laser4.wav",
+    "assets/sounds/laser5.wav",
+    "assets/sounds/laser6.wav",
+    "assets/sounds/laser7.wav",
+    "assets/sounds/laser8.wav",
+    "assets/sounds/plum.wav",
+    "assets/sounds/pressure.wav",
+    "assets/sounds/tavenDeath.wav",
+    "assets/sounds/flame1.wav",
+    "assets/sounds/flame2.wav",
+    "assets/sounds/tankRoll.wav",
+    "assets/sounds/menuClick.wav",
+};
+
+namespace {
+
+SDL_Surface* readPicture(const char* path) { return SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1); }
+
+}  // namespace
+
+void showLoadingScreen() {
+    SDL_Surface* picture = readPicture("assets/textures/loadingScreen.bmp");
+    if (picture == nullptr) return;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    if (texture != nullptr) {
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_DestroyTexture(texture);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_FreeSurface(picture);
+}
+
+void loadAssets() {
+    for (int id = 0; id < textureCount; ++id) {
+        const char* path = texturePaths[id].c_str();
+        SDL_Surface* picture = readPicture(path);
+        if (picture == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
+        textures[id] = SDL_CreateTextureFromSurface(renderer, picture);
+        if (textures[id] == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
+        SDL_FreeSurface(picture);
+    }
+    for (int id = 0; id < musicCount; ++id) musicTracks[id] = Mix_LoadMUS(musicPaths[id]);
+    for (int id = 0; id < soundCount; ++id) soundChunks[id] = Mix_LoadWAV_RW(SDL_RWFromFile(soundPaths[id], "rb"), 1);
+    // The tank and the helicopter swap these in while they flash after a hit.
+    SDL_SetTextureColorMod(textures[TEX_MORDAKO_RED], 255, 0, 0);
+    SDL_SetTextureColorMod(textures[TEX_VANTOR_RED], 255, 0, 0);
+}
+
+void freeTextures() {
+    for (SDL_Texture*& texture : textures) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+}

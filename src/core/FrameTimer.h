@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+extern float fpsCap;     // frames per second; 0 or less switches the limiter off
+extern float timeScale;  // multiplies every frame's deltaTime (0 while paused)
+extern float deltaTime;  // seconds of game time the coming frame simulates
+
+// Where the limiter reads the time and how it sleeps; the game uses SDL's, tests a fake one.
+struct FrameClock {
+    uint64_t (*ticks)();  // milliseconds
+    void (*delay)(uint32_t milliseconds);
+};
+
+extern const FrameClock sdlClock;
+
+// 1000 / fpsCap; no budget (0) when the limiter is off.
+float frameBudgetMs();
+// Called at the end of each frame with the ticks taken at its start: sleeps out the rest of the budget and
+// sets deltaTime for the next frame.
+void limitFrame(uint64_t frameStart, const FrameClock& clock = sdlClock);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+// One result: three initials (not terminated), a byte that carries nothing, and the seconds.
+struct LeaderboardEntry {
+    char name[3];
+    uint8_t pad;
+    float value;
+};
+static_assert(sizeof(LeaderboardEntry) == 8);
+
+inline constexpr int leaderboardCount = 4;  // level 1, level 1 hard, level 2 (times), survival (time survived)
+inline constexpr int leaderboardLength = 10;
+inline constexpr int survivalLeaderboard = 3;  // the one table where higher is better
+inline constexpr const char* dataPath = "assets/data/data.zelk";
+
+extern LeaderboardEntry leaderboards[leaderboardCount][leaderboardLength];
+static_assert(sizeof(leaderboards) == 320);
+extern uint8_t medals[leaderboardCount];  // 1 when earned; only the value 1 counts
+extern int currentLeaderboard;
+
+// The placeholder that fills a table row nobody has earned: "NUL" with 59:59.99, or 0 s in survival.
+LeaderboardEntry placeholderEntry(int table);
+
+// Fills the default tables, then reads the file over them; rows whose seconds are not a finite,
+// non-negative number become placeholders.
+void loadData();
+// Replaces the file with the tables and the medals; failures are skipped silently.
+void saveData();
+// Ranked insert into table currentLeaderboard; saves when the entry is placed.
+void insertEntry(const LeaderboardEntry& entry);

@@ -1,0 +1,33 @@
+#include "core/Settings.h"
+
+#include "core/AtomicFile.h"
+
+#include <algorithm>
+#include <fstream>
+
+Settings settings{};
+int32_t& shootKey = settings.shootKey;
+int32_t& jumpKey = settings.jumpKey;
+int32_t& secondaryKey = settings.secondaryKey;
+int32_t& musicVolume = settings.musicVolume;
+int32_t& effectsVolume = settings.effectsVolume;
+
+namespace {
+
+constexpr int32_t maxVolume = 100;
+
+}  // namespace
+
+void loadSettings() {
+    std::ifstream file(settingsPath, std::ios::binary);
+    if (!file) {
+        settings = defaultSettings;
+        return;
+    }
+    file.read(reinterpret_cast<char*>(&settings), sizeof settings);
+    // Volumes are scaled by 128 for the mixer and stepped by 10: a damaged file must not overflow either.
+    musicVolume = std::clamp(musicVolume, 0, maxVolume);
+    effectsVolume = std::clamp(effectsVolume, 0, maxVolume);
+}
+
+void saveSettings() { writeFileAtomically(settingsPath, &settings, sizeof settings); }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+// The memory image of assets/data/settings.zelk: five little-endian 32-bit integers, read and written in one
+// block.
+struct Settings {
+    int32_t shootKey;      // SDL scancodes
+    int32_t jumpKey;
+    int32_t secondaryKey;
+    int32_t musicVolume;   // 0 to 100
+    int32_t effectsVolume;
+};
+static_assert(sizeof(Settings) == 20);
+static_assert(std::endian::native == std::endian::little, "the data files are raw little-endian images");
+
+inline constexpr Settings defaultSettings{29, 27, 6, 50, 50};  // Z, X, C, half volume
+inline constexpr const char* settingsPath = "assets/data/settings.zelk";
+
+extern Settings settings;
+extern int32_t& shootKey;
+extern int32_t& jumpKey;
+extern int32_t& secondaryKey;
+extern int32_t& musicVolume;
+extern int32_t& effectsVolume;
+
+// Reads the file over the record (a short file changes only the fields it covers); no file gives the
+// defaults. Volumes are kept within 0..100 whatever the file holds.
+void loadSettings();
+// Replaces the file with the record; a folder or file that cannot be written is skipped silently.
+void saveSettings();

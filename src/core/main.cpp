@@ -1,0 +1,8 @@
+#include "core/Application.h"
+
+int main(int, char**) {
+    if (!startUp()) return 1;
+    runGame();
+    shutDown();
+    return 0;
+}

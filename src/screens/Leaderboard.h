@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/Scene.h"
+
+// One top-ten table.
+class Leaderboard : public Scene {};

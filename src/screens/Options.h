@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/Scene.h"
+
+// Key bindings and volumes.
+class Options : public Scene {};

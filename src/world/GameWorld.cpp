@@ -1,0 +1,5 @@
+#include "world/GameWorld.h"
+
+GameWorld* gameWorld = nullptr;
+
+void GameWorld::clear() {}

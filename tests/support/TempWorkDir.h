@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+// Moves the process into a fresh temporary directory holding an empty assets/data/ for the life of the
+// object, and back (removing the directory) afterwards. Test programs run in parallel from one shared
+// folder, so every test that reads or writes the data files does it in its own directory.
+class TempWorkDir {
+public:
+    TempWorkDir();
+    ~TempWorkDir();
+    TempWorkDir(const TempWorkDir&) = delete;
+    TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+    const std::filesystem::path& path() const { return root; }
+
+private:
+    std::filesystem::path previous;
+    std::filesystem::path root;
+};
