@@ -9,6 +9,7 @@
 #include "core/SceneMachine.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
+#include "render/AnimationManager.h"
 #include "render/RenderScene.h"
 #include "render/UIScene.h"
 #include "world/GameWorld.h"
@@ -78,6 +79,7 @@ void runFrame() {
     pollInput();
     sceneStep();
     SDL_RenderClear(renderer);
+    animationManager.stepAll();
     renderScene->draw();
     uiScene->draw();
     SDL_RenderPresent(renderer);
