@@ -53,6 +53,8 @@ void saveData() {
 }
 
 void insertEntry(const LeaderboardEntry& entry) {
+    // The leaderboard menu's "return" entry leaves 4 here; there is no fifth table to write into.
+    if (currentLeaderboard < 0 || currentLeaderboard >= leaderboardCount) return;
     LeaderboardEntry* table = leaderboards[currentLeaderboard];
     for (int i = 0; i < leaderboardLength; ++i) {
         if (!ranksBefore(currentLeaderboard, entry.value, table[i].value)) continue;

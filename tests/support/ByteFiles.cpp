@@ -1,0 +1,23 @@
+#include "ByteFiles.h"
+
+#include <bit>
+#include <fstream>
+#include <iterator>
+
+std::optional<Bytes> readBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void appendInt32(Bytes& bytes, int32_t value) {
+    const auto bits = static_cast<uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<uint8_t>(bits >> shift));
+}
+
+void appendFloat(Bytes& bytes, float value) { appendInt32(bytes, std::bit_cast<int32_t>(value)); }
