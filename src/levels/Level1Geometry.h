@@ -1,0 +1,95 @@
+#pragma once
+
+#include "levels/LevelPicture.h"
+#include "levels/StaticBox.h"
+
+#include <array>
+
+// The harbour level's fixed layout, shared by the level's load and the asset generator that paints its
+// pictures, so the art always stands where the collision is. The hard variant uses the same layout.
+// Lists keep the order in which the level adds them.
+namespace level1 {
+
+inline constexpr float animationFrameTime = 1.0f / 30;
+
+inline constexpr LevelPicture fullLevel{0, 0, 4153, 374};
+inline constexpr LevelPicture submarinePanel{1360, 16, 151, 84};
+inline constexpr LevelPicture waterBackground{1860, 0, 1654, 48, 0, 1, 8, true, animationFrameTime};
+inline constexpr LevelPicture plat1For{2555, 23, 138, 100};
+inline constexpr ParallaxPicture background3{{1845, -31, 317, 230, 1, 1, 8}, 0.5f};
+inline constexpr ParallaxPicture background4{{3748, 159, 278, 192, 0, 1, 8}, 0.0f};
+inline constexpr ParallaxPicture background1{{1730, 33, 320, 176}, 0.125f};
+inline constexpr ParallaxPicture background2{{2050, 32, 868, 214}, 0.125f};
+inline constexpr LevelPicture platform1{2036, 28, 47, 32};
+inline constexpr LevelPicture rampBackground{3338, 31, 431, 272, 0, 1, 8, false, animationFrameTime};
+inline constexpr LevelPicture rampForeground{3320, 0, 833, 304, 0, 1, 8, false, animationFrameTime};
+inline constexpr LevelPicture gorvalind{3769, 80, 383, 288};
+inline constexpr LevelPicture gorvalindCorner{4057, 160, 69, 80, 1, 0, 8, false, animationFrameTime};
+
+// Keeps the player from walking off the left end: x -20 to 0 above the ground line.
+inline constexpr StaticBox leftEndBox{0, 0, 20, 300, 1, 1};
+
+inline constexpr std::array groundBoxes{
+    solidBox(0, 0, 1866, 21),
+    solidBox(0, 0, 670, 54),  // the raised quay at the start
+    solidBox(1826, 0, 34, 46),
+    solidBox(1866, 0, 3287, 23),
+};
+
+inline constexpr std::array firstSectionBoxes{
+    platformBox(860, 50, 54, 12),   platformBox(943, 89, 163, 12), platformBox(1115, 50, 54, 12),
+    platformBox(1178, 89, 128, 12),
+    solidBox(1363, 89, 149, 12),  // the submarine's deck
+    platformBox(1536, 50, 52, 12),
+};
+
+// A rock is a 64 x 45 picture at its position with a solid 50 x 32 box inside it.
+inline constexpr float rockWidth = 64, rockHeight = 45;
+constexpr StaticBox rockBox(Placement rock) { return solidBox(rock.x + 6, rock.y + 7, 50, 32); }
+inline constexpr std::array rocks{Placement{540, 48}, Placement{1920, 15}};
+inline constexpr std::array rockBoxes{rockBox(rocks[0]), rockBox(rocks[1])};
+
+inline constexpr std::array waterSectionBoxes{
+    solidBox(2041, 28, 34, 28),  // under the platform1 picture
+    solidBox(2072, 21, 67, 73),
+    platformBox(2164, 131, 32, 12),
+    platformBox(2264, 84, 69, 12),
+    platformBox(2352, 122, 45, 12),
+    solidBox(2393, 132, 4, 10),
+    platformBox(2397, 132, 136, 12),
+    platformBox(2469, 91, 23, 12),
+    platformBox(2451, 51, 26, 12),
+    solidBox(2573, 91, 72, 12),  // fronted by the plat1For picture
+    platformBox(2700, 132, 38, 12),
+};
+
+// The two houses stand over the street between the water and the ramp; they bring their own boxes.
+inline constexpr Placement house1{2877, 55}, house2{2952, 32};
+// What the ruin of the first house leaves once its helicopter is down: a foreground picture of rubble and
+// two boxes on it.
+inline constexpr LevelPicture rubble{2890, 24, 96, 81};
+inline constexpr std::array rubbleBoxes{platformBox(2953, 57, 28, 8), solidBox(2900, 86, 50, 9)};
+
+inline constexpr std::array rampBoxes{
+    solidBox(3379, 0, 86, 64),
+    solidBox(3465, 0, 84, 92),
+    solidBox(3545, 0, 81, 126),
+    solidBox(3621, 0, 533, 159),
+};
+
+// Triggers along the ramp raise the view by one unit for every five the player climbs.
+inline constexpr float rampRiseFirstX = 3225, rampRiseSpacing = 5;
+inline constexpr int rampRiseCount = 80;
+
+inline constexpr std::array bossAreaBoxes{
+    platformBox(3877, 178, 24, 12), platformBox(3801, 242, 89, 12), platformBox(3911, 210, 33, 12),
+    platformBox(3939, 242, 98, 12), solidBox(4036, 0, 50, 254),     solidBox(4074, 0, 300, 270),
+};
+
+inline constexpr Placement playerStart{90, 54};
+
+inline constexpr std::array allBoxes =
+    joinBoxes(std::array{leftEndBox}, groundBoxes, firstSectionBoxes, rockBoxes, waterSectionBoxes, rampBoxes,
+              bossAreaBoxes);
+
+}
