@@ -1,0 +1,42 @@
+#include "levels/Level1Art.h"
+
+#include <algorithm>
+
+namespace level1art {
+
+float groundBelow(float x, float y) {
+    float best = 0;
+    for (const StaticBox& box : level1::allBoxes)
+        if (!box.platform && box.left() <= x && x < box.right() && box.top() <= y) best = std::max(best, box.top());
+    return best;
+}
+
+namespace {
+struct Style {
+    Material material;
+    Surface surface;
+};
+
+Style styleOf(const StaticBox& box) {
+    const float x = box.left(), top = box.top();
+    if (x >= level1::rampBoxes[0].left())  // the fortress: ramp and boss area
+        return box.platform ? Style{materials::metal, Surface::plates} : Style{materials::darkMetal, Surface::plates};
+    if (box.platform) {
+        const bool gantry = x < waterLeft && top > 100;
+        return gantry ? Style{materials::metal, Surface::plates} : Style{materials::timber, Surface::planks};
+    }
+    if (x == 0 && top == 54) return {materials::stone, Surface::bricks};  // the raised quay
+    if (top == 101) return {materials::hull, Surface::plates};              // the submarine's deck
+    if (top == 23) return {materials::sand, Surface::grit};                 // the long ground past the quay
+    if (box.height <= 12) return {box.width < 10 ? materials::timber : materials::metal, Surface::plates};
+    return {materials::concrete, Surface::plates};
+}
+}
+
+void paintBox(Image& image, const PictureSpace& space, const StaticBox& box, Depth depth) {
+    Style style = styleOf(box);
+    if (depth == Depth::foreground) style.material = shadeDown(style.material);
+    paintBlock(image, space.rect(box), style.material, style.surface, static_cast<uint64_t>(box.x * 131 + box.y));
+}
+
+}

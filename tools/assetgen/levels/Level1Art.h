@@ -1,0 +1,31 @@
+#pragma once
+
+#include "levels/LevelArt.h"
+#include "levels/Level1Geometry.h"
+
+// What the harbour level's pictures share: one look per kind of box, wherever it is painted, and the
+// places the foreground pictures must leave open.
+namespace level1art {
+
+// The highest box top at or below `y` under world column x (the ground a post stands on).
+float groundBelow(float x, float y);
+
+// Paints one of the level's boxes in its own style. Foreground copies are a shade darker.
+enum class Depth { play, foreground };
+void paintBox(Image& image, const PictureSpace& space, const StaticBox& box, Depth depth = Depth::play);
+
+// The final machine stands in front of the boss-area wall and rises out of a pit in the floor: the
+// pictures drawn over the actors stay clear there, and the pit shows the animated corner below the floor.
+inline constexpr float bossLeft = 3984, bossRight = 4076, bossBottom = 131;
+inline constexpr float pitLeft = 3992, pitRight = 4053, pitBottom = 88, pitTop = 152;
+
+// The stretch of shallow water in front of the quay; elsewhere the water strip is clear.
+inline constexpr float waterLeft = 2000, waterRight = 2760;
+// Columns of the level picture left clear so the parallax backdrops show, above the water's crest.
+inline constexpr float backdropWindowLeft = 2000, backdropWindowRight = 3520, backdropWindowBottom = 46;
+}
+
+namespace level1art {
+// The rock picture, also painted into the level picture under each rock.
+Image drawRock();
+}

@@ -1,0 +1,153 @@
+#include "kit/Output.h"
+#include "kit/Rng.h"
+#include "levels/Level1Art.h"
+
+#include <array>
+#include <cmath>
+
+// The whole harbour as one picture: its own sky over the quay and the fortress, clear columns where the
+// parallax backdrops show through, and every box of the level painted where it stands.
+namespace {
+using namespace level1art;
+using level1::fullLevel;
+
+const PictureSpace space(fullLevel);
+constexpr int pictureWidth = static_cast<int>(fullLevel.width), pictureHeight = static_cast<int>(fullLevel.height);
+constexpr float horizonY = 84;
+// The warehouse at the end of the quay hides the seam between this picture's sky and the backdrops'.
+constexpr float warehouseLeft = 1870, warehouseRight = 2004, warehouseTop = 250;
+
+void paintSky(Image& image) {
+    const int windowLeft = space.column(backdropWindowLeft), windowRight = space.column(backdropWindowRight);
+    paintBands(image, space, {0, 0, windowLeft, pictureHeight}, harbourSky());
+    paintBands(image, space, {windowRight, 0, pictureWidth - windowRight, pictureHeight}, harbourSky());
+    // The back wall of the boss arena is a backdrop fixed in the world.
+    const LevelPicture& arena = level1::background4.picture;
+    image.clearRect(space.column(arena.left()), space.row(arena.top()), static_cast<int>(arena.width),
+                    static_cast<int>(arena.height));
+}
+
+void paintDistantHarbour(Image& image) {
+    const int right = space.column(warehouseRight);
+    static constexpr std::array sea{Band{horizonY, pal::sea3}, Band{78, pal::sea2}, Band{58, pal::sea1},
+                                    Band{38, pal::sea0}};
+    paintBands(image, space, {0, space.row(horizonY), right, pictureHeight - space.row(horizonY)}, sea);
+    Rng rng(61);
+    for (int i = 0; i < 260; ++i) {
+        const int x = rng.range(0, right), y = space.row(static_cast<float>(rng.range(24, 80)));
+        image.fillRect(x, y, rng.range(3, 7), 1, y < space.row(60) ? pal::sea3 : pal::sea2);
+    }
+    // Far hills along the horizon, low and blue.
+    for (int x = 0; x < right; ++x) {
+        const double h = 9 + 6 * std::sin(x / 97.0) + 4 * std::sin(x / 31.0 + 1.3);
+        const int top = space.row(horizonY + static_cast<float>(std::max(0.0, h)));
+        image.fillRect(x, top, 1, space.row(horizonY) - top, pal::sky0);
+        image.set(x, top, pal::sky1);
+    }
+    // Harbour cranes on the far shore.
+    for (int x : {250, 720, 1180, 1640}) {
+        const int base = space.row(horizonY + 4);
+        image.fillRect(x, base - 34, 3, 34, pal::navy2);
+        image.fillRect(x - 18, base - 34, 34, 2, pal::navy2);
+        image.line(x + 2, base - 32, x + 14, base - 34, pal::navy2);
+        image.fillRect(x - 16, base - 32, 1, 10, pal::navy2);
+    }
+}
+
+void paintSubmarine(Image& image) {
+    const StaticBox& deck = level1::firstSectionBoxes[4];
+    const PixelRect hull = space.rect(deck.left() - 22, 21, deck.right() + 24, deck.bottom());
+    image.fillEllipse(hull.x + 24, hull.y + hull.height / 2.0, 26, hull.height / 2.0, pal::navy1);
+    image.fillEllipse(hull.x + hull.width - 24, hull.y + hull.height / 2.0, 26, hull.height / 2.0, pal::navy1);
+    image.fillRect(hull.x + 24, hull.y, hull.width - 48, hull.height, pal::navy1);
+    image.fillRect(hull.x, hull.y + hull.height - 6, hull.width, 6, pal::navy0);
+    // Conning tower and periscope on the deck.
+    const PixelRect tower = space.rect(1412, deck.top(), 1452, deck.top() + 34);
+    image.fillRect(tower.x, tower.y, tower.width, tower.height, pal::steel1);
+    image.fillRect(tower.x, tower.y, tower.width, 2, pal::steel2);
+    image.fillRect(tower.x + tower.width - 2, tower.y, 2, tower.height, pal::steel0);
+    image.fillRect(tower.x + 8, tower.y - 14, 2, 14, pal::steel0);
+    image.fillRect(tower.x + 8, tower.y - 14, 6, 2, pal::steel0);
+    for (int i = 0; i < 3; ++i) image.fillRect(tower.x + 6 + i * 11, tower.y + 8, 5, 4, pal::navy0);
+}
+
+void paintWarehouse(Image& image) {
+    const PixelRect wall = space.rect(warehouseLeft, 23, warehouseRight, warehouseTop);
+    Material brick{pal::rust2, pal::rust1, pal::rust1, pal::rust0};
+    paintBlockBody(image, wall, brick, Surface::bricks);
+    image.fillRect(wall.x - 3, wall.y - 4, wall.width + 6, 5, pal::steel1);
+    image.fillRect(wall.x - 3, wall.y - 4, wall.width + 6, 1, pal::steel2);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const int x = wall.x + 12 + col * 30, y = wall.y + 16 + row * 44;
+            image.fillRect(x, y, 16, 22, pal::navy0);
+            image.fillRect(x + 1, y + 1, 6, 9, pal::sky0);
+            image.fillRect(x, y + 22, 16, 2, pal::sand1);
+        }
+    // A wide cargo door at street level.
+    image.fillRect(wall.x + 30, space.row(70), 70, space.row(23) - space.row(70), pal::steel1);
+    for (int x = wall.x + 30; x < wall.x + 100; x += 5) image.fillRect(x, space.row(70), 1, space.row(23) - space.row(70), pal::steel0);
+}
+
+void paintSupports(Image& image) {
+    // Every raised platform rests on posts (timber) or legs (steel) down to whatever is below it.
+    for (const StaticBox& box : level1::allBoxes) {
+        if (!box.platform) continue;
+        const bool steel = box.left() < waterLeft ? box.top() > 100 : box.left() >= level1::rampBoxes[0].left();
+        const Material& m = steel ? materials::metal : materials::timber;
+        const float ground = groundBelow(box.left() + box.width / 2, box.bottom());
+        const int top = space.row(box.bottom()), bottom = space.row(ground);
+        const int left = space.column(box.left()), right = space.column(box.right());
+        const int legs = std::max(2, static_cast<int>(box.width) / 50 + 1);
+        for (int i = 0; i < legs; ++i) {
+            const int x = left + 3 + (right - left - 10) * i / (legs - 1);
+            paintPost(image, x, top, bottom, steel ? 3 : 4, shadeDown(m));
+        }
+        if (steel && bottom - top > 16) paintTruss(image, {left + 4, top, right - left - 8, std::min(14, bottom - top)}, pal::steel1);
+    }
+}
+
+void paintStreet(Image& image) {
+    // A low harbour wall behind the street closes the gap under the backdrops.
+    const PixelRect wall = space.rect(waterRight, 23, level1::rampBoxes[0].left(), 54);
+    paintBlockBody(image, wall, {pal::sand1, pal::sand1, pal::sand1, pal::sand0}, Surface::bricks);
+    image.fillRect(wall.x, wall.y, wall.width, 2, pal::sand0);
+    for (int x : {3230, 3320}) {
+        const PixelRect lamp = space.rect(static_cast<float>(x), 23, static_cast<float>(x + 3), 92);
+        image.fillRect(lamp.x, lamp.y, lamp.width, lamp.height, pal::steel0);
+        image.fillRect(lamp.x - 4, lamp.y, 11, 3, pal::steel0);
+        image.fillRect(lamp.x - 3, lamp.y + 3, 4, 2, pal::fire3);
+    }
+}
+
+void paintGround(Image& image) {
+    for (const StaticBox& box : level1::groundBoxes) paintBox(image, space, box);
+    // The long ground is one box, but it is a concrete quay under the warehouse and paving in the street.
+    const StaticBox& ground = level1::groundBoxes[3];
+    const PixelRect quay = space.rect(ground.left(), ground.bottom(), waterLeft, ground.top());
+    paintBlock(image, quay, materials::concrete, Surface::plates);
+    const PixelRect street = space.rect(waterRight, ground.bottom(), fullLevel.right(), ground.top());
+    paintBlock(image, street, materials::stone, Surface::bricks);
+}
+
+Image drawFullLevel() {
+    Image image(pictureWidth, pictureHeight);
+    paintSky(image);
+    paintDistantHarbour(image);
+    paintWarehouse(image);
+    paintStreet(image);
+    paintSubmarine(image);
+    paintSupports(image);
+    paintGround(image);
+    for (const auto& boxes : {std::span<const StaticBox>(level1::firstSectionBoxes),
+                              std::span<const StaticBox>(level1::waterSectionBoxes),
+                              std::span<const StaticBox>(level1::rampBoxes), std::span<const StaticBox>(level1::bossAreaBoxes)})
+        for (const StaticBox& box : boxes) paintBox(image, space, box);
+    const Image rock = drawRock();
+    for (const Placement& at : level1::rocks)
+        image.blit(rock, space.column(at.x), space.row(at.y + level1::rockHeight));
+    return image;
+}
+
+const GroupRegistration registration("levels.level1", [](const Output& out) { out.texture("fullLevel.bmp", drawFullLevel()); });
+}

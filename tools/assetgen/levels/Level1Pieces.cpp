@@ -1,0 +1,121 @@
+#include "kit/Output.h"
+#include "kit/Rng.h"
+#include "levels/Level1Art.h"
+
+#include <array>
+#include <cmath>
+
+// The small Level 1 pictures that sit on or in front of the level picture.
+namespace level1art {
+
+Image drawRock() {
+    Image image(static_cast<int>(level1::rockWidth), static_cast<int>(level1::rockHeight));
+    // Flat on top where the box is (columns 6..55, from row 6), rounding off to the sides below it.
+    const std::array<PointF, 8> outline{{{6, 6}, {56, 6}, {61, 14}, {64, 30}, {64, 45}, {0, 45}, {1, 26}, {3, 14}}};
+    image.fillPolygon(outline, pal::steel1);
+    Rng rng(21);
+    for (int i = 0; i < 40; ++i) {
+        const int x = rng.range(6, 58), y = rng.range(10, 42);
+        image.line(x, y, x + rng.range(-5, 5), y + rng.range(2, 6), pal::steel0);
+    }
+    for (int i = 0; i < 60; ++i) image.set(rng.range(4, 60), rng.range(9, 44), pal::steel2);
+    image.rimShade(0, 0, image.width(), image.height(), pal::steel2, pal::steel0);
+    image.fillRect(6, 6, 50, 1, pal::steel3);
+    image.fillRect(7, 7, 48, 1, pal::steel2);
+    return image;
+}
+}
+
+namespace {
+using namespace level1art;
+
+Image drawPlatform1() {
+    const PictureSpace space(level1::platform1);
+    Image image(static_cast<int>(level1::platform1.width), static_cast<int>(level1::platform1.height));
+    const StaticBox& block = level1::waterSectionBoxes[0];
+    paintBox(image, space, block);
+    // Old tyres hung on both sides as fenders.
+    for (int x : {2, 43}) {
+        image.fillCircle(x + 0.5, 14.5, 4.5, pal::nearBlack);
+        image.fillCircle(x + 0.5, 14.5, 2, pal::steel0);
+    }
+    return image;
+}
+
+Image drawSubmarinePanel() {
+    const LevelPicture& panel = level1::submarinePanel;
+    Image image(static_cast<int>(panel.width), static_cast<int>(panel.height));
+    const int w = image.width(), h = image.height();
+    // The hull seen from the side, rounding off towards the bow and the stern.
+    const std::array<PointF, 8> hull{{{0, 0}, {static_cast<double>(w), 0}, {w - 2.0, 30}, {w - 8.0, 60},
+                                      {w - 22.0, h + 0.0}, {22, h + 0.0}, {8, 60}, {2, 30}}};
+    image.fillPolygon(hull, pal::navy1);
+    for (int x = 24; x < w - 20; x += 25) image.fillRect(x, 4, 1, h - 8, pal::navy0);
+    for (int y = 10; y < h - 6; y += 14) image.ditherRect(4, y, w - 8, 1, pal::navy1, pal::navy0, 0.5);
+    for (int x = 18; x < w - 16; x += 6) image.set(x, 3, pal::navy3);
+    for (int x = 36; x < w - 30; x += 40) {
+        image.fillCircle(x, 22, 5, pal::steel1);
+        image.fillCircle(x, 22, 3, pal::sea0);
+        image.set(x - 1, 21, pal::sea3);
+    }
+    image.fillRect(0, h - 14, w, 14, pal::navy0);
+    image.rimShade(0, 0, w, h, pal::navy2, pal::navy0);
+    image.fillRect(0, 0, w, 1, pal::navy2);
+    return image;
+}
+
+Image drawPlat1For() {
+    const LevelPicture& piece = level1::plat1For;
+    const PictureSpace space(piece);
+    Image image(static_cast<int>(piece.width), static_cast<int>(piece.height));
+    const StaticBox& slab = level1::waterSectionBoxes[9];
+    const PixelRect r = space.rect(slab);
+    // Two legs carry the slab down into the water; the slab's front hides the feet of whoever stands on it.
+    paintPost(image, r.x + 4, r.y + r.height, image.height(), 5, materials::darkMetal);
+    paintPost(image, r.x + r.width - 9, r.y + r.height, image.height(), 5, materials::darkMetal);
+    paintBox(image, space, slab, Depth::foreground);
+    image.fillRect(r.x, r.y + r.height, r.width, 2, pal::steel0);
+    return image;
+}
+
+Image drawWater() {
+    const LevelPicture& strip = level1::waterBackground;
+    const PictureSpace space(strip);
+    const int w = static_cast<int>(strip.width), h = static_cast<int>(strip.height);
+    Image image(w, h * strip.frameCount);
+    const int left = space.column(waterLeft), right = space.column(waterRight);
+    const int bottom = space.row(level1::groundBoxes[3].top());
+    for (int frame = 0; frame < strip.frameCount; ++frame) {
+        const int y0 = frame * h;
+        const double phase = 2 * M_PI * frame / strip.frameCount;
+        static constexpr std::array water{Band{48, pal::sea2}, Band{38, pal::sea1}, Band{29, pal::sea0}};
+        paintBands(image, PictureSpace(strip.left(), strip.top() + static_cast<float>(y0)),
+                   {left, y0 + 3, right - left, bottom - 3}, water);
+        for (int x = left; x < right; ++x) {
+            const double crest = 2.5 + 1.5 * std::sin(x * 2 * M_PI / 40 - phase) + 0.8 * std::sin(x * 2 * M_PI / 13 + phase);
+            const int top = static_cast<int>(std::lround(crest));
+            image.fillRect(x, y0 + top, 1, 4 - top + 2, pal::sea2);
+            image.set(x, y0 + top, pal::sea3);
+            if (std::sin(x * 2 * M_PI / 40 - phase) > 0.7) image.set(x, y0 + top + 1, pal::white);
+        }
+        Rng rng(7);
+        for (int i = 0; i < 180; ++i) {
+            const int x = left + rng.range(0, right - left), y = rng.range(9, bottom - 4);
+            const int drift = static_cast<int>(std::lround(3 * std::sin(phase + i)));
+            image.fillRect(x + drift, y0 + y, rng.range(2, 5), 1, y < 18 ? pal::sea3 : pal::sea2);
+        }
+        // The pier's concrete pillar stands in the water: leave it to the level picture.
+        const StaticBox& pillar = level1::waterSectionBoxes[1];
+        image.clearRect(space.column(pillar.left()), y0, static_cast<int>(pillar.width), h);
+    }
+    return image;
+}
+
+const GroupRegistration registration("levels.level1.pieces", [](const Output& out) {
+    out.texture("rock.bmp", drawRock());
+    out.texture("platform1.bmp", drawPlatform1());
+    out.texture("submarinePanel.bmp", drawSubmarinePanel());
+    out.texture("plat1For.bmp", drawPlat1For());
+    out.texture("waterBackground.bmp", drawWater());
+});
+}

@@ -1,0 +1,120 @@
+#include "levels/LevelArt.h"
+
+#include "kit/Rng.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> bands) {
+    constexpr float ditherHalfRows = 2;
+    for (int row = area.y; row < area.y + area.height; ++row) {
+        const float y = space.worldY(row);
+        size_t band = 0;
+        while (band + 1 < bands.size() && y < bands[band + 1].fromY) ++band;
+        Rgba colour = bands[band].colour;
+        double amount = 0;
+        Rgba other = colour;
+        // Near the boundary with the band below, mix in its colour; near the one above, the upper colour.
+        if (band + 1 < bands.size() && y - bands[band + 1].fromY < ditherHalfRows) {
+            other = bands[band + 1].colour;
+            amount = 0.5 - (y - bands[band + 1].fromY) / (4 * ditherHalfRows);
+        } else if (band > 0 && bands[band].fromY - y < ditherHalfRows) {
+            other = bands[band - 1].colour;
+            amount = 0.5 - (bands[band].fromY - y) / (4 * ditherHalfRows);
+        }
+        image.ditherRect(area.x, row, area.width, 1, colour, other, amount);
+    }
+}
+
+std::span<const Band> harbourSky() {
+    static constexpr std::array sky{Band{1e9f, pal::sky0}, Band{262, pal::sky1}, Band{196, pal::sky2},
+                                    Band{136, pal::sky3}};
+    return sky;
+}
+
+Rgba shadeDown(Rgba colour) {
+    using namespace pal;
+    static constexpr std::array<std::array<Rgba, 4>, 10> ramps{{
+        {skin0, skin1, skin2, skin3},   {khaki0, khaki1, khaki2, khaki3}, {olive0, olive1, olive2, olive3},
+        {navy0, navy1, navy2, navy3},   {steel0, steel1, steel2, steel3}, {rust0, rust1, rust2, rust3},
+        {sand0, sand1, sand2, sand3},   {sea0, sea1, sea2, sea3},         {sky0, sky1, sky2, sky3},
+        {smoke0, smoke0, smoke1, smoke2},
+    }};
+    for (const auto& ramp : ramps)
+        for (size_t i = 1; i < ramp.size(); ++i)
+            if (ramp[i] == colour) return ramp[i - 1];
+    if (colour == steel0) return nearBlack;
+    return colour;
+}
+
+Material shadeDown(const Material& m) { return {shadeDown(m.lip), shadeDown(m.light), shadeDown(m.body), shadeDown(m.dark)}; }
+
+namespace {
+void paintPattern(Image& image, PixelRect r, const Material& m, Surface surface, uint64_t seed) {
+    Rng rng(seed);
+    switch (surface) {
+    case Surface::plain:
+        break;
+    case Surface::bricks:
+        for (int row = 0; row < r.height; ++row) {
+            const int course = row / 6;
+            if (row % 6 == 5) {
+                image.fillRect(r.x, r.y + row, r.width, 1, m.dark);
+                continue;
+            }
+            for (int col = (course % 2) * 8; col < r.width; col += 16) image.set(r.x + col, r.y + row, m.dark);
+        }
+        break;
+    case Surface::planks:
+        for (int col = 0; col < r.width; col += 12) image.fillRect(r.x + col, r.y, 1, r.height, m.dark);
+        for (int row = 3; row < r.height; row += 5) image.ditherRect(r.x, r.y + row, r.width, 1, m.body, m.dark, 0.25);
+        break;
+    case Surface::plates:
+        for (int col = 0; col < r.width; col += 24) {
+            image.fillRect(r.x + col, r.y, 1, r.height, m.dark);
+            for (int row = 2; row < r.height; row += 8) image.set(r.x + col + 3, r.y + row, m.light);
+        }
+        for (int row = 11; row < r.height; row += 12) image.fillRect(r.x, r.y + row, r.width, 1, m.dark);
+        break;
+    case Surface::grit:
+        for (int i = 0; i < r.width * r.height / 14; ++i)
+            image.set(r.x + rng.range(0, r.width - 1), r.y + rng.range(0, r.height - 1), rng.chance(0.5) ? m.light : m.dark);
+        break;
+    }
+}
+}
+
+void paintBlockBody(Image& image, PixelRect r, const Material& m, Surface surface, uint64_t seed) {
+    if (r.width <= 0 || r.height <= 0) return;
+    image.fillRect(r.x, r.y, r.width, r.height, m.body);
+    paintPattern(image, r, m, surface, seed);
+    image.fillRect(r.x, r.y + r.height - 1, r.width, 1, m.dark);
+    image.fillRect(r.x + r.width - 1, r.y, 1, r.height, m.dark);
+}
+
+void paintBlock(Image& image, PixelRect r, const Material& m, Surface surface, uint64_t seed) {
+    if (r.width <= 0 || r.height <= 0) return;
+    paintBlockBody(image, r, m, surface, seed);
+    image.fillRect(r.x, r.y, r.width, 1, m.lip);
+    if (r.height > 3) image.fillRect(r.x, r.y + 1, r.width, 1, m.light);
+    if (r.height > 5) image.ditherRect(r.x, r.y + 2, r.width, 1, m.light, m.body, 0.5);
+}
+
+void paintPost(Image& image, int x, int top, int bottom, int width, const Material& m) {
+    if (bottom <= top) return;
+    image.fillRect(x, top, width, bottom - top, m.body);
+    image.fillRect(x, top, 1, bottom - top, m.light);
+    image.fillRect(x + width - 1, top, 1, bottom - top, m.dark);
+}
+
+void paintTruss(Image& image, PixelRect r, Rgba colour) {
+    if (r.width <= 0 || r.height <= 0) return;
+    const int bay = std::max(8, r.height);
+    for (int x = r.x; x < r.x + r.width; x += bay) {
+        const int x1 = std::min(x + bay, r.x + r.width);
+        image.line(x, r.y, x1, r.y + r.height - 1, colour);
+        image.line(x, r.y + r.height - 1, x1, r.y, colour);
+    }
+    image.fillRect(r.x, r.y + r.height - 1, r.width, 1, colour);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kit/Image.h"
+#include "levels/PictureSpace.h"
+
+#include <cstdint>
+#include <span>
+
+// Drawing helpers shared by the level pictures: world-to-picture mapping, dithered bands laid out in world
+// units, and the one way every standing surface is painted (a lighter lip where the feet rest).
+
+// A colour used from a world height downward, until the next band's height.
+struct Band {
+    float fromY;
+    Rgba colour;
+};
+// Fills the area with the bands (highest first), dithering a few rows around each boundary.
+void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> bands);
+
+// The sky over the harbour, shared so that neighbouring pictures meet in the same colours.
+std::span<const Band> harbourSky();
+
+struct Material {
+    Rgba lip, light, body, dark;
+};
+namespace materials {
+inline constexpr Material concrete{pal::steel3, pal::steel2, pal::steel2, pal::steel0};
+inline constexpr Material stone{pal::sand3, pal::sand2, pal::sand1, pal::sand0};
+inline constexpr Material timber{pal::khaki3, pal::rust3, pal::rust2, pal::rust0};
+inline constexpr Material metal{pal::steel3, pal::steel2, pal::steel1, pal::steel0};
+inline constexpr Material hull{pal::navy3, pal::navy2, pal::navy1, pal::navy0};
+inline constexpr Material sand{pal::sand3, pal::sand2, pal::sand1, pal::sand0};
+inline constexpr Material asphalt{pal::steel2, pal::steel1, pal::smoke0, pal::nearBlack};
+inline constexpr Material darkMetal{pal::steel2, pal::steel1, pal::steel0, pal::nearBlack};
+}
+
+// The same material one step darker along each palette ramp, for pieces drawn in front of the actors.
+Rgba shadeDown(Rgba colour);
+Material shadeDown(const Material& material);
+
+enum class Surface { plain, bricks, planks, plates, grit };
+
+// A standing surface: two lip rows, the body with its pattern, a darker bottom row and a dark right edge.
+// The lip is always lighter than the body below it.
+void paintBlock(Image& image, PixelRect rect, const Material& material, Surface surface, uint64_t seed = 1);
+// Only the body and base of a block (for the parts of a solid that carry no standing surface).
+void paintBlockBody(Image& image, PixelRect rect, const Material& material, Surface surface, uint64_t seed = 1);
+
+// A vertical post or girder, dark on its right.
+void paintPost(Image& image, int x, int top, int bottom, int width, const Material& material);
+
+// A diagonal lattice between two columns, the kind under a gantry.
+void paintTruss(Image& image, PixelRect rect, Rgba colour);
