@@ -28,6 +28,40 @@ void UIScene::removeElement(int id) {
     elements.erase(found);
 }
 
+int UIScene::addText(const std::string& text, Vec2 position, Vec2 anchor, Vec2 align, bool firstRowSet,
+                     bool primaryFont) {
+    TextLabel* label = new TextLabel(text, position, anchor, align, firstRowSet, primaryFont);
+    const int id = newUiId();
+    texts.emplace(id, label);
+    return id;
+}
+
+TextLabel* UIScene::findText(int id) const {
+    const auto found = texts.find(id);
+    return found == texts.end() ? nullptr : found->second;
+}
+
+void UIScene::setText(int id, const std::string& text) {
+    if (TextLabel* label = findText(id)) label->setText(text);
+}
+
+void UIScene::setTextFont(int id, bool primaryFont) {
+    if (TextLabel* label = findText(id)) {
+        label->primaryFont = primaryFont;
+        label->setText(label->text);
+    }
+}
+
+void UIScene::removeText(int id) {
+    const auto found = texts.find(id);
+    if (found == texts.end()) {
+        std::printf("REMOVE TEXT ERROR: %i\n", id);
+        return;
+    }
+    delete found->second;
+    texts.erase(found);
+}
+
 void UIScene::clear() {
     for (const auto& [id, element] : elements) {
         if (element == nullptr)
@@ -35,12 +69,20 @@ void UIScene::clear() {
         else
             delete element;
     }
+    for (const auto& [id, label] : texts) {
+        if (label == nullptr)
+            std::printf("ERROR CLEARING UI SCENE TEXTS: %u", static_cast<unsigned>(id));
+        else
+            delete label;
+    }
     elements.clear();
+    texts.clear();
     delete topElement;
     topElement = nullptr;
 }
 
 void UIScene::draw() {
     for (const auto& [id, element] : elements) element->draw();
+    for (const auto& [id, label] : texts) label->draw();
     if (topElement != nullptr) topElement->draw();
 }
