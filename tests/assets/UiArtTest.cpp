@@ -1,0 +1,143 @@
+#include "core/Assets.h"
+#include "render/GlyphTable.h"
+#include "support/AssetChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string fileOf(TextureId id) {
+    const std::string folder = "assets/textures/";
+    return texturePaths[id].substr(folder.size());
+}
+
+struct FontSheet {
+    TextureId id;
+    SurfacePtr pixels;
+};
+
+std::vector<FontSheet> loadFontSheets() {
+    std::vector<FontSheet> sheets;
+    for (TextureId id : {TEX_TEXT, TEX_TEXT2}) {
+        sheets.push_back({id, loadTexturePixels(fileOf(id))});
+    }
+    return sheets;
+}
+
+SDL_Rect toSdl(const GlyphCell& c) { return {c.x, c.y, c.w, c.h}; }
+
+// The pixels of a cell, so glyphs can be compared.
+std::vector<Uint32> cellPixels(const SDL_Surface* s, const SDL_Rect& cell) {
+    std::vector<Uint32> out;
+    for (int y = cell.y; y < cell.y + cell.h; ++y) {
+        for (int x = cell.x; x < cell.x + cell.w; ++x) {
+            out.push_back(alphaAt(s, x, y) ? pixelAt(s, x, y) : 0);
+        }
+    }
+    return out;
+}
+
+std::vector<char> lettersAndDigits() {
+    std::vector<char> out;
+    for (char c = 'A'; c <= 'Z'; ++c) out.push_back(c);
+    for (char c = 'a'; c <= 'z'; ++c) out.push_back(c);
+    for (char c = '0'; c <= '9'; ++c) out.push_back(c);
+    return out;
+}
+
+TEST(UiArtTest, FontSheetsHaveTheGlyphTablesSize) {
+    for (const FontSheet& sheet : loadFontSheets()) {
+        SCOPED_TRACE(fileOf(sheet.id));
+        ASSERT_NE(sheet.pixels, nullptr);
+        EXPECT_TRUE(bmpHasAlphaMask(fileOf(sheet.id)));
+        EXPECT_GE(sheet.pixels->w, glyphs::sheetWidth);
+        EXPECT_GE(sheet.pixels->h, glyphs::sheetHeight);
+    }
+}
+
+// Every character the renderer can ask for shows ink, in both styles of both sheets; only the space is blank.
+TEST(UiArtTest, EveryGlyphCellIsDrawnAndTheSpaceIsBlank) {
+    for (const FontSheet& sheet : loadFontSheets()) {
+        ASSERT_NE(sheet.pixels, nullptr);
+        for (bool firstRowSet : {true, false}) {
+            for (int code = 0; code < 256; ++code) {
+                const SDL_Rect cell = toSdl(glyphs::glyphCell(static_cast<char>(code), firstRowSet));
+                ASSERT_TRUE(rectInside(sheet.pixels.get(), cell));
+                const int ink = inkInCell(sheet.pixels.get(), cell);
+                if (code == ' ') {
+                    EXPECT_EQ(ink, 0) << fileOf(sheet.id);
+                } else {
+                    EXPECT_GT(ink, 0) << fileOf(sheet.id) << " code " << code << " style " << firstRowSet;
+                }
+            }
+        }
+    }
+}
+
+// Glyphs touch on screen, and the first style's lower-case row touches the digit row in the sheet: ink
+// outside the cells would show as a stray pixel under or beside a letter.
+TEST(UiArtTest, FontInkStaysInsideTheCells) {
+    for (const FontSheet& sheet : loadFontSheets()) {
+        ASSERT_NE(sheet.pixels, nullptr);
+        std::set<std::pair<int, int>> covered;
+        for (bool firstRowSet : {true, false}) {
+            for (int code = 0; code < 256; ++code) {
+                const GlyphCell c = glyphs::glyphCell(static_cast<char>(code), firstRowSet);
+                for (int y = c.y; y < c.y + c.h; ++y)
+                    for (int x = c.x; x < c.x + c.w; ++x) covered.insert({x, y});
+            }
+        }
+        int stray = 0;
+        for (int y = 0; y < sheet.pixels->h; ++y)
+            for (int x = 0; x < sheet.pixels->w; ++x)
+                stray += alphaAt(sheet.pixels.get(), x, y) > 0 && !covered.contains({x, y});
+        EXPECT_EQ(stray, 0) << fileOf(sheet.id);
+    }
+}
+
+TEST(UiArtTest, LettersAndDigitsAreDistinctInEachStyle) {
+    for (const FontSheet& sheet : loadFontSheets()) {
+        ASSERT_NE(sheet.pixels, nullptr);
+        for (bool firstRowSet : {true, false}) {
+            const std::vector<char> chars = lettersAndDigits();
+            for (size_t i = 0; i < chars.size(); ++i) {
+                const auto a = cellPixels(sheet.pixels.get(), toSdl(glyphs::glyphCell(chars[i], firstRowSet)));
+                for (size_t j = i + 1; j < chars.size(); ++j) {
+                    const auto b = cellPixels(sheet.pixels.get(), toSdl(glyphs::glyphCell(chars[j], firstRowSet)));
+                    EXPECT_NE(a, b) << fileOf(sheet.id) << ": '" << chars[i] << "' and '" << chars[j]
+                                    << "' look the same in style " << firstRowSet;
+                }
+            }
+        }
+    }
+}
+
+// The highlighted sheet is the normal one recoloured: a menu entry must not change shape when selected.
+TEST(UiArtTest, FontSheetsShareShapesAndDifferInColour) {
+    const std::vector<FontSheet> sheets = loadFontSheets();
+    const SDL_Surface* normal = sheets[0].pixels.get();
+    const SDL_Surface* highlight = sheets[1].pixels.get();
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(highlight, nullptr);
+    ASSERT_EQ(normal->w, highlight->w);
+    ASSERT_EQ(normal->h, highlight->h);
+    int shapeMismatches = 0, sameColour = 0, ink = 0;
+    for (int y = 0; y < normal->h; ++y) {
+        for (int x = 0; x < normal->w; ++x) {
+            shapeMismatches += (alphaAt(normal, x, y) > 0) != (alphaAt(highlight, x, y) > 0);
+            if (alphaAt(normal, x, y) > 0) {
+                ++ink;
+                sameColour += pixelAt(normal, x, y) == pixelAt(highlight, x, y);
+            }
+        }
+    }
+    EXPECT_EQ(shapeMismatches, 0);
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(sameColour, 0);
+}
+
+}  // namespace
