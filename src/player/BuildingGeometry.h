@@ -1,0 +1,103 @@
+#pragma once
+
+// Geometry of the destructible buildings: their pictures, the boxes that take hits (body) and the boxes
+// that block the way (solid, platform). World rectangles are given by their bottom-left corner (pivot
+// (0, 1)) with y growing upward; picture rectangles are pixels with (0, 0) at the top-left. The art is
+// drawn from the same numbers, so every floor the game stands an actor on is a floor in the picture.
+
+struct WorldPoint {
+    int x, y;
+};
+
+struct WorldRect {
+    int x, y, w, h;
+};
+
+struct PictureRect {
+    int x, y, w, h;
+    constexpr bool empty() const { return w <= 0 || h <= 0; }
+};
+
+constexpr WorldRect placedAt(WorldRect offset, WorldPoint position) {
+    return {position.x + offset.x, position.y + offset.y, offset.w, offset.h};
+}
+
+// Where a world box falls in a picture drawn over `picture`, clipped to the picture's edges.
+constexpr PictureRect inPicture(WorldRect box, WorldRect picture) {
+    const int pictureTop = picture.y + picture.h;
+    int left = box.x - picture.x, right = left + box.w;
+    int top = pictureTop - (box.y + box.h), bottom = pictureTop - box.y;
+    left = left < 0 ? 0 : left;
+    top = top < 0 ? 0 : top;
+    right = right > picture.w ? picture.w : right;
+    bottom = bottom > picture.h ? picture.h : bottom;
+    return {left, top, right - left, bottom - top};
+}
+
+// Damaged pictures lie side by side: intact, damaged, badly damaged.
+constexpr int damageStageCount = 3;
+constexpr PictureRect damageStageSource(int pictureWidth, int pictureHeight, int stage) {
+    return {stage * pictureWidth, 0, pictureWidth, pictureHeight};
+}
+
+namespace house1 {
+constexpr WorldPoint level1Position{2877, 55};
+// Offsets from the house's position.
+constexpr WorldRect bodyBox{0, 0, 40, 200};
+constexpr WorldRect secondBodyBox{-90, -55, 130, 56};
+constexpr WorldRect backPicture{-100, -23, 134, 169};
+constexpr WorldRect frontPicture{-90, -30, 116, 106};
+constexpr WorldRect lowerBlock{-77, -55, 130, 56};
+constexpr WorldRect ledge{-59, 47, 100, 8};
+constexpr WorldRect halfHousePicture{-24, -25, 99, 171};
+// Fixed in the world: the barrier outlives the house and is handed to the ruin.
+constexpr WorldRect barrier{2880, 10, 100, 160};
+constexpr WorldRect cameraTrigger{2690, 0, 20, 300};
+}  // namespace house1
+
+// The rubble left when the helicopter parked on the ruin is beaten.
+namespace houseRubble {
+constexpr WorldRect picture{2890, 24, 96, 81};
+constexpr WorldRect platform{2953, 57, 28, 8};
+constexpr WorldRect solid{2900, 86, 50, 9};
+}  // namespace houseRubble
+
+namespace house2 {
+constexpr WorldPoint level1Position{2952, 32};
+// The house's own transform and picture are at its position; everything else is fixed in the world.
+constexpr WorldRect transform{0, 0, 232, 193};
+constexpr WorldRect bodyBoxes[] = {{3098, 61, 40, 48}, {3065, 0, 110, 60}, {3150, 129, 33, 60}};
+constexpr WorldRect frontPicture{3114, 1, 70, 223};
+constexpr WorldRect fencePicture{2985, 116, 135, 34};
+constexpr WorldRect barrelPicture{3098, 61, 40, 48};
+constexpr WorldRect upperFloor{2998, 121, 200, 8};
+constexpr WorldRect groundBlock{3074, 0, 110, 60};
+constexpr WorldRect tallBlock{3109, 0, 75, 120};
+constexpr WorldRect upperFloorLeftEnd{2968, 121, 30, 8};
+struct StaticBox {
+    WorldRect box;
+    bool platform;
+};
+constexpr StaticBox staticBoxes[] = {
+    {upperFloor, true}, {groundBlock, false}, {tallBlock, false}, {upperFloorLeftEnd, true}};
+constexpr WorldRect rubblePicture{3112, 0, 142, 225};
+constexpr WorldRect cameraTrigger{2980, 0, 20, 300};
+}  // namespace house2
+
+namespace blockade {
+constexpr WorldPoint level2Positions[] = {{3067, 6}, {3451, 6}};
+// Offsets from the blockade's position.
+constexpr WorldRect picture{0, 0, 83, 127};
+constexpr WorldRect bodyBox{20, 0, 56, 107};
+constexpr WorldRect roadBlock{30, 0, 75, 107};
+constexpr int cameraTriggerBackOff = 126;  // the trigger is at (x - 126, 25), 20 x 300
+}  // namespace blockade
+
+namespace outhouse {
+constexpr WorldPoint level2Position{4150, 25};
+// The picture and the AnimatedObject that replaces it share this rectangle; frames lie side by side.
+constexpr int frameWidth = 70;
+constexpr int frameHeight = 70;
+constexpr int destructionFrameCount = 40;
+constexpr float destructionFrameTime = 1.0f / 15;
+}  // namespace outhouse
