@@ -74,19 +74,18 @@ constexpr WorldRect upperFloor{2998, 121, 200, 8};
 constexpr WorldRect groundBlock{3074, 0, 110, 60};
 constexpr WorldRect tallBlock{3109, 0, 75, 120};
 constexpr WorldRect upperFloorLeftEnd{2968, 121, 30, 8};
-struct StaticBox {
+struct BlockingBox {
     WorldRect box;
     bool platform;
 };
-constexpr StaticBox staticBoxes[] = {
+constexpr BlockingBox staticBoxes[] = {
     {upperFloor, true}, {groundBlock, false}, {tallBlock, false}, {upperFloorLeftEnd, true}};
 constexpr WorldRect rubblePicture{3112, 0, 142, 225};
 constexpr WorldRect cameraTrigger{2980, 0, 20, 300};
 }  // namespace house2
 
 namespace blockade {
-constexpr WorldPoint level2Positions[] = {{3067, 6}, {3451, 6}};
-// Offsets from the blockade's position.
+// Offsets from the blockade's position (the level places it).
 constexpr WorldRect picture{0, 0, 83, 127};
 constexpr WorldRect bodyBox{20, 0, 56, 107};
 constexpr WorldRect roadBlock{30, 0, 75, 107};
@@ -94,7 +93,6 @@ constexpr int cameraTriggerBackOff = 126;  // the trigger is at (x - 126, 25), 2
 }  // namespace blockade
 
 namespace outhouse {
-constexpr WorldPoint level2Position{4150, 25};
 // The picture and the AnimatedObject that replaces it share this rectangle; frames lie side by side.
 constexpr int frameWidth = 70;
 constexpr int frameHeight = 70;

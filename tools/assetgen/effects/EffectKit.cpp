@@ -17,7 +17,7 @@ double hashUnit(int64_t x, int64_t y, uint64_t seed) {
 double smooth(double v) { return v * v * (3 - 2 * v); }
 
 // Travel fraction after `age` (fraction of the life): quick at first, then slowing down.
-double eased(double age) { return 1 - std::pow(1 - std::clamp(age, 0.0, 1.0), 2.2); }
+double eased(double age) { return 1 - std::pow(1 - std::clamp(age, 0.0, 1.0), 3.0); }
 
 struct LivePuff {
     double x, y, r, heat, smoke;
@@ -66,13 +66,20 @@ Rgba fireColour(double heat, int x, int y) {
 void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, double roughness, uint64_t seed) {
     const std::vector<LivePuff> live = livePuffs(puffs, t);
     if (live.empty()) return;
-    auto field = [&](double x, double y, bool smoke) {
+    // Fire and smoke thin out towards the cell's edges, so nothing ends in a straight cut.
+    auto edge = [&](double x, double y) {
+        const double d = std::min(std::min(x, cell.w - x), std::min(y, cell.h - y));
+        return std::clamp((d - 1) / std::min(7.0, cell.w / 6.0), 0.0, 1.0);
+    };
+    auto field = [&](double x, double y, bool smoke, const LivePuff** strongest = nullptr) {
         double best = 0;
         for (const LivePuff& p : live) {
             const double v = (smoke ? p.smoke : p.heat) * falloff(x - p.x, y - p.y, smoke ? p.r * 1.15 : p.r);
-            best = std::max(best, v);
+            if (v <= best) continue;
+            best = v;
+            if (strongest) *strongest = &p;
         }
-        return best;
+        return best * edge(x, y);
     };
     for (int y = 1; y < cell.h - 1; ++y)
         for (int x = 1; x < cell.w - 1; ++x) {
@@ -87,12 +94,14 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, d
                     continue;
                 }
             }
-            const double smoke = field(px, py, true) + fray;
-            if (smoke + (bayer(sx, sy) - 0.5) * 0.12 < 0.3) continue;
-            const double litSide = field(px - 2, py - 2, true), shadeSide = field(px + 2, py + 2, true);
-            Rgba c = pal::smoke1;
-            if (litSide < smoke - 0.06) c = pal::smoke2;
-            else if (shadeSide < smoke - 0.06) c = pal::smoke0;
+            const LivePuff* ball = nullptr;
+            const double smoke = field(px, py, true, &ball);
+            if (smoke + fray * 0.6 + (bayer(sx, sy) - 0.5) * 0.08 < 0.3) continue;
+            // Each ball of smoke is lit on its upper left and shaded in a crescent on its lower right.
+            const double r = ball->r * 1.15, dx = px - ball->x, dy = py - ball->y;
+            const double nearLight = std::hypot(dx + 0.35 * r, dy + 0.35 * r) / r + fray * 0.4;
+            const double fromCore = std::hypot(dx + 0.2 * r, dy + 0.2 * r) / r + fray * 0.4;
+            const Rgba c = nearLight < 0.5 ? pal::smoke2 : fromCore > 0.9 ? pal::smoke0 : pal::smoke1;
             sheet.set(sx, sy, c);
         }
 }
