@@ -1,0 +1,60 @@
+#include "support/GameHarness.h"
+#include "support/TempWorkDir.h"
+
+#include "core/Application.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct GameRun {
+    int status;
+    std::string output;
+};
+
+// Starts the real game with a changed environment and collects its standard output.
+GameRun runGame(const std::string& environment) {
+    const char* buildDir = std::getenv("KORVAXE_BUILD_DIR");
+    const std::string command = "env " + environment + " '" + (buildDir ? buildDir : ".") + "/korvaxe' 2>/dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    GameRun run{-1, {}};
+    if (pipe == nullptr) return run;
+    char buffer[512];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+    const int wait = pclose(pipe);
+    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+    return run;
+}
+
+TEST(StartUpTest, WithoutAVideoDeviceTheGameSaysWhyInOneLineAndFails) {
+    TempWorkDir dir;
+    const GameRun run = runGame("SDL_VIDEODRIVER=no-such-driver");
+    EXPECT_NE(run.status, 0);
+    // One line, and SDL's own reason names the driver it could not find.
+    EXPECT_EQ(run.output.rfind("Korvaxe cannot start: SDL video did not start: ", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("no-such-driver"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+}
+
+class SoftwareFallbackTest : public GameTest {};
+
+TEST_F(SoftwareFallbackTest, WithoutAcceleratedRenderingTheSoftwareRendererDraws) {
+    // The dummy video driver offers no accelerated renderer, which is exactly a machine without a GPU.
+    ASSERT_NE(renderer, nullptr);
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0);
+    EXPECT_NE(info.flags & SDL_RENDERER_SOFTWARE, 0u) << info.name;
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Korvaxe");
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(width, 912);
+    EXPECT_EQ(height, 660);
+    EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE, 0u);
+}
+
+}  // namespace
