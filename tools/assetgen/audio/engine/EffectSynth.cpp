@@ -1,0 +1,79 @@
+#include "audio/engine/EffectSynth.h"
+
+#include "audio/engine/Filters.h"
+#include "audio/engine/Mixing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+// Even a voice without attack fades in over a millisecond: a square starting at full level clicks.
+constexpr double shortestAttack = 0.001;
+
+double envelope(const Voice& v, double t) {
+    if (t < shortestAttack && v.attack < shortestAttack) return t / shortestAttack;
+    if (t < v.attack) return t / v.attack;
+    t -= v.attack;
+    if (t < v.sustain) return 1.0 + v.punch * (1.0 - t / v.sustain);
+    t -= v.sustain;
+    if (t < v.decay) {
+        const double left = 1.0 - t / v.decay;
+        return left * left;
+    }
+    return 0.0;
+}
+
+double octavesAt(const Voice& v, double t) {
+    const double p = v.repeat > 0 ? std::fmod(t, v.repeat) : t;
+    double octaves = v.slide * p + 0.5 * v.deltaSlide * p * p;
+    if (v.arpeggioTime > 0) octaves += v.arpeggio / 12.0 * std::min<double>(v.arpeggioSteps, std::floor(p / v.arpeggioTime));
+    if (v.vibratoDepth > 0) octaves += v.vibratoDepth / 12.0 * std::sin(2.0 * std::numbers::pi * v.vibratoRate * t);
+    return octaves;
+}
+}
+
+double voiceSeconds(const Voice& voice) { return voice.attack + voice.sustain + voice.decay; }
+
+std::vector<float> renderVoice(const Voice& v, uint64_t seed) {
+    std::vector<float> out(static_cast<size_t>(samplesOf(voiceSeconds(v))));
+    Oscillator osc(v.wave, seed);
+    LowPass low;
+    HighPass high;
+    // Filter coefficients cost a tangent; a sweep is smooth enough when retuned every 16 samples.
+    constexpr size_t retune = 16;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = static_cast<double>(i) / Audio::sampleRate;
+        if (i % retune == 0) {
+            if (v.lowPass > 0) low.set(v.lowPass * std::exp2(v.lowPassSweep * t), v.resonance);
+            if (v.highPass > 0) high.set(v.highPass * std::exp2(v.highPassSweep * t));
+        }
+        const double frequency = std::clamp(v.frequency * std::exp2(octavesAt(v, t)), 10.0, 22050.0);
+        float s = osc.next(frequency, v.duty + v.dutySweep * t);
+        if (v.lowPass > 0) s = low.process(s);
+        if (v.highPass > 0) s = high.process(s);
+        out[i] = static_cast<float>(s * envelope(v, t));
+    }
+    return out;
+}
+
+std::vector<float> renderEffect(const Effect& effect, uint64_t seed) {
+    double seconds = 0;
+    for (const Layer& l : effect.layers)
+        seconds = std::max(seconds, l.delay + (l.times - 1) * l.every + voiceSeconds(l.voice));
+    std::vector<float> out(static_cast<size_t>(samplesOf(seconds)));
+    for (size_t i = 0; i < effect.layers.size(); ++i) {
+        const Layer& l = effect.layers[i];
+        // Each copy gets its own noise, so a repeated burst does not sound like a sample played twice.
+        for (int copy = 0; copy < l.times; ++copy) {
+            const std::vector<float> voice = renderVoice(l.voice, seed * 1000003u + i * 131u + copy);
+            mixAt(out, voice, samplesOf(l.delay + copy * l.every), static_cast<float>(l.gain), false);
+        }
+    }
+    if (effect.loop > 0) foldLoop(out, samplesOf(effect.loop));
+    else fadeOut(out, 0.003);
+    std::array<std::vector<float>*, 1> channels{&out};
+    normalise(channels, effectPeak);
+    return out;
+}

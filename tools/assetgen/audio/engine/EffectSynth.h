@@ -1,0 +1,44 @@
+#pragma once
+
+#include "audio/engine/Oscillator.h"
+
+#include <cstdint>
+#include <vector>
+
+// One synthesized tone or noise burst. Times in seconds, frequencies in Hz, sweeps in octaves per second.
+struct Voice {
+    Wave wave = Wave::Square;
+    double duty = 0.5, dutySweep = 0;             // duty: the square's high fraction; sweep per second
+    double frequency = 440, slide = 0, deltaSlide = 0;  // slide in octaves/s, deltaSlide in octaves/s²
+    double attack = 0, sustain = 0.1, punch = 0, decay = 0.2;  // punch: extra level fading over the sustain
+    double lowPass = 0, lowPassSweep = 0, resonance = 0;       // lowPass 0: open
+    double highPass = 0, highPassSweep = 0;                     // highPass 0: none
+    double vibratoDepth = 0, vibratoRate = 0;                   // depth in semitones
+    double arpeggio = 0, arpeggioTime = 0;                      // semitones added every arpeggioTime...
+    int arpeggioSteps = 1;                                      // ...this many times
+    double repeat = 0;                                          // restarts pitch and arpeggio (0: never)
+};
+
+// A voice placed in an effect: `times` copies, `every` seconds apart, from `delay` on.
+struct Layer {
+    Voice voice;
+    double gain = 1, delay = 0;
+    int times = 1;
+    double every = 0;
+};
+
+// An effect is its layers mixed. A looping effect is exactly `loop` seconds long; what its layers hold
+// past that is cross-faded into its start, so the last sample leads into the first.
+struct Effect {
+    std::vector<Layer> layers;
+    double loop = 0;
+};
+
+// Peak of every effect, a little under full scale so the mixer's sums have headroom.
+inline constexpr float effectPeak = 0.7f;
+
+double voiceSeconds(const Voice& voice);
+// The voice alone at unit level (before the punch).
+std::vector<float> renderVoice(const Voice& voice, uint64_t seed);
+// The mixed, normalised effect; a one-shot ends where its last layer has died away.
+std::vector<float> renderEffect(const Effect& effect, uint64_t seed);

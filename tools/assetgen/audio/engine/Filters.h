@@ -1,0 +1,22 @@
+#pragma once
+
+// A resonant low-pass (state-variable, stable at any cutoff) and a one-pole high-pass. Cutoffs in Hz.
+class LowPass {
+public:
+    // resonance 0 is a plain 12 dB/octave slope; towards 1 a peak grows at the cutoff.
+    void set(double cutoff, double resonance);
+    float process(float in);
+
+private:
+    double a1 = 1, a2 = 0, a3 = 0, k = 2;
+    double ic1 = 0, ic2 = 0;
+};
+
+class HighPass {
+public:
+    void set(double cutoff);
+    float process(float in);
+
+private:
+    double a = 1, lastIn = 0, lastOut = 0;
+};

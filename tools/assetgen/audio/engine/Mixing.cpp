@@ -1,0 +1,44 @@
+#include "audio/engine/Mixing.h"
+
+#include <algorithm>
+#include <cmath>
+
+void mixAt(std::vector<float>& into, std::span<const float> part, long at, float gain, bool wrap) {
+    const long size = static_cast<long>(into.size());
+    if (size == 0) return;
+    for (size_t i = 0; i < part.size(); ++i) {
+        long to = at + static_cast<long>(i);
+        if (wrap) to = ((to % size) + size) % size;
+        else if (to < 0 || to >= size) continue;
+        into[static_cast<size_t>(to)] += gain * part[i];
+    }
+}
+
+void normalise(std::span<std::vector<float>* const> channels, float peak) {
+    float largest = 0;
+    for (const std::vector<float>* c : channels)
+        for (float s : *c) largest = std::max(largest, std::abs(s));
+    if (largest <= 0) return;
+    const float scale = peak / largest;
+    for (std::vector<float>* c : channels)
+        for (float& s : *c) s *= scale;
+}
+
+void foldLoop(std::vector<float>& samples, long length) {
+    const size_t loop = static_cast<size_t>(length);
+    if (samples.size() <= loop) {
+        samples.resize(loop);
+        return;
+    }
+    const size_t overlap = std::min(samples.size() - loop, loop);
+    for (size_t i = 0; i < overlap; ++i) {
+        const float in = static_cast<float>(i) / static_cast<float>(overlap);
+        samples[i] = samples[i] * in + samples[loop + i] * (1.0f - in);
+    }
+    samples.resize(loop);
+}
+
+void fadeOut(std::vector<float>& samples, double seconds) {
+    const size_t n = std::min(samples.size(), static_cast<size_t>(samplesOf(seconds)));
+    for (size_t i = 0; i < n; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
+}

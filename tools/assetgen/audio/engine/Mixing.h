@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kit/Files.h"
+
+#include <span>
+#include <vector>
+
+// Adds `part` times `gain` into `into` from sample `at`. With `wrap`, what runs past the end comes back
+// in at the start, so a loop's tails cross its seam the way they would when it plays again.
+void mixAt(std::vector<float>& into, std::span<const float> part, long at, float gain, bool wrap);
+
+// Scales every channel by one factor so the largest sample is exactly `peak`; silence stays silence.
+void normalise(std::span<std::vector<float>* const> channels, float peak);
+
+// Cuts `samples` to `length` and cross-fades what lay beyond into the start: played in a loop, the
+// last sample then continues into the first, whatever the sound.
+void foldLoop(std::vector<float>& samples, long length);
+
+// Linear fade to zero over the last `seconds`.
+void fadeOut(std::vector<float>& samples, double seconds);
+
+inline long samplesOf(double seconds) { return static_cast<long>(seconds * Audio::sampleRate + 0.5); }
