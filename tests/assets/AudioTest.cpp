@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -20,6 +22,8 @@ namespace {
 class AudioFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        // ctest passes on only the first variable of the tests' environment, so name the driver here too.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         device = std::make_unique<Sound>();
         ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1) << Mix_GetError();
@@ -145,7 +149,7 @@ TEST(EffectSynth, ALoopEndsOnASampleThatLeadsIntoItsStart) {
     const Voice tone{.wave = Wave::Sine, .frequency = 441.3, .sustain = 0.6};
     const std::vector<float> s = renderEffect({{{.voice = tone}}, 0.5}, 1);
     ASSERT_EQ(s.size(), size_t(samplesOf(0.5)));
-    const float step = float(2 * M_PI * 441.3 / Audio::sampleRate) * effectPeak;
+    const float step = float(2 * std::numbers::pi * 441.3 / Audio::sampleRate) * effectPeak;
     EXPECT_LE(std::abs(s.back() - s.front()), step * 1.05f);
 }
 
