@@ -20,7 +20,7 @@ struct Style {
 Style styleOf(const StaticBox& box) {
     const float x = box.left(), top = box.top();
     if (x >= level1::rampBoxes[0].left())  // the fortress: ramp and boss area
-        return box.platform ? Style{materials::metal, Surface::plates} : Style{materials::darkMetal, Surface::plates};
+        return box.platform ? Style{materials::metal, Surface::plates} : Style{materials::fortress, Surface::plates};
     if (box.platform) {
         const bool gantry = x < waterLeft && top > 100;
         return gantry ? Style{materials::metal, Surface::plates} : Style{materials::timber, Surface::planks};

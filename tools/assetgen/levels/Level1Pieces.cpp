@@ -78,6 +78,37 @@ Image drawPlat1For() {
     return image;
 }
 
+// What is left of the first house: a heap of broken masonry carrying a slab and a bent girder, both of
+// which can be stood on.
+Image drawPlat2For() {
+    const LevelPicture& piece = level1::rubble;
+    const PictureSpace space(piece);
+    const int w = static_cast<int>(piece.width), h = static_cast<int>(piece.height);
+    Image image(w, h);
+    const PixelRect slab = space.rect(level1::rubbleBoxes[1]), girder = space.rect(level1::rubbleBoxes[0]);
+    const std::array<PointF, 7> heap{{{0, double(h)}, {8, h - 16.0}, {26, h - 34.0}, {52, h - 40.0},
+                                      {girder.x + 10.0, girder.y + girder.height + 4.0},
+                                      {w - 4.0, h - 24.0}, {double(w), double(h)}}};
+    image.fillPolygon(heap, pal::steel1);
+    Rng rng(83);
+    for (int i = 0; i < 70; ++i) {
+        const int x = rng.range(2, w - 6), y = rng.range(h - 38, h - 2);
+        if (!image.opaqueAt(x, y)) continue;
+        const int size = rng.range(2, 5);
+        image.fillRect(x, y, size + 1, size, rng.chance(0.5) ? pal::steel0 : pal::smoke1);
+        image.fillRect(x, y, size + 1, 1, pal::steel2);
+    }
+    for (int i = 0; i < 40; ++i) image.set(rng.range(4, w - 4), rng.range(h - 20, h - 1), pal::sand0);
+    // A broken pillar holds the slab up; the girder rests on the heap.
+    paintPost(image, slab.x + 14, slab.y + slab.height, h - 24, 8, shadeDown(materials::concrete));
+    paintBlock(image, slab, shadeDown(materials::concrete), Surface::plates, 7);
+    image.line(slab.x + 6, slab.y + slab.height, slab.x + 2, slab.y + slab.height + 6, pal::steel0);
+    image.line(slab.x + slab.width - 8, slab.y + slab.height, slab.x + slab.width - 5, slab.y + slab.height + 8, pal::steel0);
+    paintBlock(image, girder, shadeDown(materials::metal), Surface::plates, 8);
+    for (int x = girder.x + 3; x < girder.x + girder.width - 3; x += 6) image.set(x, girder.y + 4, pal::steel2);
+    return image;
+}
+
 Image drawWater() {
     const LevelPicture& strip = level1::waterBackground;
     const PictureSpace space(strip);
@@ -116,6 +147,7 @@ const GroupRegistration registration("levels.level1.pieces", [](const Output& ou
     out.texture("platform1.bmp", drawPlatform1());
     out.texture("submarinePanel.bmp", drawSubmarinePanel());
     out.texture("plat1For.bmp", drawPlat1For());
+    out.texture("plat2For.bmp", drawPlat2For());
     out.texture("waterBackground.bmp", drawWater());
 });
 }

@@ -7,7 +7,7 @@
 #include <cmath>
 
 void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> bands) {
-    constexpr float ditherHalfRows = 2;
+    constexpr float ditherHalfRows = 5;
     for (int row = area.y; row < area.y + area.height; ++row) {
         const float y = space.worldY(row);
         size_t band = 0;
@@ -31,6 +31,29 @@ std::span<const Band> harbourSky() {
     static constexpr std::array sky{Band{1e9f, pal::sky0}, Band{262, pal::sky1}, Band{196, pal::sky2},
                                     Band{136, pal::sky3}};
     return sky;
+}
+
+PictureSpace backdropSpace(const ParallaxPicture& backdrop) {
+    constexpr float usualCameraY = 112;
+    const LevelPicture& p = backdrop.picture;
+    return PictureSpace(p.left(), p.top() + backdrop.factor * usualCameraY);
+}
+
+void paintSkyline(Image& image, int left, int right, int baseRow, const Skyline& s, uint64_t seed) {
+    Rng rng(seed);
+    for (int x = left; x < right;) {
+        const int width = rng.range(s.minWidth, s.maxWidth), height = rng.range(s.minHeight, s.maxHeight);
+        const int top = baseRow - height;
+        image.fillRect(x, top, width, height, s.body);
+        image.fillRect(x, top, 1, height, s.lit);
+        image.fillRect(x, top, width, 1, s.lit);
+        if (rng.chance(0.3)) image.fillRect(x + width / 3, top - 3, std::max(1, width / 4), 3, s.body);
+        if (s.window.a > 0)
+            for (int wy = top + 3; wy < baseRow - 2; wy += 4)
+                for (int wx = x + 2; wx < x + width - 2; wx += 3)
+                    if (rng.chance(0.35)) image.set(wx, wy, s.window);
+        x += width + rng.range(0, 2);
+    }
 }
 
 Rgba shadeDown(Rgba colour) {

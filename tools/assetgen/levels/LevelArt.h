@@ -20,6 +20,17 @@ void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::sp
 // The sky over the harbour, shared so that neighbouring pictures meet in the same colours.
 std::span<const Band> harbourSky();
 
+// Where a backdrop's pixels sit in the world while the camera is at its usual height, so that its bands
+// meet those of the pictures beside it.
+PictureSpace backdropSpace(const ParallaxPicture& backdrop);
+
+// A row of flat-roofed buildings standing on a row, between two columns.
+struct Skyline {
+    int minHeight, maxHeight, minWidth, maxWidth;
+    Rgba body, lit, window;  // `lit` is the face towards the light; a clear window colour draws none
+};
+void paintSkyline(Image& image, int left, int right, int baseRow, const Skyline& skyline, uint64_t seed);
+
 struct Material {
     Rgba lip, light, body, dark;
 };
@@ -32,6 +43,7 @@ inline constexpr Material hull{pal::navy3, pal::navy2, pal::navy1, pal::navy0};
 inline constexpr Material sand{pal::sand3, pal::sand2, pal::sand1, pal::sand0};
 inline constexpr Material asphalt{pal::steel2, pal::steel1, pal::smoke0, pal::nearBlack};
 inline constexpr Material darkMetal{pal::steel2, pal::steel1, pal::steel0, pal::nearBlack};
+inline constexpr Material fortress{pal::steel3, pal::steel3, pal::steel2, pal::steel1};
 }
 
 // The same material one step darker along each palette ramp, for pieces drawn in front of the actors.

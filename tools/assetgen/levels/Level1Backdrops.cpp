@@ -1,0 +1,203 @@
+#include "kit/Output.h"
+#include "kit/Rng.h"
+#include "levels/Level1Art.h"
+
+#include <array>
+#include <cmath>
+
+// The harbour's parallax backdrops. The farthest two are pale and blue, the fortress in the middle
+// distance is darker navy, and the back wall of the boss arena is the darkest and least contrasted.
+namespace {
+using namespace level1art;
+
+constexpr float horizonY = 84;
+
+int frameWidth(const LevelPicture& p) { return static_cast<int>(p.width); }
+int frameHeight(const LevelPicture& p) { return static_cast<int>(p.height); }
+
+// Sky and far sea in the backdrop's own space, so neighbouring backdrops and the level picture meet.
+void paintSkyAndSea(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> sea) {
+    const int horizon = space.row(horizonY);
+    paintBands(image, space, {area.x, area.y, area.width, horizon - area.y}, harbourSky());
+    paintBands(image, space, {area.x, horizon, area.width, area.y + area.height - horizon}, sea);
+}
+
+void paintFarHills(Image& image, int left, int right, int horizon, double phase, Rgba body, Rgba lit) {
+    for (int x = left; x < right; ++x) {
+        const double h = 8 + 6 * std::sin(x / 53.0 + phase) + 3 * std::sin(x / 17.0 + 2 * phase);
+        const int top = horizon - static_cast<int>(std::lround(std::max(1.0, h)));
+        image.fillRect(x, top, 1, horizon - top, body);
+        image.set(x, top, lit);
+    }
+}
+
+void paintGlints(Image& image, PixelRect area, int frame, int frames, Rgba colour, uint64_t seed, int count) {
+    Rng rng(seed);
+    for (int i = 0; i < count; ++i) {
+        const int x = area.x + rng.range(0, area.width - 6), y = area.y + rng.range(1, area.height - 2);
+        const int phase = rng.range(0, frames - 1);
+        // Each glint swells and fades once per loop, so the strip loops without a jump.
+        const int step = (frame + phase) % frames;
+        const int length = step < frames / 2 ? step + 1 : frames - step;
+        image.fillRect(x + (4 - length / 2), y, length, 1, colour);
+    }
+}
+
+constexpr std::array farSea{Band{horizonY, pal::sky2}, Band{80, pal::sea3}, Band{62, pal::sea2}};
+
+void paintCrane(Image& image, int x, int base, int height, int jib, Rgba colour) {
+    image.fillRect(x, base - height, 2, height, colour);
+    for (int y = base - height + 4; y < base; y += 6) image.line(x - 2, y, x + 3, y + 4, colour);
+    image.fillRect(x - jib / 3, base - height, jib, 2, colour);
+    image.line(x + 1, base - height - 6, x + jib * 2 / 3 - 2, base - height, colour);
+    image.line(x + 1, base - height - 6, x - jib / 3, base - height, colour);
+    image.fillRect(x + jib / 2, base - height + 2, 1, 12, colour);
+}
+
+void paintShip(Image& image, int x, int waterline, int length, Rgba hull, Rgba deck) {
+    const std::array<PointF, 4> shape{{{double(x), waterline - 7.0},
+                                       {double(x + length), waterline - 8.0},
+                                       {double(x + length - 6), double(waterline)},
+                                       {x + 4.0, double(waterline)}}};
+    image.fillPolygon(shape, hull);
+    image.fillRect(x + length / 2, waterline - 15, length / 4, 8, deck);
+    image.fillRect(x + length / 2 + 2, waterline - 20, 3, 5, hull);
+    for (int i = 0; i < length / 8; ++i) image.fillRect(x + 6 + i * 6, waterline - 11, 5, 4, i % 2 ? deck : hull);
+}
+
+Image drawBackground1() {
+    const auto& bg = level1::background1;
+    const PictureSpace space = backdropSpace(bg);
+    Image image(frameWidth(bg.picture), frameHeight(bg.picture));
+    paintSkyAndSea(image, space, {0, 0, image.width(), image.height()}, farSea);
+    const int horizon = space.row(horizonY);
+    paintFarHills(image, 0, image.width(), horizon, 0.4, pal::sky2, pal::sky3);
+    paintSkyline(image, 20, image.width() - 30, horizon, {6, 26, 7, 16, pal::sky1, pal::sky2, pal::sky2}, 11);
+    paintGlints(image, {0, horizon + 2, image.width(), image.height() - horizon - 2}, 0, 8, pal::sky3, 12, 50);
+    return image;
+}
+
+Image drawBackground2() {
+    const auto& bg = level1::background2;
+    const PictureSpace space = backdropSpace(bg);
+    Image image(frameWidth(bg.picture), frameHeight(bg.picture));
+    paintSkyAndSea(image, space, {0, 0, image.width(), image.height()}, farSea);
+    const int horizon = space.row(horizonY);
+    paintFarHills(image, 0, image.width(), horizon, 2.1, pal::sky2, pal::sky3);
+    paintSkyline(image, 0, 260, horizon, {6, 30, 7, 18, pal::sky1, pal::sky2, pal::sky2}, 13);
+    paintSkyline(image, 520, 700, horizon, {4, 18, 8, 20, pal::sky1, pal::sky2, pal::sky2}, 14);
+    for (int x : {300, 360, 430, 480}) paintCrane(image, x, horizon, 38 + (x % 7) * 2, 40, pal::sky0);
+    paintShip(image, 318, horizon + 4, 70, pal::sky0, pal::sky1);
+    paintShip(image, 560, horizon + 10, 90, pal::sky0, pal::sky1);
+    // A headland with a lighthouse closes the bay towards the fortress.
+    const std::array<PointF, 4> headland{{{740, double(horizon)}, {800, horizon - 26.0}, {868, horizon - 30.0},
+                                          {868, double(horizon + 2)}}};
+    image.fillPolygon(headland, pal::sky1);
+    image.fillRect(826, horizon - 56, 7, 28, pal::sky3);
+    for (int y = horizon - 50; y < horizon - 28; y += 8) image.fillRect(826, y, 7, 3, pal::sky0);
+    image.fillRect(824, horizon - 60, 11, 4, pal::sky0);
+    paintGlints(image, {0, horizon + 2, image.width(), image.height() - horizon - 2}, 0, 8, pal::sky3, 15, 140);
+    return image;
+}
+
+// The fortress on its island in the middle distance: a flag flies, smoke rises and the sea glitters.
+Image drawBackground3() {
+    const LevelPicture& cell = level1::background3.picture;
+    const int w = frameWidth(cell), h = frameHeight(cell), frames = cell.frameCount;
+    const PictureSpace space = backdropSpace(level1::background3);
+    static constexpr std::array nearSea{Band{horizonY, pal::sea3}, Band{76, pal::sea2}, Band{56, pal::sea1}};
+    Image frame0(w, h);
+    paintSkyAndSea(frame0, space, {0, 0, w, h}, nearSea);
+    const int horizon = space.row(horizonY);
+    paintFarHills(frame0, 0, w, horizon, 4.0, pal::sky2, pal::sky3);
+    // The island's rocks, then the walls and towers on it.
+    const std::array<PointF, 6> island{{{20, horizon + 6.0}, {60, horizon - 14.0}, {120, horizon - 22.0},
+                                        {250, horizon - 20.0}, {300, horizon - 8.0}, {317, horizon + 8.0}}};
+    frame0.fillPolygon(island, pal::navy1);
+    const int wallTop = horizon - 58;
+    frame0.fillRect(70, wallTop, 220, horizon - 20 - wallTop, pal::navy1);
+    frame0.fillRect(70, wallTop, 220, 2, pal::navy2);
+    for (int x = 70; x < 290; x += 10) frame0.fillRect(x, wallTop - 4, 6, 4, pal::navy1);
+    for (int x : {60, 150, 270}) {
+        frame0.fillRect(x, wallTop - 30, 28, 30 + 10, pal::navy1);
+        frame0.fillRect(x, wallTop - 30, 3, 40, pal::navy2);
+        for (int bx = x; bx < x + 28; bx += 7) frame0.fillRect(bx, wallTop - 34, 4, 4, pal::navy1);
+        frame0.fillRect(x + 11, wallTop - 20, 5, 8, pal::navy0);
+    }
+    for (int x = 90; x < 280; x += 22) frame0.fillRect(x, wallTop + 12, 6, 8, pal::navy0);
+    const int stackX = 210, stackTop = wallTop - 44;
+    frame0.fillRect(stackX, stackTop, 9, 44, pal::navy0);
+    frame0.fillRect(stackX, stackTop, 9, 2, pal::steel1);
+    const int mastX = 163, mastTop = wallTop - 58;
+    frame0.fillRect(mastX, mastTop, 1, 28, pal::navy0);
+
+    Image image(w * frames, h);
+    for (int f = 0; f < frames; ++f) {
+        const int x0 = f * w;
+        image.blit(frame0, x0, 0);
+        const double phase = 2 * M_PI * f / frames;
+        for (int i = 0; i < 16; ++i) {  // the flag, rippling
+            const int dy = static_cast<int>(std::lround(1.5 * std::sin(phase - i * 0.5)));
+            image.fillRect(x0 + mastX + 1 + i, mastTop + 1 + dy, 1, 9, i < 5 ? pal::red1 : pal::red2);
+        }
+        for (int p = 0; p < 4; ++p) {  // smoke puffs rising and spreading, one step a frame
+            const double t = (p + static_cast<double>(f) / frames) / 4;
+            const double cx = stackX + 4.5 + 26 * t, cy = stackTop - 4 - 40 * t;
+            image.fillCircle(x0 + cx, cy, 3 + 6 * t, t < 0.5 ? pal::smoke2 : pal::sky1);
+        }
+        paintGlints(image, {x0, horizon + 3, w, h - horizon - 3}, f, frames, pal::sky3, 31, 70);
+    }
+    return image;
+}
+
+// The back wall of the boss arena: dark plating, a turning vent fan and a run of chasing lamps.
+Image drawBackground4() {
+    const LevelPicture& cell = level1::background4.picture;
+    const int w = frameWidth(cell), h = frameHeight(cell), frames = cell.frameCount;
+    Image frame0(w, h, pal::navy0);
+    for (int x = 0; x < w; x += 32) {
+        frame0.fillRect(x, 0, 1, h, pal::nearBlack);
+        frame0.fillRect(x + 1, 0, 1, h, pal::navy1);
+        for (int y = 6; y < h; y += 24) frame0.set(x + 4, y, pal::steel1);
+    }
+    for (int y = 40; y < h; y += 48) frame0.fillRect(0, y, w, 2, pal::steel0);
+    // Pipes along the top and a grille over the floor line.
+    frame0.fillRect(0, 14, w, 6, pal::steel0);
+    frame0.fillRect(0, 14, w, 1, pal::steel1);
+    frame0.fillRect(0, 26, w, 4, pal::steel0);
+    for (int x = 0; x < w; x += 4) frame0.fillRect(x, h - 22, 2, 22, pal::nearBlack);
+    frame0.fillRect(0, h - 24, w, 2, pal::steel1);
+    const double fanX = w / 2.0, fanY = 92, fanR = 34;
+    frame0.fillCircle(fanX, fanY, fanR + 4, pal::steel0);
+    frame0.fillCircle(fanX, fanY, fanR, pal::nearBlack);
+
+    Image image(w * frames, h);
+    for (int f = 0; f < frames; ++f) {
+        const int x0 = f * w;
+        image.blit(frame0, x0, 0);
+        // Four blades: a quarter turn per loop, so the last frame leads into the first.
+        for (int b = 0; b < 4; ++b) {
+            const double a = b * M_PI / 2 + (M_PI / 2) * f / frames;
+            const std::array<PointF, 3> blade{{{x0 + fanX, fanY},
+                                               {x0 + fanX + fanR * std::cos(a - 0.35), fanY + fanR * std::sin(a - 0.35)},
+                                               {x0 + fanX + fanR * std::cos(a + 0.35), fanY + fanR * std::sin(a + 0.35)}}};
+            image.fillPolygon(blade, pal::navy1);
+        }
+        image.fillCircle(x0 + fanX, fanY, 5, pal::steel1);
+        for (int i = 0; i < 9; ++i) {
+            const int lx = x0 + 15 + i * 31;
+            const bool lit = (i + f) % 4 == 0;
+            image.fillRect(lx, 44, 5, 3, lit ? pal::fire2 : pal::rust0);
+            if (lit) image.fillRect(lx + 1, 43, 3, 1, pal::fire3);
+        }
+    }
+    return image;
+}
+
+const GroupRegistration registration("levels.level1.backdrops", [](const Output& out) {
+    out.texture("background1.bmp", drawBackground1());
+    out.texture("background2.bmp", drawBackground2());
+    out.texture("background3.bmp", drawBackground3());
+    out.texture("background4.bmp", drawBackground4());
+});
+}

@@ -1,0 +1,112 @@
+#include "kit/Output.h"
+#include "kit/Rng.h"
+#include "levels/Level1Art.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+// The fortress ramp: behind the steps its keep rises against the sky, in front of the actors the steps'
+// and walls' faces, a shade darker. Both animate: lamps on the keep and the step fronts chase upward.
+namespace {
+using namespace level1art;
+
+constexpr int frames = 8;
+constexpr float bossTop = 259, floorY = 159;
+
+// The keep's outline over the steps, from the bottom-left, as world points.
+constexpr std::array<PointF, 10> keepOutline{{{3372, 31}, {3372, 118}, {3452, 118}, {3452, 168}, {3536, 168},
+                                              {3536, 222}, {3610, 222}, {3610, 303}, {3769, 303}, {3769, 31}}};
+
+void paintKeep(Image& image, const PictureSpace& space) {
+    std::array<PointF, keepOutline.size()> outline{};
+    for (size_t i = 0; i < keepOutline.size(); ++i)
+        outline[i] = {keepOutline[i].x - space.worldX(0) + 0.5, space.worldY(0) + 0.5 - keepOutline[i].y};
+    image.fillPolygon(outline, pal::navy0);
+    // Battlements along each roof, coursed plating, and dark arrow slits.
+    for (size_t i = 1; i + 1 < keepOutline.size(); i += 2) {
+        const int row = space.row(static_cast<float>(keepOutline[i].y));
+        const int left = space.column(static_cast<float>(keepOutline[i].x));
+        const int right = space.column(static_cast<float>(keepOutline[i + 1].x));
+        image.fillRect(left, row, right - left, 2, pal::navy1);
+        for (int x = left; x < right - 4; x += 10) image.fillRect(x, row - 5, 6, 5, pal::navy0);
+        for (int x = left; x < right - 4; x += 10) image.fillRect(x, row - 5, 6, 1, pal::navy1);
+        for (int x = left + 8; x < right - 8; x += 18) image.fillRect(x, row + 12, 3, 9, pal::nearBlack);
+    }
+    for (int y = 8; y < image.height(); y += 12)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.get(x, y) == pal::navy0) image.set(x, y, pal::steel0);
+}
+
+Image drawRampBackground() {
+    const LevelPicture& cell = level1::rampBackground;
+    const PictureSpace space(cell);
+    const int w = static_cast<int>(cell.width), h = static_cast<int>(cell.height);
+    Image frame0(w, h);
+    paintKeep(frame0, space);
+    for (const StaticBox& box : level1::rampBoxes) paintBox(frame0, space, box);
+
+    Image image(w * frames, h);
+    for (int f = 0; f < frames; ++f) {
+        image.blit(frame0, f * w, 0);
+        // A lamp over each roof's slits, lit in turn from the bottom step up.
+        for (size_t i = 1; i + 1 < keepOutline.size(); i += 2) {
+            const int step = static_cast<int>(i / 2);
+            const bool lit = (f / 2) % 4 == step;
+            const int x = f * w + space.column(static_cast<float>(keepOutline[i].x)) + 4;
+            const int y = space.row(static_cast<float>(keepOutline[i].y)) + 5;
+            image.fillRect(x, y, 4, 3, lit ? pal::fire2 : pal::rust0);
+            if (lit) image.fillRect(x + 1, y - 1, 2, 1, pal::fire3);
+        }
+    }
+    return image;
+}
+
+bool inBossWindow(float x, float y) {
+    const bool besideBoss = x >= bossLeft && x < bossRight && y >= floorY && y < bossTop;
+    const bool inPit = x >= pitLeft && x < pitRight && y >= pitBottom && y < pitTop;
+    return besideBoss || inPit;
+}
+
+// Hazard stripes under each lip and a lamp on each front, lit in turn so the eye is led up the ramp.
+void paintFrontDetails(Image& image, const PictureSpace& space, int x0, int frame) {
+    for (size_t i = 0; i < level1::rampBoxes.size(); ++i) {
+        const PixelRect r = space.rect(level1::rampBoxes[i]);
+        for (int row = r.y + 4; row < r.y + 9; ++row)
+            for (int x = r.x; x < r.x + r.width - 1; ++x)
+                image.set(x0 + x, row, ((x + row) / 4) % 2 ? pal::fire1 : pal::steel0);
+        const bool lit = (frame / 2) % static_cast<int>(level1::rampBoxes.size()) == static_cast<int>(i);
+        const int lampX = x0 + r.x + 8, lampY = r.y + 12;
+        image.fillRect(lampX, lampY, 5, 4, pal::steel0);
+        image.fillRect(lampX + 1, lampY + 1, 3, 2, lit ? pal::fire3 : pal::rust0);
+    }
+}
+
+Image drawRampForeground() {
+    const LevelPicture& cell = level1::rampForeground;
+    const PictureSpace space(cell);
+    const int w = static_cast<int>(cell.width), h = static_cast<int>(cell.height);
+    Image frame0(w, h);
+    for (const StaticBox& box : level1::rampBoxes) paintBox(frame0, space, box, Depth::foreground);
+    for (const StaticBox& box : level1::bossAreaBoxes) paintBox(frame0, space, box, Depth::foreground);
+    const PixelRect pit = space.rect(pitLeft, pitBottom, pitRight, pitTop);
+    frame0.strokeRect(pit.x - 1, pit.y - 1, pit.width + 2, pit.height + 2, pal::nearBlack);
+
+    Image image(w * frames, h);
+    const int windowLeft = space.column(std::min(pitLeft, bossLeft)), windowRight = space.column(bossRight);
+    for (int f = 0; f < frames; ++f) {
+        image.blit(frame0, f * w, 0);
+        paintFrontDetails(image, space, f * w, f);
+        // Leave the boss visible in front of its wall, and the pit it rises from.
+        for (int row = 0; row < h; ++row)
+            for (int col = windowLeft; col < windowRight; ++col)
+                if (inBossWindow(space.worldX(col), space.worldY(row))) image.set(f * w + col, row, pal::clear);
+    }
+    return image;
+}
+
+const GroupRegistration registration("levels.level1.ramp", [](const Output& out) {
+    out.texture("rampBackground.bmp", drawRampBackground());
+    out.texture("rampForeground.bmp", drawRampForeground());
+});
+}
