@@ -1,6 +1,16 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "render/VerticalMenu.h"
 
-// Choice of level 1's classic or hard mode.
-class DifficultySelect : public Scene {};
+#include <memory>
+
+// Level 1's classic or hard mode, both always open, or back to the level choice.
+class DifficultySelect : public Scene {
+public:
+    void load() override;
+    void update() override;
+    void unload() override;
+
+    std::unique_ptr<VerticalMenu> menu;
+};

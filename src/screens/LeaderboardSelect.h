@@ -1,6 +1,16 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "render/VerticalMenu.h"
 
-// Choice of which of the four tables to show.
-class LeaderboardSelect : public Scene {};
+#include <memory>
+
+// Which of the four tables to show, or back to the main menu.
+class LeaderboardSelect : public Scene {
+public:
+    void load() override;
+    void update() override;
+    void unload() override;
+
+    std::unique_ptr<VerticalMenu> menu;
+};

@@ -1,6 +1,16 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "render/VerticalMenu.h"
 
-// Choice of level 1, level 2 or the survival arena.
-class LevelSelect : public Scene {};
+#include <memory>
+
+// Level 1 (through its difficulty choice), level 2, the survival arena, or back to the main menu.
+class LevelSelect : public Scene {
+public:
+    void load() override;
+    void update() override;
+    void unload() override;
+
+    std::unique_ptr<VerticalMenu> menu;
+};

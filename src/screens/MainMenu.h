@@ -1,6 +1,16 @@
 #pragma once
 
 #include "core/Scene.h"
+#include "render/VerticalMenu.h"
 
-// The main menu: play, leaderboards, options, credits, quit; shows the medals earned.
-class MainMenu : public Scene {};
+#include <memory>
+
+// Play, leaderboards, options, credits, quit; the medals earned stand in the bottom-left corner.
+class MainMenu : public Scene {
+public:
+    void load() override;
+    void update() override;
+    void unload() override;
+
+    std::unique_ptr<VerticalMenu> menu;
+};

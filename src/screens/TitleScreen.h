@@ -2,5 +2,12 @@
 
 #include "core/Scene.h"
 
-// The title picture; Return opens the main menu, Escape quits.
-class TitleScreen : public Scene {};
+// The title picture with a blinking prompt; Return opens the main menu, Escape quits (both in the scene
+// machine).
+class TitleScreen : public Scene {
+public:
+    void load() override;
+    void update() override;
+
+    int promptId = -1;
+};

@@ -47,9 +47,11 @@ SDL_Point screenPoint(Vec2 world) {
 }
 
 GlyphSeen glyphSeenAt(const ScreenPixels& screen, Vec2 topLeft) {
-    const SDL_Point p = screenPoint(topLeft + Vec2(glyphMiddle + 0.5f, -glyphMiddle - 0.5f));
-    if (p.x < 0 || p.y < 0 || p.x >= screen.width || p.y >= screen.height) return {0, 0, 0};
-    const SDL_Color c = screen.at(p.x, p.y);
+    // Sampled inside the drawn square, just past its middle, so any scale maps back to the cell's pixel 4.
+    const SDL_Rect drawn = worldToScreen(Transform(topLeft, Vec2(8, 8), Vec2(0, 0)));
+    const int x = drawn.x + drawn.w * 9 / 16, y = drawn.y + drawn.h * 9 / 16;
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return {0, 0, 0};
+    const SDL_Color c = screen.at(x, y);
     if (c.b != 1 && c.b != 2) return {0, 0, 0};
     return {c.b, c.r - glyphMiddle, c.g - glyphMiddle};
 }

@@ -32,5 +32,5 @@ std::ostream& operator<<(std::ostream& out, const GlyphSeen& g);
 // The window pixel at a world point.
 SDL_Point screenPoint(Vec2 world);
 // Which glyph is drawn in the 8 by 8 unit square whose top-left corner is at `topLeft` (world units),
-// judged from the pixel at the square's middle.
+// judged from the pixel near the middle of the square as drawn.
 GlyphSeen glyphSeenAt(const ScreenPixels& screen, Vec2 topLeft);
