@@ -112,9 +112,12 @@ void switchScene(int id) {
 
 void sceneStep() {
     if (pendingScene != -1) {
-        switchScene(pendingScene);
-        lastRequestedScene = pendingScene;
+        // Taken before the switch, so that a request the new scene makes in its own load waits for the
+        // next frame instead of being wiped.
+        const int requested = pendingScene;
         pendingScene = -1;
+        switchScene(requested);
+        lastRequestedScene = requested;
     } else {
         applyTransitions();
     }

@@ -144,6 +144,34 @@ TEST_F(SceneMachineTest, TransitionRules) {
     }
 }
 
+// Like the victory screen entered from a scene that is no game mode: it asks to leave while loading.
+class LeavingScene : public Scene {
+public:
+    void load() override {
+        lastRequestedAtLoad = lastRequestedScene;
+        pendingScene = MAIN_MENU;
+        Scene::load();
+    }
+    int lastRequestedAtLoad = -1;
+};
+
+TEST_F(SceneMachineTest, ARequestMadeWhileLoadingIsAppliedNextFrame) {
+    LeavingScene leaving;
+    sceneTable[VICTORY_SCREEN] = &leaving;
+    currentScene = OPTIONS;
+    lastRequestedScene = OPTIONS;
+    pendingScene = VICTORY_SCREEN;
+    sceneStep();
+    EXPECT_EQ(currentScene, VICTORY_SCREEN);
+    EXPECT_EQ(leaving.lastRequestedAtLoad, OPTIONS) << "the new scene still sees the mode it came from";
+    EXPECT_EQ(lastRequestedScene, VICTORY_SCREEN);
+    EXPECT_EQ(pendingScene, MAIN_MENU);
+    sceneStep();
+    EXPECT_EQ(currentScene, MAIN_MENU);
+    EXPECT_EQ(lastRequestedScene, MAIN_MENU);
+    EXPECT_EQ(pendingScene, -1);
+}
+
 TEST_F(SceneMachineTest, LeavingTheCreditsMutesTheMusicBeforeTheMenuLoads) {
     currentScene = CREDITS_SCREEN;
     sound->musicPlaying = true;
