@@ -17,10 +17,10 @@ struct GameRun {
     std::string output;
 };
 
-// Starts the real game with a changed environment and collects its standard output.
-GameRun runGame(const std::string& environment) {
-    const char* buildDir = std::getenv("KORVAXE_BUILD_DIR");
-    const std::string command = "env " + environment + " '" + (buildDir ? buildDir : ".") + "/korvaxe' 2>/dev/null";
+// Starts the real game (from the build folder ctest names) with a changed environment and collects its
+// standard output.
+GameRun runGame(const std::string& buildDir, const std::string& environment) {
+    const std::string command = "env " + environment + " '" + buildDir + "/korvaxe' 2>/dev/null";
     std::FILE* pipe = popen(command.c_str(), "r");
     GameRun run{-1, {}};
     if (pipe == nullptr) return run;
@@ -32,8 +32,10 @@ GameRun runGame(const std::string& environment) {
 }
 
 TEST(StartUpTest, WithoutAVideoDeviceTheGameSaysWhyInOneLineAndFails) {
+    const char* buildDir = std::getenv("KORVAXE_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "KORVAXE_BUILD_DIR is not set; ctest sets it";
     TempWorkDir dir;
-    const GameRun run = runGame("SDL_VIDEODRIVER=no-such-driver");
+    const GameRun run = runGame(buildDir, "SDL_VIDEODRIVER=no-such-driver");
     EXPECT_NE(run.status, 0);
     // One line, and SDL's own reason names the driver it could not find.
     EXPECT_EQ(run.output.rfind("Korvaxe cannot start: SDL video did not start: ", 0), 0u) << run.output;
