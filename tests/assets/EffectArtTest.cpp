@@ -1,4 +1,5 @@
 #include "enemies/ExplosionAnimationTables.h"
+#include "player/PickupAnimationTables.h"
 #include "player/RespawnEffectTables.h"
 #include "player/WeaponAnimationTables.h"
 #include "support/AssetChecks.h"
@@ -44,6 +45,8 @@ std::vector<Strip> strips() {
         // Whichever way the respawn effect's strip is cut, its frames are there.
         {"spawn.bmp", respawnEffectWidth, respawnEffectHeight, respawnEffectBeam},
         {"spawn.bmp", respawnEffectWidth, respawnEffectHeight, respawnEffectBeam, true},
+        {"weaponBox.bmp", weaponBoxFrameWidth, weaponBoxFrameHeight, weaponBoxIntact},
+        {"weaponBox.bmp", weaponBoxFrameWidth, weaponBoxFrameHeight, weaponBoxBreaking},
     };
     for (int i = FLAME_BURST_OUT; i < FLAME_GONE; ++i) {
         all.push_back({"flameshotFlame.bmp", flameFrameWidth, flameFrameHeight, flameAnimations[i]});
@@ -52,15 +55,35 @@ std::vector<Strip> strips() {
     return all;
 }
 
+// Pickups are drawn whole at their size, standing on their bottom-left corner.
+std::vector<Picture> pickups() {
+    return {
+        {"hmgPickup.bmp", hmgPickupSize.width, hmgPickupSize.height},
+        {"rocketLauncherPickup.bmp", rocketLauncherPickupSize.width, rocketLauncherPickupSize.height},
+        {"flameshotPickup.bmp", flameshotPickupSize.width, flameshotPickupSize.height},
+        {"grenadeBox.bmp", grenadeBoxSize.width, grenadeBoxSize.height},
+        {"badge.bmp", badgeSize.width, badgeSize.height},
+        {"can.bmp", canSize.width, canSize.height},
+        {"fish.bmp", fishSize.width, fishSize.height},
+        {"pigPickup.bmp", pigSize.width, pigSize.height},
+        {"gasCan.bmp", gasCanSize.width, gasCanSize.height},
+        {"letter.bmp", letterSize.width, letterSize.height},
+    };
+}
+
 std::vector<Picture> pictures() {
-    std::vector<Picture> all{
+    std::vector<Picture> all = pickups();
+    all.insert(all.end(), {
+        // Drawn whole at any size: the file only has to hold a picture.
+        {"puddle.bmp", 1, 1},
+        {"teddyBear.bmp", 1, 1},
         {"bullet.bmp", pistolBulletSprite.length, pistolBulletSprite.thickness},
         {"bulletRot.bmp", pistolBulletSprite.thickness, pistolBulletSprite.length},
         {"hmgBullet.bmp", hmgBulletSprite.length, hmgBulletSprite.thickness},
         {"hmgBulletRot.bmp", hmgBulletSprite.thickness, hmgBulletSprite.length},
         {"rocketLauncherBullet.bmp", rocketLauncherBulletSprite.length, rocketLauncherBulletSprite.thickness},
         {"rocketLauncherBulletRot.bmp", rocketLauncherBulletSprite.thickness, rocketLauncherBulletSprite.length},
-    };
+    });
     // A sheet must hold every frame its strips cut.
     for (const Strip& s : strips()) {
         const SDL_Rect last = s.frame(s.record.frameCount - 1);
@@ -178,6 +201,28 @@ TEST(EffectArtTest, GroundExplosionsStartAtTheBottomCentreOfTheirFrame) {
         EXPECT_NEAR(static_cast<double>(sumX) / ink, cell.w / 2.0, cell.w / 10.0);
         EXPECT_GE(lowest, cell.h - cell.h / 6);
     }
+}
+
+// Pickups land on their bottom edge and are taken by touching their whole picture, so the art must stand on
+// the picture's bottom row and fill most of it.
+TEST(EffectArtTest, PickupsStandOnTheirBottomEdgeAndFillTheirPicture) {
+    for (const Picture& p : pickups()) {
+        SCOPED_TRACE(p.file);
+        const SurfacePtr s = loadTexturePixels(p.file);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(inkInCell(s.get(), {0, s->h - 1, s->w, 1}), 0);
+        EXPECT_GE(inkInCell(s.get(), {0, 0, s->w, s->h}), s->w * s->h * 2 / 5);
+    }
+}
+
+// The intact weapon box is the crate in the body box at the frame's bottom-left, nothing floating above it.
+TEST(EffectArtTest, TheIntactWeaponBoxFillsItsBodyBoxAndNothingElse) {
+    const SurfacePtr s = loadTexturePixels("weaponBox.bmp");
+    ASSERT_NE(s, nullptr);
+    const SDL_Rect body{0, weaponBoxFrameHeight - weaponBoxBodyHeight, weaponBoxBodyWidth, weaponBoxBodyHeight};
+    const int frameInk = inkInCell(s.get(), {0, 0, weaponBoxFrameWidth, weaponBoxFrameHeight});
+    EXPECT_EQ(inkInCell(s.get(), body), frameInk);
+    EXPECT_GE(frameInk, body.w * body.h * 9 / 10);
 }
 
 }  // namespace
