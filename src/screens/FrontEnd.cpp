@@ -1,6 +1,7 @@
 #include "screens/FrontEnd.h"
 
 #include "core/Input.h"
+#include "core/Scene.h"
 #include "core/SceneMachine.h"
 #include "core/Sound.h"
 #include "render/UIScene.h"
@@ -35,9 +36,29 @@ bool moveHighlight(VerticalMenu& menu) {
 
 void playClick() { sound->playSound(soundChunks[SFX_MENU_CLICK]); }
 
-std::string blinking(const std::string& text) { return SDL_GetTicks() / blinkHalfPeriodMs % 2 == 1 ? text : ""; }
+int addBottomLine(const std::string& text, bool primaryFont) {
+    return uiScene->addText(text, Vec2(0, 20), Vec2(0.5f, 1), Vec2(0.5f, 1), true, primaryFont);
+}
+
+void blink(int textId, const std::string& text) {
+    uiScene->setText(textId, SDL_GetTicks() / blinkHalfPeriodMs % 2 == 1 ? text : "");
+}
 
 void goTo(int scene) {
     pendingScene = scene;
     playClick();
+}
+
+std::unique_ptr<VerticalMenu> openMenuScreen(const std::vector<std::string>& entries) {
+    addBackground(TEX_MENU_BACKGROUND);
+    return std::make_unique<VerticalMenu>(entries, 0);
+}
+
+void closeMenuScreen(Scene& scene, std::unique_ptr<VerticalMenu>& menu) {
+    menu.reset();
+    scene.Scene::unload();
+}
+
+void chooseScene(VerticalMenu& menu, const int* targets) {
+    if (!moveHighlight(menu) && confirmPressed()) goTo(targets[menu.selected]);
 }

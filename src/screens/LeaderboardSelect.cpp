@@ -12,10 +12,8 @@ constexpr int returnEntry = leaderboardCount;
 }  // namespace
 
 void LeaderboardSelect::load() {
-    addBackground(TEX_MENU_BACKGROUND);
-    menu = std::make_unique<VerticalMenu>(std::vector<std::string>{"LEVEL 1 - CLASSIC MODE", "LEVEL 1 - HARD MODE",
-                                                                   "LEVEL 2", "SURVIVAL", "RETURN TO MAIN MENU"},
-                                          0);
+    menu = openMenuScreen(
+        {"LEVEL 1 - CLASSIC MODE", "LEVEL 1 - HARD MODE", "LEVEL 2", "SURVIVAL", "RETURN TO MAIN MENU"});
     if (!sound->musicPlaying) sound->playMusic(musicTracks[MUS_MAIN_MENU], true);
     Scene::load();
 }
@@ -27,7 +25,4 @@ void LeaderboardSelect::update() {
     goTo(menu->selected == returnEntry ? MAIN_MENU : LEADERBOARD);
 }
 
-void LeaderboardSelect::unload() {
-    menu.reset();
-    Scene::unload();
-}
+void LeaderboardSelect::unload() { closeMenuScreen(*this, menu); }

@@ -11,17 +11,10 @@ constexpr int targets[] = {DIFFICULTY_SELECT, LEVEL2, SURVIVAL, MAIN_MENU};
 }  // namespace
 
 void LevelSelect::load() {
-    addBackground(TEX_MENU_BACKGROUND);
-    menu = std::make_unique<VerticalMenu>(
-        std::vector<std::string>{"LEVEL 1", "LEVEL 2", "SURVIVAL", "RETURN TO MAIN MENU"}, 0);
+    menu = openMenuScreen({"LEVEL 1", "LEVEL 2", "SURVIVAL", "RETURN TO MAIN MENU"});
     Scene::load();
 }
 
-void LevelSelect::update() {
-    if (!moveHighlight(*menu) && confirmPressed()) goTo(targets[menu->selected]);
-}
+void LevelSelect::update() { chooseScene(*menu, targets); }
 
-void LevelSelect::unload() {
-    menu.reset();
-    Scene::unload();
-}
+void LevelSelect::unload() { closeMenuScreen(*this, menu); }

@@ -50,7 +50,4 @@ void MainMenu::update() {
     }
 }
 
-void MainMenu::unload() {
-    menu.reset();
-    Scene::unload();
-}
+void MainMenu::unload() { closeMenuScreen(*this, menu); }

@@ -70,9 +70,8 @@ std::vector<std::string> optionEntries(int music, int effects) {
 }  // namespace
 
 void Options::load() {
-    addBackground(TEX_MENU_BACKGROUND);
     // The volumes show their widest text until this frame's update writes the real ones.
-    menu = std::make_unique<VerticalMenu>(optionEntries(volumeMax, volumeMax), 0);
+    menu = openMenuScreen(optionEntries(volumeMax, volumeMax));
     Scene::load();
 }
 
@@ -98,6 +97,5 @@ void Options::update() {
 
 void Options::unload() {
     saveSettings();
-    menu.reset();
-    Scene::unload();
+    closeMenuScreen(*this, menu);
 }

@@ -1,7 +1,6 @@
 #include "screens/TitleScreen.h"
 
 #include "core/Sound.h"
-#include "render/UIScene.h"
 #include "screens/FrontEnd.h"
 
 namespace {
@@ -12,9 +11,9 @@ const std::string prompt = "PRESS <ENTER> TO START";
 
 void TitleScreen::load() {
     addBackground(TEX_TITLE_SCREEN);
-    promptId = uiScene->addText(prompt, Vec2(0, 20), Vec2(0.5f, 1), Vec2(0.5f, 1), true, true);
+    promptId = addBottomLine(prompt, true);
     sound->playMusic(musicTracks[MUS_MAIN_MENU], true);
     Scene::load();
 }
 
-void TitleScreen::update() { uiScene->setText(promptId, blinking(prompt)); }
+void TitleScreen::update() { blink(promptId, prompt); }
