@@ -86,6 +86,9 @@ inline constexpr std::array bossAreaBoxes{
     platformBox(3939, 242, 98, 12), solidBox(4036, 0, 50, 254),     solidBox(4074, 0, 300, 270),
 };
 
+// The final boss stands here, partly sunk below the floor; the pictures in front of the actors leave it open.
+inline constexpr LevelPicture bossSprite{4030, 131, 92, 128, 0.5f, 1};
+
 inline constexpr Placement playerStart{90, 54};
 
 inline constexpr std::array allBoxes =

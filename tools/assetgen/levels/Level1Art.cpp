@@ -1,15 +1,6 @@
 #include "levels/Level1Art.h"
 
-#include <algorithm>
-
 namespace level1art {
-
-float groundBelow(float x, float y) {
-    float best = 0;
-    for (const StaticBox& box : level1::allBoxes)
-        if (!box.platform && box.left() <= x && x < box.right() && box.top() <= y) best = std::max(best, box.top());
-    return best;
-}
 
 namespace {
 struct Style {

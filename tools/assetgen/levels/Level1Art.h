@@ -7,16 +7,12 @@
 // places the foreground pictures must leave open.
 namespace level1art {
 
-// The highest box top at or below `y` under world column x (the ground a post stands on).
-float groundBelow(float x, float y);
-
 // Paints one of the level's boxes in its own style. Foreground copies are a shade darker.
 enum class Depth { play, foreground };
 void paintBox(Image& image, const PictureSpace& space, const StaticBox& box, Depth depth = Depth::play);
 
-// The final machine stands in front of the boss-area wall and rises out of a pit in the floor: the
-// pictures drawn over the actors stay clear there, and the pit shows the animated corner below the floor.
-inline constexpr float bossLeft = 3984, bossRight = 4076, bossBottom = 131;
+// The final machine rises out of a pit in the floor, which the pictures in front of the actors leave open
+// so the animated corner below the floor shows.
 inline constexpr float pitLeft = 3992, pitRight = 4053, pitBottom = 88, pitTop = 152;
 
 // The stretch of shallow water in front of the quay; elsewhere the water strip is clear.

@@ -143,7 +143,10 @@ Image drawBackground3() {
         for (int p = 0; p < 4; ++p) {  // smoke puffs rising and spreading, one step a frame
             const double t = (p + static_cast<double>(f) / frames) / 4;
             const double cx = stackX + 4.5 + 26 * t, cy = stackTop - 4 - 40 * t;
-            image.fillCircle(x0 + cx, cy, 3 + 6 * t, t < 0.5 ? pal::smoke2 : pal::sky1);
+            // Small as it leaves the stack and again as it thins out, so the loop has no jump.
+            const double r = 2 + 6 * std::sin(M_PI * t);
+            image.fillCircle(x0 + cx + 1, cy + 1, r, pal::smoke1);
+            image.fillCircle(x0 + cx, cy, r, pal::smoke2);
         }
         paintGlints(image, {x0, horizon + 3, w, h - horizon - 3}, f, frames, pal::sky3, 31, 70);
     }

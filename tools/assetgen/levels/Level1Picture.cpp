@@ -95,7 +95,7 @@ void paintSupports(Image& image) {
         if (!box.platform) continue;
         const bool steel = box.left() < waterLeft ? box.top() > 100 : box.left() >= level1::rampBoxes[0].left();
         const Material& m = steel ? materials::metal : materials::timber;
-        const float ground = groundBelow(box.left() + box.width / 2, box.bottom());
+        const float ground = solidTopBelow(level1::allBoxes, box.left() + box.width / 2, box.bottom());
         const int top = space.row(box.bottom()), bottom = space.row(ground);
         const int left = space.column(box.left()), right = space.column(box.right());
         const int legs = std::max(2, static_cast<int>(box.width) / 50 + 1);

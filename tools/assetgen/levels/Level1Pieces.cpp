@@ -105,7 +105,7 @@ Image drawPlat2For() {
     image.line(slab.x + 6, slab.y + slab.height, slab.x + 2, slab.y + slab.height + 6, pal::steel0);
     image.line(slab.x + slab.width - 8, slab.y + slab.height, slab.x + slab.width - 5, slab.y + slab.height + 8, pal::steel0);
     paintBlock(image, girder, shadeDown(materials::metal), Surface::plates, 8);
-    for (int x = girder.x + 3; x < girder.x + girder.width - 3; x += 6) image.set(x, girder.y + 4, pal::steel2);
+    for (int x = girder.x + 3; x < girder.x + girder.width - 3; x += 6) image.set(x, girder.y + 5, pal::steel1);
     return image;
 }
 

@@ -12,7 +12,16 @@ namespace {
 using namespace level1art;
 
 constexpr int frames = 8;
-constexpr float bossTop = 259, floorY = 159;
+constexpr float floorY = level1::rampBoxes.back().top();
+const LevelPicture& boss = level1::bossSprite;
+
+// A lamp of a chase: it flares on its own frame and fades over the next two, so every frame of the loop
+// differs from the one before and the last leads into the first.
+Rgba lampGlow(int framesSinceLit) {
+    static constexpr std::array<Rgba, 3> fading{pal::fire3, pal::fire2, pal::rust1};
+    const int age = ((framesSinceLit % frames) + frames) % frames;
+    return age < static_cast<int>(fading.size()) ? fading[age] : pal::rust0;
+}
 
 // The keep's outline over the steps, from the bottom-left, as world points.
 constexpr std::array<PointF, 10> keepOutline{{{3372, 31}, {3372, 118}, {3452, 118}, {3452, 168}, {3536, 168},
@@ -51,19 +60,18 @@ Image drawRampBackground() {
         image.blit(frame0, f * w, 0);
         // A lamp over each roof's slits, lit in turn from the bottom step up.
         for (size_t i = 1; i + 1 < keepOutline.size(); i += 2) {
-            const int step = static_cast<int>(i / 2);
-            const bool lit = (f / 2) % 4 == step;
+            const Rgba glow = lampGlow(f - static_cast<int>(i / 2) * 2);
             const int x = f * w + space.column(static_cast<float>(keepOutline[i].x)) + 4;
             const int y = space.row(static_cast<float>(keepOutline[i].y)) + 5;
-            image.fillRect(x, y, 4, 3, lit ? pal::fire2 : pal::rust0);
-            if (lit) image.fillRect(x + 1, y - 1, 2, 1, pal::fire3);
+            image.fillRect(x, y, 4, 3, glow);
+            if (glow == pal::fire3) image.fillRect(x + 1, y - 1, 2, 1, pal::white);
         }
     }
     return image;
 }
 
 bool inBossWindow(float x, float y) {
-    const bool besideBoss = x >= bossLeft && x < bossRight && y >= floorY && y < bossTop;
+    const bool besideBoss = x >= boss.left() && x < boss.right() && y >= floorY && y < boss.top();
     const bool inPit = x >= pitLeft && x < pitRight && y >= pitBottom && y < pitTop;
     return besideBoss || inPit;
 }
@@ -75,10 +83,9 @@ void paintFrontDetails(Image& image, const PictureSpace& space, int x0, int fram
         for (int row = r.y + 4; row < r.y + 9; ++row)
             for (int x = r.x; x < r.x + r.width - 1; ++x)
                 image.set(x0 + x, row, ((x + row) / 4) % 2 ? pal::fire1 : pal::steel0);
-        const bool lit = (frame / 2) % static_cast<int>(level1::rampBoxes.size()) == static_cast<int>(i);
         const int lampX = x0 + r.x + 8, lampY = r.y + 12;
         image.fillRect(lampX, lampY, 5, 4, pal::steel0);
-        image.fillRect(lampX + 1, lampY + 1, 3, 2, lit ? pal::fire3 : pal::rust0);
+        image.fillRect(lampX + 1, lampY + 1, 3, 2, lampGlow(frame - static_cast<int>(i) * 2));
     }
 }
 
@@ -93,7 +100,7 @@ Image drawRampForeground() {
     frame0.strokeRect(pit.x - 1, pit.y - 1, pit.width + 2, pit.height + 2, pal::nearBlack);
 
     Image image(w * frames, h);
-    const int windowLeft = space.column(std::min(pitLeft, bossLeft)), windowRight = space.column(bossRight);
+    const int windowLeft = space.column(std::min(pitLeft, boss.left())), windowRight = space.column(boss.right());
     for (int f = 0; f < frames; ++f) {
         image.blit(frame0, f * w, 0);
         paintFrontDetails(image, space, f * w, f);

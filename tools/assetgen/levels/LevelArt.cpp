@@ -124,6 +124,14 @@ void paintBlock(Image& image, PixelRect r, const Material& m, Surface surface, u
     if (r.height > 5) image.ditherRect(r.x, r.y + 2, r.width, 1, m.light, m.body, 0.5);
 }
 
+float solidTopBelow(std::span<const StaticBox> boxes, float x, float y, bool platformsToo) {
+    float best = 0;
+    for (const StaticBox& box : boxes)
+        if ((platformsToo || !box.platform) && box.left() <= x && x < box.right() && box.top() <= y)
+            best = std::max(best, box.top());
+    return best;
+}
+
 void paintPost(Image& image, int x, int top, int bottom, int width, const Material& m) {
     if (bottom <= top) return;
     image.fillRect(x, top, width, bottom - top, m.body);

@@ -58,6 +58,10 @@ void paintBlock(Image& image, PixelRect rect, const Material& material, Surface 
 // Only the body and base of a block (for the parts of a solid that carry no standing surface).
 void paintBlockBody(Image& image, PixelRect rect, const Material& material, Surface surface, uint64_t seed = 1);
 
+// The highest top at or below `y` of the boxes under world column x (what a post stands on), or 0. One-way
+// platforms count only when `platformsToo`.
+float solidTopBelow(std::span<const StaticBox> boxes, float x, float y, bool platformsToo = false);
+
 // A vertical post or girder, dark on its right.
 void paintPost(Image& image, int x, int top, int bottom, int width, const Material& material);
 

@@ -1,0 +1,238 @@
+#include "levels/Level1Geometry.h"
+#include "levels/Level2Geometry.h"
+#include "levels/PictureSpace.h"
+#include "levels/SurvivalGeometry.h"
+#include "support/AssetChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct LevelTexture {
+    const char* file;
+    LevelPicture picture;  // where the game places it: its frame size, frame count and strip direction
+    bool opaque;           // drawn at the bottom of the view, so any hole would show the clear colour
+};
+
+const LevelPicture rockPicture{0, 0, level1::rockWidth, level1::rockHeight};
+
+const LevelTexture levelTextures[] = {
+    {"fullLevel.bmp", level1::fullLevel, false},
+    {"submarinePanel.bmp", level1::submarinePanel, false},
+    {"waterBackground.bmp", level1::waterBackground, false},
+    {"plat1For.bmp", level1::plat1For, false},
+    {"background3.bmp", level1::background3.picture, true},
+    {"background4.bmp", level1::background4.picture, true},
+    {"background1.bmp", level1::background1.picture, true},
+    {"background2.bmp", level1::background2.picture, true},
+    {"platform1.bmp", level1::platform1, false},
+    {"rock.bmp", rockPicture, false},
+    {"rampBackground.bmp", level1::rampBackground, false},
+    {"rampForeground.bmp", level1::rampForeground, false},
+    {"plat2For.bmp", level1::rubble, false},
+    {"level2.bmp", level2::street, true},
+    {"beach.bmp", level2::beach, false},
+    {"survivalLevel.bmp", survival::arena, false},
+    {"survivalBackground.bmp", survival::background.picture, true},
+};
+
+int frameCount(const LevelPicture& p) { return std::max(1, p.frameCount); }
+
+SDL_Rect frameCell(const LevelPicture& p, int frame) {
+    const int w = static_cast<int>(p.width), h = static_cast<int>(p.height);
+    return p.vertical ? SDL_Rect{0, frame * h, w, h} : SDL_Rect{frame * w, 0, w, h};
+}
+
+class LevelArt : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError(); }
+    static void TearDownTestSuite() { SDL_Quit(); }
+};
+
+TEST_F(LevelArt, EveryPictureLoadsWithAlphaAndFillsEveryFrameTheGameCuts) {
+    for (const LevelTexture& t : levelTextures) {
+        SCOPED_TRACE(t.file);
+        EXPECT_TRUE(bmpHasAlphaMask(t.file));
+        const SurfacePtr surface = loadTexturePixels(t.file);
+        ASSERT_TRUE(surface) << SDL_GetError();
+        for (int frame = 0; frame < frameCount(t.picture); ++frame) {
+            SCOPED_TRACE(frame);
+            const SDL_Rect cell = frameCell(t.picture, frame);
+            ASSERT_TRUE(rectInside(surface.get(), cell));
+            EXPECT_GT(inkInCell(surface.get(), cell), 0);
+        }
+        if (t.opaque) {
+            EXPECT_TRUE(fullyOpaque(surface.get()));
+        }
+    }
+}
+
+int differingPixels(const SDL_Surface* s, const SDL_Rect& a, const SDL_Rect& b) {
+    int count = 0;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) count += pixelAt(s, a.x + x, a.y + y) != pixelAt(s, b.x + x, b.y + y);
+    return count;
+}
+
+TEST_F(LevelArt, AnimatedStripsMoveAndLoopWithoutAJump) {
+    for (const LevelTexture& t : levelTextures) {
+        const int frames = t.picture.frameCount;
+        if (frames < 2) continue;
+        SCOPED_TRACE(t.file);
+        const SurfacePtr surface = loadTexturePixels(t.file);
+        ASSERT_TRUE(surface);
+        int largestStep = 0;
+        for (int f = 0; f + 1 < frames; ++f) {
+            const int step = differingPixels(surface.get(), frameCell(t.picture, f), frameCell(t.picture, f + 1));
+            EXPECT_GT(step, 0) << "frames " << f << " and " << f + 1 << " are the same";
+            largestStep = std::max(largestStep, step);
+        }
+        // The step from the last frame back to the first is no bigger than the others.
+        const int wrap = differingPixels(surface.get(), frameCell(t.picture, frames - 1), frameCell(t.picture, 0));
+        EXPECT_LE(wrap, largestStep * 3 / 2 + 8);
+    }
+}
+
+double luminance(Uint32 argb) {
+    return 0.30 * (argb >> 16 & 0xff) + 0.59 * (argb >> 8 & 0xff) + 0.11 * (argb & 0xff);
+}
+
+bool contains(const StaticBox& box, float x, float y) {
+    return box.left() <= x && x < box.right() && box.bottom() <= y && y < box.top();
+}
+bool contains(const LevelPicture& p, float x, float y) {
+    return p.left() <= x && x < p.right() && p.bottom() <= y && y < p.top();
+}
+bool within(const StaticBox& box, const LevelPicture& p) {
+    return p.left() <= box.left() && box.right() <= p.right() && p.bottom() <= box.bottom() && box.top() <= p.top();
+}
+
+// What the game stands on, as painted in one picture: every box whose top edge shows in it.
+struct Alignment {
+    const char* file;
+    LevelPicture picture;
+    std::vector<StaticBox> boxes;
+    std::vector<LevelPicture> covers;  // pictures the game draws over these tops (rocks, the boss)
+    bool clearAbove;  // drawn over the actors: nothing may hide whoever stands on a top
+};
+
+template <size_t N>
+std::vector<StaticBox> boxList(const std::array<StaticBox, N>& boxes) {
+    return {boxes.begin(), boxes.end()};
+}
+
+std::vector<Alignment> alignments() {
+    std::vector<LevelPicture> rocks;
+    for (const Placement& r : level1::rocks) rocks.push_back({r.x, r.y, level1::rockWidth, level1::rockHeight});
+    std::vector<StaticBox> street = boxList(level2::platformBoxes);
+    street.push_back(level2::groundBox);
+    std::vector<StaticBox> fortress = boxList(level1::rampBoxes);
+    fortress.insert(fortress.end(), level1::bossAreaBoxes.begin(), level1::bossAreaBoxes.end());
+    return {
+        {"fullLevel.bmp", level1::fullLevel, boxList(level1::allBoxes), rocks, false},
+        {"rock.bmp", rockPicture, {level1::rockBox({0, 0})}, {}, true},
+        {"platform1.bmp", level1::platform1, {level1::waterSectionBoxes[0]}, {}, false},
+        {"plat1For.bmp", level1::plat1For, {level1::waterSectionBoxes[9]}, {}, true},
+        {"plat2For.bmp", level1::rubble, boxList(level1::rubbleBoxes), {}, true},
+        {"rampBackground.bmp", level1::rampBackground, boxList(level1::rampBoxes), {}, false},
+        {"rampForeground.bmp", level1::rampForeground, fortress, {level1::bossSprite}, true},
+        {"level2.bmp", level2::street, street, {}, false},
+        {"survivalLevel.bmp", survival::arena, boxList(survival::allBoxes), {}, false},
+    };
+}
+
+// For every column of every box top inside the picture (and every frame): the first row under the top is
+// opaque and lighter than the box's body a few rows down, so a player sees the lip to stand on; the row
+// above it is clear, or at least a different colour. Columns where another box or a covering picture
+// meets the top are skipped: there the top is not an edge anyone sees.
+TEST_F(LevelArt, EveryBoxTopIsPaintedWhereTheGameHasIt) {
+    for (const Alignment& a : alignments()) {
+        SCOPED_TRACE(a.file);
+        const SurfacePtr surface = loadTexturePixels(a.file);
+        ASSERT_TRUE(surface);
+        const PictureSpace space(a.picture);
+        int checked = 0;
+        for (size_t i = 0; i < a.boxes.size(); ++i) {
+            const StaticBox& box = a.boxes[i];
+            const int row = space.row(box.top());
+            if (row < 1 || row >= static_cast<int>(a.picture.height)) continue;
+            const int first = std::max(0, space.column(box.left()));
+            const int last = std::min(static_cast<int>(a.picture.width), space.column(box.right()));
+            for (int column = first; column < last; ++column) {
+                const float x = space.worldX(column), above = box.top() + 0.5f, below = box.top() - 0.5f;
+                bool hidden = false;
+                for (size_t j = 0; j < a.boxes.size(); ++j)
+                    hidden |= j != i && (contains(a.boxes[j], x, above) || contains(a.boxes[j], x, below));
+                for (const LevelPicture& cover : a.covers)  // a rock's own box shows on the rock
+                    hidden |= !within(box, cover) && (contains(cover, x, above) || contains(cover, x, below));
+                if (hidden) continue;
+                for (int frame = 0; frame < frameCount(a.picture); ++frame) {
+                    const SDL_Rect cell = frameCell(a.picture, frame);
+                    const Uint32 lip = pixelAt(surface.get(), cell.x + column, cell.y + row);
+                    const Uint32 over = pixelAt(surface.get(), cell.x + column, cell.y + row - 1);
+                    ASSERT_EQ(lip >> 24, 255u) << "box " << i << " at x " << x;
+                    if (a.clearAbove)
+                        ASSERT_EQ(over >> 24, 0u) << "box " << i << " at x " << x;
+                    else
+                        ASSERT_TRUE(over >> 24 == 0 || over != lip) << "box " << i << " at x " << x;
+                    const int bodyRow = row + 4;
+                    if (box.height >= 8 && bodyRow < cell.h) {
+                        const Uint32 body = pixelAt(surface.get(), cell.x + column, cell.y + bodyRow);
+                        ASSERT_GT(luminance(lip), luminance(body)) << "box " << i << " at x " << x;
+                    }
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
+int clearPixels(const SDL_Surface* s, const PixelRect& r) {
+    const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+    const int x1 = std::min(s->w, r.x + r.width), y1 = std::min(s->h, r.y + r.height);
+    int clear = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) clear += alphaAt(s, x, y) == 0;
+    return clear;
+}
+
+// Backdrops are drawn behind the level pictures, so those must be open where a backdrop is meant to show.
+TEST_F(LevelArt, LevelPicturesAreOpenWhereTheirBackdropsShow) {
+    const SurfacePtr arena = loadTexturePixels("survivalLevel.bmp");
+    ASSERT_TRUE(arena);
+    const PictureSpace arenaSpace(survival::arena);
+    float highestTop = 0;
+    for (const StaticBox& box : survival::allBoxes) highestTop = std::max(highestTop, box.top());
+    const PixelRect sky = arenaSpace.rect(survival::arena.left(), highestTop + 1, survival::arena.right(), survival::arena.top());
+    EXPECT_EQ(clearPixels(arena.get(), sky), sky.width * sky.height);
+
+    // The boss arena's back wall is a backdrop fixed in the world; only the boss area's ledges stand before it.
+    const SurfacePtr level = loadTexturePixels("fullLevel.bmp");
+    ASSERT_TRUE(level);
+    const LevelPicture& wall = level1::background4.picture;
+    const PixelRect behind = PictureSpace(level1::fullLevel).rect(wall.left(), wall.bottom(), wall.right(), wall.top());
+    EXPECT_GT(clearPixels(level.get(), behind), behind.width * behind.height * 8 / 10);
+}
+
+// The pictures in front of the actors stay open over the boss, so it is never hidden behind its ramp.
+TEST_F(LevelArt, RampForegroundLeavesTheBossInSight) {
+    const SurfacePtr surface = loadTexturePixels("rampForeground.bmp");
+    ASSERT_TRUE(surface);
+    const LevelPicture& ramp = level1::rampForeground;
+    const PictureSpace space(ramp);
+    const LevelPicture& boss = level1::bossSprite;
+    const float floor = level1::rampBoxes.back().top();
+    const PixelRect open = space.rect(boss.left(), floor, boss.right(), boss.top());
+    for (int frame = 0; frame < ramp.frameCount; ++frame) {
+        const SDL_Rect cell = frameCell(ramp, frame);
+        EXPECT_EQ(inkInCell(surface.get(), {cell.x + open.x, cell.y + open.y, open.width, open.height}), 0);
+    }
+}
+
+}

@@ -1,0 +1,228 @@
+#include "kit/Output.h"
+#include "kit/Rng.h"
+#include "levels/LevelArt.h"
+#include "levels/Level2Geometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+// The street level as one opaque picture (it has no backdrop): a town of shop fronts whose awnings are the
+// ledges, the beach, the harbour warehouses, the elevated walkway and the fields at the far end.
+namespace {
+using level2::street;
+
+const PictureSpace space(street);
+constexpr int pictureWidth = static_cast<int>(street.width), pictureHeight = static_cast<int>(street.height);
+constexpr float groundY = level2::groundBox.height;
+constexpr float beachLeft = 1500, beachRight = 2080, horizonY = 96;
+constexpr float walkwayLeft = 3006, walkwayRight = 3871;
+
+struct Facade {
+    float left, right, top;
+    Material wall;
+};
+constexpr Material plaster{pal::sand3, pal::sand2, pal::sand2, pal::sand1};
+constexpr Material brick{pal::rust3, pal::rust2, pal::rust2, pal::rust1};
+constexpr Material ochre{pal::khaki3, pal::khaki2, pal::khaki2, pal::khaki1};
+constexpr Material stucco{pal::steel3, pal::steel2, pal::steel3, pal::steel2};
+constexpr std::array<Facade, 12> town{{
+    {0, 176, 206, plaster},   {176, 292, 188, brick},   {292, 396, 196, ochre},   {396, 508, 172, stucco},
+    {508, 612, 204, brick},   {612, 722, 182, plaster}, {722, 846, 176, ochre},   {846, 962, 168, stucco},
+    {962, 1082, 200, brick},  {1082, 1204, 186, plaster}, {1204, 1328, 160, ochre}, {1328, 1500, 178, stucco},
+}};
+constexpr Material awning{pal::white, pal::red2, pal::red1, pal::red0};
+constexpr Material kerb{pal::sand3, pal::sand2, pal::sand1, pal::sand0};
+constexpr Material walkway{pal::steel3, pal::steel2, pal::steel1, pal::steel0};
+
+void paintFarCity(Image& image) {
+    paintBands(image, space, {0, 0, pictureWidth, pictureHeight}, harbourSky());
+    const int horizon = space.row(horizonY);
+    for (int x = 0; x < pictureWidth; ++x) {
+        const double h = 14 + 8 * std::sin(x / 71.0) + 5 * std::sin(x / 23.0 + 0.7);
+        const int top = horizon - static_cast<int>(std::lround(h));
+        image.fillRect(x, top, 1, pictureHeight - top, pal::sky2);
+        image.set(x, top, pal::sky3);
+    }
+    paintSkyline(image, 0, pictureWidth, horizon + 6, {14, 46, 10, 26, pal::sky1, pal::sky2, pal::sky2}, 201);
+}
+
+void paintWindows(Image& image, const PixelRect& wall, uint64_t seed) {
+    Rng rng(seed);
+    const int ground = space.row(groundY);
+    for (int y = wall.y + 10; y + 16 < ground - 30; y += 30)
+        for (int x = wall.x + 8; x + 12 < wall.x + wall.width - 4; x += 22) {
+            image.fillRect(x, y, 12, 16, pal::navy0);
+            image.fillRect(x + 1, y + 1, 4, 6, rng.chance(0.3) ? pal::fire3 : pal::sky1);
+            image.fillRect(x - 1, y + 16, 14, 2, pal::steel3);
+            if (rng.chance(0.4)) image.fillRect(x + 6, y + 1, 5, 15, pal::olive1);  // a shutter
+        }
+}
+
+void paintTown(Image& image) {
+    const int ground = space.row(groundY);
+    for (const Facade& f : town) {
+        const PixelRect wall = space.rect(f.left, groundY, f.right, f.top);
+        paintBlockBody(image, wall, f.wall, Surface::plain, static_cast<uint64_t>(f.left));
+        image.fillRect(wall.x, wall.y, wall.width, 4, f.wall.dark);  // cornice
+        image.fillRect(wall.x, wall.y, wall.width, 1, f.wall.lip);
+        image.fillRect(wall.x, wall.y, 2, wall.height, f.wall.light);
+        paintWindows(image, wall, static_cast<uint64_t>(f.right));
+        // A shop front at street level: a door and a wide window.
+        image.fillRect(wall.x + 10, ground - 30, 14, 30, pal::rust0);
+        image.fillRect(wall.x + 30, ground - 24, std::min(44, wall.width - 40), 18, pal::navy0);
+        image.fillRect(wall.x + 31, ground - 23, 10, 6, pal::sky1);
+    }
+    // Doorways behind the balconies, which stand in front of the actors.
+    for (const Placement& b : level2::balconies) {
+        const PixelRect door = space.rect(b.x + 12, b.y + 10, b.x + level2::balconyWidth - 12, b.y + 40);
+        image.fillRect(door.x - 2, door.y - 2, door.width + 4, door.height + 2, pal::steel3);
+        image.fillRect(door.x, door.y, door.width, door.height, pal::nearBlack);
+        image.fillRect(door.x + 2, door.y + 2, 3, 8, pal::navy1);
+    }
+}
+
+// The ledges are shop awnings and canopies on brackets; the walkway is a deck on concrete piers.
+void paintLedges(Image& image) {
+    for (const StaticBox& box : level2::platformBoxes) {
+        const PixelRect r = space.rect(box);
+        if (&box == &level2::platformBoxes.back()) continue;  // the walkway has its own look
+        paintBlock(image, r, awning, Surface::plain);
+        for (int x = r.x + 2; x < r.x + r.width - 1; x += 8) image.fillRect(x, r.y + 2, 4, r.height - 3, pal::sand3);
+        for (int x = r.x; x < r.x + r.width; x += 4) image.set(x, r.y + r.height, pal::red1);
+        image.line(r.x + 2, r.y + r.height, r.x + 8, r.y + r.height + 10, pal::steel0);
+        image.line(r.x + r.width - 3, r.y + r.height, r.x + r.width - 9, r.y + r.height + 10, pal::steel0);
+    }
+}
+
+void paintWalkway(Image& image) {
+    const StaticBox& deck = level2::platformBoxes.back();
+    const PixelRect r = space.rect(deck);
+    for (float x = walkwayLeft + 20; x < walkwayRight - 20; x += 122) {
+        const PixelRect pier = space.rect(x, groundY, x + 16, deck.bottom());
+        paintBlockBody(image, pier, materials::concrete, Surface::plates, static_cast<uint64_t>(x));
+        image.fillRect(pier.x - 3, pier.y, pier.width + 6, 4, pal::steel2);
+    }
+    paintBlock(image, r, walkway, Surface::plates, 5);
+    image.fillRect(r.x, r.y + r.height, r.width, 3, pal::steel0);
+    for (int x = r.x + 4; x < r.x + r.width - 8; x += 16) image.line(x, r.y + r.height + 3, x + 8, r.y + r.height + 9, pal::steel1);
+    image.fillRect(r.x, r.y + r.height + 9, r.width, 1, pal::steel1);
+}
+
+void paintBeach(Image& image) {
+    const int left = space.column(beachLeft), right = space.column(beachRight);
+    static constexpr std::array sea{Band{horizonY, pal::sea3}, Band{84, pal::sea2}, Band{56, pal::sea1}};
+    const PixelRect water = space.rect(beachLeft, groundY, beachRight, horizonY);
+    paintBands(image, space, water, sea);
+    Rng rng(77);
+    for (int i = 0; i < 160; ++i) {
+        const int x = rng.range(left, right - 6), y = rng.range(water.y + 2, water.y + water.height - 4);
+        image.fillRect(x, y, rng.range(2, 6), 1, y < water.y + 14 ? pal::sky3 : pal::sea3);
+    }
+    // The palm's rock in the shallows, with surf around it.
+    const LevelPicture& palm = level2::beach;
+    const double rockX = space.column(palm.left()) + 38, rockY = space.row(palm.bottom()) + 5;
+    image.fillEllipse(rockX, rockY, 24, 8, pal::steel1);
+    image.fillEllipse(rockX - 4, rockY - 3, 14, 4, pal::steel2);
+    for (int x = static_cast<int>(rockX) - 28; x < rockX + 28; x += 3) image.set(x, static_cast<int>(rockY) + 6, pal::white);
+    // Foam where the sand meets the water.
+    const int shore = space.row(groundY) - 3;
+    for (int x = left; x < right; ++x) image.fillRect(x, shore + ((x / 7) % 2), 1, 3, (x / 3) % 3 ? pal::white : pal::sea3);
+    image.fillRect(left - 4, space.row(horizonY) - 30, 6, 30 + shore - space.row(horizonY), pal::sand1);
+}
+
+void paintHarbourSide(Image& image) {
+    // Warehouses with roller doors behind the second row of cars, then a chain fence up to the walkway.
+    for (float x = beachRight; x < walkwayLeft - 40; x += 230) {
+        const PixelRect shed = space.rect(x + 10, groundY, x + 210, 120);
+        paintBlockBody(image, shed, {pal::steel2, pal::steel2, pal::steel1, pal::steel0}, Surface::plates, static_cast<uint64_t>(x));
+        const std::array<PointF, 3> roof{{{shed.x - 4.0, double(shed.y)}, {shed.x + shed.width / 2.0, shed.y - 22.0},
+                                          {shed.x + shed.width + 4.0, double(shed.y)}}};
+        image.fillPolygon(roof, pal::rust1);
+        image.line(shed.x - 4, shed.y, shed.x + shed.width / 2, shed.y - 22, pal::rust3);
+        const int doorTop = space.row(80), ground = space.row(groundY);
+        for (int d = 0; d < 2; ++d) {
+            const int dx = shed.x + 24 + d * 96;
+            image.fillRect(dx, doorTop, 60, ground - doorTop, pal::steel1);
+            for (int y = doorTop; y < ground; y += 3) image.fillRect(dx, y, 60, 1, pal::steel0);
+        }
+    }
+}
+
+void paintFields(Image& image) {
+    // Past the walkway: a field with a fence and a few trees, the outhouse at its far end.
+    const PixelRect field = space.rect(walkwayRight, groundY, static_cast<float>(pictureWidth), 44);
+    image.ditherRect(field.x, field.y, field.width, field.height, pal::olive2, pal::olive1, 0.3);
+    Rng rng(91);
+    for (int i = 0; i < 12; ++i) {
+        const int x = field.x + 20 + i * 36 + rng.range(0, 12), base = field.y + 6;
+        image.fillRect(x, base - 26, 4, 26, pal::rust0);
+        image.fillCircle(x + 2, base - 34, 12 + rng.range(0, 4), pal::olive1);
+        image.fillCircle(x - 2, base - 38, 7, pal::olive2);
+    }
+    const int fenceTop = space.row(groundY + 16), ground = space.row(groundY);
+    for (int x = field.x; x < field.x + field.width; x += 10) image.fillRect(x, fenceTop, 2, ground - fenceTop, pal::khaki1);
+    image.fillRect(field.x, fenceTop + 3, field.width, 2, pal::khaki2);
+    image.fillRect(field.x, fenceTop + 10, field.width, 2, pal::khaki2);
+}
+
+void paintGround(Image& image) {
+    const PixelRect ground = space.rect(level2::groundBox);
+    // The road: a kerb as the walking surface, asphalt with lane marks below it.
+    paintBlock(image, {ground.x, ground.y, ground.width, 5}, kerb, Surface::bricks);
+    paintBlockBody(image, {ground.x, ground.y + 5, ground.width, ground.height - 5}, materials::asphalt, Surface::grit, 3);
+    for (int x = 0; x < pictureWidth; x += 40) image.fillRect(x, ground.y + 14, 20, 2, pal::fire3);
+    // Sand instead of kerb and road along the beach.
+    const PixelRect sand = space.rect(beachLeft, 0, beachRight, groundY);
+    paintBlock(image, sand, materials::sand, Surface::grit, 4);
+}
+
+Image drawLevel2() {
+    Image image(pictureWidth, pictureHeight);
+    paintFarCity(image);
+    paintTown(image);
+    paintBeach(image);
+    paintHarbourSide(image);
+    paintFields(image);
+    paintWalkway(image);
+    paintLedges(image);
+    paintGround(image);
+    return image;
+}
+
+// A palm on its rock in the shallows, swaying in the sea wind.
+Image drawBeach() {
+    const LevelPicture& cell = level2::beach;
+    const int w = static_cast<int>(cell.width), h = static_cast<int>(cell.height);
+    Image image(w * cell.frameCount, h);
+    for (int f = 0; f < cell.frameCount; ++f) {
+        const int x0 = f * w;
+        const double sway = std::sin(2 * M_PI * f / cell.frameCount);
+        const double baseX = x0 + 40, baseY = h - 1, crownX = x0 + 50 + 3 * sway, crownY = 18;
+        for (int i = 0; i <= 40; ++i) {  // a curved trunk, thinner towards the crown
+            const double t = i / 40.0;
+            const double x = baseX + (crownX - baseX) * t + 6 * std::sin(M_PI * t) * (1 - 0.3 * sway);
+            const double y = baseY + (crownY - baseY) * t;
+            const double r = 3.2 - 1.4 * t;
+            image.fillCircle(x, y, r, (i / 3) % 2 ? pal::khaki1 : pal::khaki0);
+        }
+        for (int k = 0; k < 7; ++k) {  // fronds, drooping from the crown
+            const double a = -M_PI + k * M_PI / 6 + 0.12 * std::sin(2 * M_PI * f / cell.frameCount - k * 0.7);
+            for (int s = 0; s < 26; ++s) {
+                const double t = s / 26.0;
+                const double x = crownX + 30 * t * std::cos(a), y = crownY + 30 * t * std::sin(a) + 18 * t * t;
+                image.fillCircle(x, y, 2.2 * (1 - t) + 0.6, s % 5 == 0 ? pal::olive3 : pal::olive1);
+                if (s % 3 == 0) image.set(static_cast<int>(x), static_cast<int>(y + 2), pal::olive0);
+            }
+        }
+        image.fillCircle(crownX - 2, crownY + 3, 2.5, pal::rust1);
+        image.fillCircle(crownX + 2, crownY + 4, 2.5, pal::rust0);
+    }
+    return image;
+}
+
+const GroupRegistration registration("levels.level2", [](const Output& out) {
+    out.texture("level2.bmp", drawLevel2());
+    out.texture("beach.bmp", drawBeach());
+});
+}

@@ -1,0 +1,91 @@
+#include "kit/Output.h"
+#include "kit/Rng.h"
+#include "levels/LevelArt.h"
+#include "levels/SurvivalGeometry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+// The survival arena: a depot yard with steel catwalks against an evening sky over a ruined town. The
+// arena picture is clear above its structures so the backdrop shows; the backdrop is opaque.
+namespace {
+
+constexpr float horizonY = 70;
+constexpr std::array duskSky{Band{1e9f, pal::navy1}, Band{200, pal::navy2}, Band{158, pal::sky0}, Band{122, pal::sky1},
+                             Band{98, pal::rust3}, Band{82, pal::fire2}};
+
+Image drawSurvivalBackground() {
+    const ParallaxPicture& bg = survival::background;
+    const PictureSpace space = backdropSpace(bg);
+    const int w = static_cast<int>(bg.picture.width), h = static_cast<int>(bg.picture.height);
+    Image image(w, h);
+    paintBands(image, space, {0, 0, w, h}, duskSky);
+    const int horizon = space.row(horizonY);
+    image.fillCircle(w * 0.62, horizon - 6, 16, pal::fire3);
+    // Two rows of ruins: the far one pale, the near one darker and broken.
+    paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::sky0, pal::sky1, pal::clear}, 301);
+    Rng rng(302);
+    for (int x = 0; x < w;) {
+        const int width = rng.range(20, 48), height = rng.range(16, 58), top = horizon + 12 - height;
+        const int broken = rng.range(0, width / 2);
+        const std::array<PointF, 5> ruin{{{double(x), double(h)}, {double(x), double(top)},
+                                          {x + width - broken - 0.0, top + 0.0},
+                                          {double(x + width), top + rng.range(6, 20) + 0.0},
+                                          {double(x + width), double(h)}}};
+        image.fillPolygon(ruin, pal::navy1);
+        image.fillRect(x, top, 1, h - top, pal::navy2);
+        for (int wy = top + 5; wy < horizon + 6; wy += 9)
+            for (int wx = x + 4; wx < x + width - 6; wx += 8)
+                if (rng.chance(0.5)) image.fillRect(wx, wy, 3, 4, rng.chance(0.15) ? pal::fire2 : pal::navy0);
+        x += width + rng.range(4, 16);
+    }
+    return image;
+}
+
+// Every catwalk rests on steel legs down to the yard, with a lattice under the longer ones.
+void paintCatwalkSupports(Image& image, const PictureSpace& space) {
+    for (const StaticBox& box : survival::platformBoxes) {
+        const int left = std::max(0, space.column(box.left())), right = std::min(image.width(), space.column(box.right()));
+        const int top = space.row(box.bottom());
+        for (int x = right - 8; x >= left + 2; x -= 48) {
+            const float standsOn = solidTopBelow(survival::allBoxes, space.worldX(x), box.bottom(), true);
+            paintPost(image, x, top, space.row(standsOn), 4, shadeDown(materials::metal));
+        }
+        if (right - left > 40) paintTruss(image, {left, top, right - left, 12}, pal::steel0);
+    }
+}
+
+// Drains and oil stains in the yard's concrete; nothing stands on it that the actors could mistake for cover.
+void paintYardDetails(Image& image, const PictureSpace& space) {
+    const PixelRect yard = space.rect(survival::groundBox);
+    Rng rng(311);
+    for (int x = 60; x < image.width(); x += 170) {
+        image.fillRect(x, yard.y + 6, 18, 5, pal::steel0);
+        for (int gx = x + 1; gx < x + 17; gx += 3) image.fillRect(gx, yard.y + 7, 1, 3, pal::steel1);
+    }
+    for (int i = 0; i < 14; ++i)
+        image.fillEllipse(rng.range(0, image.width()), yard.y + rng.range(12, yard.height - 3), rng.range(4, 10), 1.5,
+                          pal::steel1);
+}
+
+Image drawSurvivalLevel() {
+    const LevelPicture& arena = survival::arena;
+    const PictureSpace space(arena);
+    Image image(static_cast<int>(arena.width), static_cast<int>(arena.height));
+    paintCatwalkSupports(image, space);
+    for (const StaticBox& box : survival::platformBoxes) {
+        paintBlock(image, space.rect(box), materials::metal, Surface::plates, static_cast<uint64_t>(box.x));
+        const PixelRect r = space.rect(box);
+        for (int x = r.x + 4; x < r.x + r.width; x += 12) image.set(x, r.y + 5, pal::steel3);
+    }
+    paintBlock(image, space.rect(survival::groundBox), materials::concrete, Surface::plates, 9);
+    paintYardDetails(image, space);
+    return image;
+}
+
+const GroupRegistration registration("levels.survival", [](const Output& out) {
+    out.texture("survivalLevel.bmp", drawSurvivalLevel());
+    out.texture("survivalBackground.bmp", drawSurvivalBackground());
+});
+}
