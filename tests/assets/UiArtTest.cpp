@@ -140,4 +140,68 @@ TEST(UiArtTest, FontSheetsShareShapesAndDifferInColour) {
     EXPECT_EQ(sameColour, 0);
 }
 
+struct Picture {
+    std::string file;
+    int minWidth;
+    int minHeight;
+    bool opaque;  // drawn with nothing behind it, or must hide what is behind it
+};
+
+std::vector<Picture> pictures() {
+    return {
+        {fileOf(TEX_TITLE_SCREEN), 304, 225, true},
+        {fileOf(TEX_MENU_BACKGROUND), 304, 225, true},
+        {fileOf(TEX_CREDITS), 304, 225, true},
+        {fileOf(TEX_GAMEOVER), 304, 225, true},
+        {fileOf(TEX_LEADERBOARD1), 304, 225, true},
+        {fileOf(TEX_LEADERBOARD2), 304, 225, true},
+        {"loadingScreen.bmp", 304, 220, true},
+        {fileOf(TEX_BACKGROUND), 1, 1, true},
+        {fileOf(TEX_WHITE), 1, 1, true},
+        {fileOf(TEX_AMMO), 62, 19, false},
+        {fileOf(TEX_WINDOW), 160, 68, false},
+        {fileOf(TEX_MEDALS), 52, 24, false},
+    };
+}
+
+TEST(UiArtTest, PicturesLoadAtTheirSizeAndOpaqueOnesHaveNoHoles) {
+    for (const Picture& p : pictures()) {
+        SCOPED_TRACE(p.file);
+        const SurfacePtr pixels = loadTexturePixels(p.file);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_TRUE(bmpHasAlphaMask(p.file));
+        EXPECT_GE(pixels->w, p.minWidth);
+        EXPECT_GE(pixels->h, p.minHeight);
+        EXPECT_GT(inkInCell(pixels.get(), {0, 0, pixels->w, pixels->h}), 0);
+        if (p.opaque) {
+            EXPECT_TRUE(fullyOpaque(pixels.get()));
+        }
+    }
+}
+
+// The fade overlay multiplies the whole view by this picture: any pixel short of white would tint the game.
+TEST(UiArtTest, FadeOverlayIsPureWhite) {
+    const SurfacePtr pixels = loadTexturePixels(fileOf(TEX_WHITE));
+    ASSERT_NE(pixels, nullptr);
+    int offWhite = 0;
+    for (int y = 0; y < pixels->h; ++y)
+        for (int x = 0; x < pixels->w; ++x) offWhite += pixelAt(pixels.get(), x, y) != 0xFFFFFFFFu;
+    EXPECT_EQ(offWhite, 0);
+}
+
+// The main menu cuts medal k as the 13 x 24 cell at x = 13k; each must show a medal, and a different one.
+TEST(UiArtTest, EachMedalCellHoldsItsOwnMedal) {
+    const SurfacePtr pixels = loadTexturePixels(fileOf(TEX_MEDALS));
+    ASSERT_NE(pixels, nullptr);
+    std::vector<std::vector<Uint32>> seen;
+    for (int k = 0; k < 4; ++k) {
+        const SDL_Rect cell{13 * k, 0, 13, 24};
+        ASSERT_TRUE(rectInside(pixels.get(), cell));
+        EXPECT_GT(inkInCell(pixels.get(), cell), 13 * 24 / 2) << "medal " << k;
+        const auto medal = cellPixels(pixels.get(), cell);
+        for (const auto& other : seen) EXPECT_NE(medal, other) << "medal " << k;
+        seen.push_back(medal);
+    }
+}
+
 }  // namespace

@@ -18,6 +18,10 @@ namespace bitmaptext {
 
 constexpr int glyphSize = 8;
 
+// Normal text: white with a dark shadow. Highlighted text: warm yellow over orange.
+constexpr GlyphColours normalColours{pal::white, pal::sky3, 5, pal::nearBlack};
+constexpr GlyphColours highlightColours{pal::fire3, pal::fire2, 4, pal::rust0};
+
 // Draws a design with its cell's top-left corner at (x, y), every font pixel as a `scale` x `scale`
 // block. Nothing is drawn outside the cell's scaled 8x8 square. Throws when a design does not fit it.
 void drawGlyph(Image& image, int x, int y, const GlyphDesign& design, const GlyphColours& colours, int scale = 1);

@@ -7,10 +7,6 @@
 
 namespace {
 
-// Normal text: white with a dark shadow. Highlighted text: warm yellow over orange.
-constexpr GlyphColours normalColours{pal::white, pal::sky3, 5, pal::nearBlack};
-constexpr GlyphColours highlightColours{pal::fire3, pal::fire2, 4, pal::rust0};
-
 bool isFallbackCell(const GlyphCell& cell) {
     return cell.x == glyphs::fallbackCell.x && cell.y == glyphs::fallbackCell.y;
 }
@@ -38,8 +34,8 @@ Image fontSheet(const GlyphColours& colours) {
 }
 
 const GroupRegistration fonts("fonts", [](const Output& out) {
-    out.texture("text.bmp", fontSheet(normalColours));
-    out.texture("text2.bmp", fontSheet(highlightColours));
+    out.texture("text.bmp", fontSheet(bitmaptext::normalColours));
+    out.texture("text2.bmp", fontSheet(bitmaptext::highlightColours));
 });
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/BitmapText.h"
+#include "ui/Lettering.h"
+#include "ui/Panels.h"
+
+// What the full-screen pictures share: their size, the logo and heading lettering, the text colours and the
+// panel the program's texts sit on.
+namespace picturestyle {
+
+// The view is 304 x 220; the pictures are drawn 5 rows taller, so 2.5 rows hide at the top and the bottom.
+constexpr int width = 304;
+constexpr int height = 225;
+constexpr int centreX = width / 2;
+
+inline constexpr Rgba fireFace[] = {pal::fire3, pal::fire3, pal::fire2, pal::fire2, pal::fire1, pal::fire1};
+inline constexpr Rgba goldFace[] = {pal::white, pal::fire3, pal::fire3, pal::fire2, pal::fire2, pal::rust2};
+inline constexpr Rgba bloodFace[] = {pal::fire2, pal::fire1, pal::red2, pal::red2, pal::red1, pal::red1};
+
+constexpr LetteringStyle logo(int scale) {
+    return {scale, fireFace, pal::fire3, pal::fire0, pal::rust0, scale - 1, pal::nearBlack, scale / 2, 4};
+}
+
+constexpr LetteringStyle heading(int scale, std::span<const Rgba> face, Rgba light, Rgba dark, Rgba extrusion) {
+    return {scale, face, light, dark, extrusion, scale, pal::nearBlack, scale / 2, 0};
+}
+
+// Beside the font sheets' two colourings, a greyer one for small print baked into pictures.
+constexpr GlyphColours quietText{pal::steel3, pal::steel2, 5, pal::nearBlack};
+
+constexpr PanelStyle textPanel{pal::navy0, pal::steel1, pal::steel2, pal::steel0, pal::nearBlack, 3, pal::steel3};
+
+}  // namespace picturestyle

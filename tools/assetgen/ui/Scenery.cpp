@@ -1,0 +1,219 @@
+#include "ui/Scenery.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace scenery {
+
+std::vector<int> ridgeProfile(int width, double base, double amplitude, int roughestPeriod, Rng& rng) {
+    std::vector<double> height(static_cast<size_t>(width), 0.0);
+    double weight = 1.0, total = 0.0;
+    for (int period = roughestPeriod; period >= 4; period /= 2) {
+        std::vector<double> knots(static_cast<size_t>(width / period + 2));
+        for (double& k : knots) k = rng.range(-1.0, 1.0);
+        for (int x = 0; x < width; ++x) {
+            const int i = x / period;
+            const double t = static_cast<double>(x % period) / period;
+            const double s = t * t * (3 - 2 * t);
+            height[static_cast<size_t>(x)] += weight * (knots[static_cast<size_t>(i)] * (1 - s) + knots[static_cast<size_t>(i) + 1] * s);
+        }
+        total += weight;
+        weight *= 0.5;
+    }
+    std::vector<int> profile(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x)
+        profile[static_cast<size_t>(x)] = static_cast<int>(std::lround(base + amplitude * height[static_cast<size_t>(x)] / total));
+    return profile;
+}
+
+std::vector<double> noiseField(int width, int height, int period, Rng& rng) {
+    std::vector<double> field(static_cast<size_t>(width) * height, 0.0);
+    double weight = 1.0;
+    for (int p = period; p >= period / 2 && p > 1; p /= 2) {
+        const int gw = width / p + 2, gh = height / p + 2;
+        std::vector<double> knots(static_cast<size_t>(gw) * gh);
+        for (double& k : knots) k = rng.unit();
+        auto knot = [&](int gx, int gy) { return knots[static_cast<size_t>(gy) * gw + gx]; };
+        for (int y = 0; y < height; ++y) {
+            const double ty = static_cast<double>(y % p) / p, sy = ty * ty * (3 - 2 * ty);
+            for (int x = 0; x < width; ++x) {
+                const double tx = static_cast<double>(x % p) / p, sx = tx * tx * (3 - 2 * tx);
+                const int gx = x / p, gy = y / p;
+                const double top = knot(gx, gy) * (1 - sx) + knot(gx + 1, gy) * sx;
+                const double bottom = knot(gx, gy + 1) * (1 - sx) + knot(gx + 1, gy + 1) * sx;
+                field[static_cast<size_t>(y) * width + x] += weight * (top * (1 - sy) + bottom * sy);
+            }
+        }
+        weight *= 0.5;
+    }
+    for (double& v : field) v /= 1.5;
+    return field;
+}
+
+void fillBelow(Image& image, std::span<const int> profile, int bottom, Rgba c) {
+    for (size_t x = 0; x < profile.size(); ++x)
+        image.fillRect(static_cast<int>(x), profile[x], 1, bottom - profile[x], c);
+}
+
+void sky(Image& image, int top, int bottom, std::span<const Rgba> ramp) {
+    image.bands(0, top, image.width(), bottom - top, ramp);
+}
+
+void stars(Image& image, int bottom, int count, Rng& rng) {
+    for (int i = 0; i < count; ++i) {
+        const int x = rng.range(0, image.width() - 1), y = rng.range(0, bottom - 1);
+        const double kind = rng.unit();
+        image.set(x, y, kind < 0.7 ? pal::navy2 : kind < 0.93 ? pal::sky2 : pal::white);
+        if (kind > 0.985) {
+            for (auto [dx, dy] : std::array<std::pair<int, int>, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}})
+                image.set(x + dx, y + dy, pal::navy3);
+        }
+    }
+}
+
+void sun(Image& image, int cx, int horizon, int radius, Rgba core, Rgba rim, Rgba slit) {
+    image.fillCircle(cx + 0.5, horizon + 0.5, radius + 1.5, rim);
+    image.fillCircle(cx + 0.5, horizon + 0.5, radius, core);
+    // Slits grow thicker toward the horizon, as on an old arcade sunset.
+    for (int k = 0, y = horizon - radius / 2; y < horizon; ++k) {
+        const int thick = 1 + k / 2;
+        for (int yy = y; yy < y + thick && yy < horizon; ++yy)
+            for (int x = cx - radius - 2; x <= cx + radius + 2; ++x)
+                if (image.get(x, yy) == core || image.get(x, yy) == rim) image.set(x, yy, slit);
+        y += thick + std::max(1, 4 - k);
+    }
+}
+
+void palm(Image& image, int x, int baseY, int height, int lean, Rgba trunk, Rgba leaves) {
+    // The trunk bends toward its lean, thick at the foot.
+    int topX = x, topY = baseY;
+    for (int i = 0; i <= height; ++i) {
+        const double t = static_cast<double>(i) / height;
+        const int px = x + static_cast<int>(std::lround(lean * t * t));
+        const int py = baseY - i;
+        image.fillRect(px - 1, py, t < 0.4 ? 4 : 3, 1, trunk);
+        topX = px;
+        topY = py;
+    }
+    // Fronds: drooping arcs fanned around the crown.
+    constexpr double fronds[] = {-2.9, -2.4, -1.9, -1.25, -0.6, -0.15};
+    for (double angle : fronds) {
+        const double length = height * 0.55;
+        double fx = topX + 1, fy = topY;
+        for (int s = 0; s < static_cast<int>(length); ++s) {
+            const double t = s / length;
+            fx += std::cos(angle);
+            fy += std::sin(angle) + 1.6 * t;
+            const int w = t < 0.5 ? 2 : 1;
+            image.fillRect(static_cast<int>(fx), static_cast<int>(fy), w, w + (t > 0.2 && t < 0.8 ? 1 : 0), leaves);
+        }
+    }
+    image.fillCircle(topX + 1, topY + 1, 2.5, leaves);
+}
+
+void cloud(Image& image, int cx, int baseY, int width, Rng& rng) {
+    Image puff(width + 8, width / 2 + 8);
+    const int bottom = puff.height() - 3;
+    for (int i = 0; i < 6; ++i) {
+        const double px = 4 + width * (0.15 + 0.7 * i / 5.0) + rng.range(-2.0, 2.0);
+        const double r = width * (i == 2 || i == 3 ? 0.22 : 0.14) + rng.range(0.0, 2.0);
+        puff.fillCircle(px, bottom - r * 0.6, r, pal::white);
+    }
+    puff.clearRect(0, bottom, puff.width(), puff.height() - bottom);
+    for (int x = 0; x < puff.width(); ++x)
+        for (int y = bottom - 3; y < bottom; ++y)
+            if (puff.opaqueAt(x, y)) puff.set(x, y, ((x + y) & 1) || y == bottom - 1 ? pal::sky3 : pal::white);
+    image.blit(puff, cx - puff.width() / 2, baseY - bottom);
+}
+
+void star(Image& image, double cx, double cy, double radius, Rgba c) {
+    std::array<PointF, 10> points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const double r = i % 2 ? radius * 0.42 : radius;
+        points[static_cast<size_t>(i)] = {cx + r * std::cos(angle), cy + r * std::sin(angle)};
+    }
+    image.fillPolygon(points, c);
+}
+
+namespace {
+
+// Mirrors a polygon about column `x` when the shape faces left.
+std::vector<PointF> facing(std::vector<PointF> points, int x, bool facingLeft) {
+    if (facingLeft)
+        for (PointF& p : points) p.x = 2 * x - p.x;
+    return points;
+}
+
+}  // namespace
+
+void helicopter(Image& image, int x, int y, bool facingLeft, Rgba body, Rgba glint) {
+    const int d = facingLeft ? -1 : 1;
+    image.fillEllipse(x + 0.5, y + 0.5, 13, 6, body);
+    const auto boom = facing({{x - 6.0, y - 2.0}, {x - 34.0, y - 4.0}, {x - 34.0, y + 0.0}, {x - 6.0, y + 3.0}}, x, facingLeft);
+    image.fillPolygon(boom, body);
+    const auto fin = facing({{x - 30.0, y - 3.0}, {x - 36.0, y - 11.0}, {x - 33.0, y - 11.0}, {x - 27.0, y - 3.0}}, x, facingLeft);
+    image.fillPolygon(fin, body);
+    image.fillCircle(x - 33 * d + 0.5, y - 2.5, 3.5, body);
+    image.fillRect(x - 2, y - 9, 5, 4, body);
+    image.line(x - 30, y - 10, x + 30, y - 10, body);
+    image.line(x - 26, y - 11, x + 26, y - 11, body);
+    image.line(x - 9, y + 10, x + 10, y + 10, body, 2);
+    image.line(x - 6 * d, y + 5, x - 6 * d, y + 9, body);
+    image.line(x + 5 * d, y + 5, x + 5 * d, y + 9, body);
+    // The canopy catches the last light.
+    for (int i = 0; i < 5; ++i) image.fillRect(x + (6 + i) * d, y - 3 + i / 2, 1, 3 - i / 2, glint);
+}
+
+void tank(Image& image, int x, int baseY, bool facingLeft, Rgba c) {
+    const auto hull = facing({{x - 22.0, baseY - 3.0}, {x - 18.0, baseY - 11.0}, {x + 20.0, baseY - 11.0}, {x + 25.0, baseY - 3.0},
+                              {x + 20.0, baseY + 0.0}, {x - 18.0, baseY + 0.0}},
+                             x, facingLeft);
+    image.fillPolygon(hull, c);
+    const auto turret = facing({{x - 10.0, baseY - 11.0}, {x - 7.0, baseY - 18.0}, {x + 8.0, baseY - 18.0}, {x + 11.0, baseY - 11.0}}, x, facingLeft);
+    image.fillPolygon(turret, c);
+    const int d = facingLeft ? -1 : 1;
+    image.line(x + 8 * d, baseY - 15, x + 34 * d, baseY - 17, c, 2);
+    image.fillRect(x - 4, baseY - 21, 3, 3, c);
+}
+
+void soldier(Image& image, int x, int baseY, bool facingLeft, Rgba c) {
+    const int d = facingLeft ? -1 : 1;
+    image.fillCircle(x + 0.5, baseY - 12.5, 2.0, c);        // head
+    image.fillRect(x - 3, baseY - 14, 6, 1, c);             // helmet brim
+    image.fillRect(x - 2, baseY - 10, 4, 6, c);             // torso
+    image.line(x - 1, baseY - 4, x - 2 * d, baseY, c, 2);   // legs
+    image.line(x + 1, baseY - 4, x + 2 * d, baseY, c, 2);
+    image.line(x, baseY - 8, x + 5 * d, baseY - 8, c, 2);   // arms on the rifle
+    image.line(x + 1 * d, baseY - 9, x + 9 * d, baseY - 10, c);
+    image.fillRect(x - 3 * d - (facingLeft ? 0 : 1), baseY - 10, 2, 4, c);  // pack
+}
+
+void smoke(Image& image, int x, int baseY, int height, Rgba dark, Rgba light, Rng& rng) {
+    const int puffs = height / 2;
+    for (int i = 0; i < puffs; ++i) {
+        const double t = static_cast<double>(i) / puffs;
+        const double cx = x + t * t * height * 0.35 + rng.range(-3.0, 3.0) * (0.3 + t);
+        const double cy = baseY - t * height + rng.range(-2.0, 2.0);
+        const double r = 2.0 + t * 9 + rng.range(0.0, 2.5);
+        image.fillCircle(cx, cy, r, dark);
+        if (rng.chance(0.5)) image.fillCircle(cx - r * 0.35, cy - r * 0.35, r * 0.45, light);
+    }
+}
+
+void barbedWire(Image& image, int x0, int x1, int y, Rgba c) {
+    for (int x = x0; x <= x1; x += 18) image.fillRect(x, y - 7, 1, 8, c);
+    for (int x = x0; x <= x1; ++x) {
+        const int wave = (x / 3) % 2;
+        image.set(x, y - 5 + wave, c);
+        image.set(x, y - 2 - wave, c);
+        if (x % 6 == 0) {
+            image.set(x, y - 6, c);
+            image.set(x + 1, y - 4, c);
+        }
+    }
+}
+
+}  // namespace scenery

@@ -1,0 +1,190 @@
+#include "kit/Output.h"
+#include "ui/PictureStyle.h"
+#include "ui/Scenery.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace picturestyle;
+
+// Sunlight on the sea below the sun: broken streaks, widest at the horizon.
+void sunGlitter(Image& image, int cx, int top, int bottom, Rng& rng) {
+    for (int y = top + 1; y < bottom; y += 2) {
+        const int half = 30 - (y - top);
+        for (int x = cx - half; x <= cx + half; ++x) {
+            if (rng.chance(0.65)) image.set(x, y, (y - top) < 8 ? pal::fire2 : pal::fire1);
+        }
+    }
+    for (int i = 0; i < 70; ++i) {
+        const int x = rng.range(0, image.width() - 6), y = rng.range(top + 2, bottom - 1);
+        image.fillRect(x, y, rng.range(2, 5), 1, pal::sea1);
+    }
+}
+
+// Backlit edges: the first pixel of each silhouette column under open sky catches the sunset.
+void rimLight(Image& image, std::span<const int> profile, Rgba c) {
+    for (size_t x = 0; x < profile.size(); ++x) image.set(static_cast<int>(x), profile[x], c);
+}
+
+// Title: the logo over a sunset on the coast, a helicopter patrol crossing it and the front line in
+// silhouette. The bottom rows stay dark for the blinking prompt (rows 194 to 203).
+Image titleScreen() {
+    Image image(width, height, pal::nearBlack);
+    Rng rng(0x5117);
+    constexpr Rgba dusk[] = {pal::navy0, pal::navy0, pal::navy1, pal::navy1, pal::red0, pal::rust1, pal::rust2, pal::fire1, pal::fire2};
+    scenery::sky(image, 0, 150, dusk);
+    scenery::stars(image, 64, 70, rng);
+    scenery::sun(image, centreX, 150, 30, pal::fire3, pal::fire2, pal::fire1);
+    const auto far = scenery::ridgeProfile(width, 134, 22, 64, rng);
+    scenery::fillBelow(image, far, 150, pal::navy1);
+    const auto near = scenery::ridgeProfile(width, 146, 8, 32, rng);
+    scenery::fillBelow(image, near, 150, pal::navy0);
+    image.fillRect(0, 150, width, 24, pal::sea0);
+    sunGlitter(image, centreX, 150, 174, rng);
+
+    const auto shore = scenery::ridgeProfile(width, 174, 5, 16, rng);
+    scenery::fillBelow(image, shore, height, pal::nearBlack);
+    rimLight(image, shore, pal::rust0);
+    scenery::palm(image, 18, 182, 78, 14, pal::nearBlack, pal::nearBlack);
+    scenery::palm(image, 40, 180, 56, 22, pal::nearBlack, pal::nearBlack);
+    scenery::palm(image, 284, 182, 84, -16, pal::nearBlack, pal::nearBlack);
+    scenery::palm(image, 262, 180, 50, -20, pal::nearBlack, pal::nearBlack);
+    scenery::tank(image, 84, 176, false, pal::nearBlack);
+    scenery::soldier(image, 196, 176, true, pal::nearBlack);
+    scenery::soldier(image, 210, 176, true, pal::nearBlack);
+    scenery::soldier(image, 226, 177, true, pal::nearBlack);
+    scenery::barbedWire(image, 120, 180, 178, pal::nearBlack);
+    scenery::helicopter(image, 232, 92, true, pal::nearBlack, pal::rust2);
+    scenery::helicopter(image, 104, 100, false, pal::navy0, pal::navy1);
+
+    lettering::draw(image, centreX, 24, "KORVAXE", logo(4));
+    bitmaptext::drawCentredText(image, centreX, 70, "FRONT LINE ASSAULT", true, bitmaptext::highlightColours);
+    return image;
+}
+
+// A line of a briefing map: contour lines of a noise field, sea below a level, a grid.
+void briefingMap(Image& image, Rng& rng) {
+    const auto field = scenery::noiseField(width, height, 96, rng);
+    auto at = [&](int x, int y) { return field[static_cast<size_t>(y) * width + x]; };
+    constexpr double seaLevel = 0.36, step = 0.055;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double v = at(x, y);
+            const bool sea = v < seaLevel;
+            const int level = static_cast<int>(std::floor(v / step));
+            const bool contour = (x + 1 < width && static_cast<int>(std::floor(at(x + 1, y) / step)) != level) ||
+                                 (y + 1 < height && static_cast<int>(std::floor(at(x, y + 1) / step)) != level);
+            const bool coast = (x + 1 < width && (at(x + 1, y) < seaLevel) != sea) || (y + 1 < height && (at(x, y + 1) < seaLevel) != sea);
+            Rgba c = sea ? pal::sea0 : pal::olive0;
+            if (coast) c = pal::khaki1;
+            else if (contour) c = sea ? (((x + y) & 1) ? pal::sea1 : pal::sea0) : (level % 4 == 0 ? pal::olive2 : pal::olive1);
+            image.set(x, y, c);
+        }
+    }
+    for (int x = 8; x < width; x += 24)
+        for (int y = 0; y < height; y += 2) image.set(x, y, pal::khaki0);
+    for (int y = 12; y < height; y += 24)
+        for (int x = 0; x < width; x += 2) image.set(x, y, pal::khaki0);
+}
+
+// Unit markers and an attack route on the map's margins, outside the menu panel.
+void mapMarkings(Image& image) {
+    auto unit = [&](int x, int y, Rgba c) {
+        image.strokeRect(x, y, 11, 8, c);
+        image.line(x, y, x + 10, y + 7, c);
+        image.line(x + 10, y, x, y + 7, c);
+    };
+    unit(18, 76, pal::navy3);
+    unit(270, 64, pal::red2);
+    unit(258, 84, pal::red2);
+    for (int x = 30, i = 0; x < 250; x += 6, ++i) {
+        const int y = 84 - static_cast<int>(std::lround(10 * std::sin(x / 40.0)));
+        if (i % 2 == 0) image.fillRect(x, y, 4, 2, pal::red1);
+    }
+    image.fillPolygon(std::array<PointF, 3>{{{250, 72}, {250, 84}, {258, 78}}}, pal::red1);
+    for (auto [x, y] : std::array<std::pair<int, int>, 3>{{{40, 64}, {150, 88}, {212, 70}}}) {
+        image.line(x - 2, y - 2, x + 2, y + 2, pal::red2, 2);
+        image.line(x + 2, y - 2, x - 2, y + 2, pal::red2, 2);
+    }
+}
+
+// Behind every menu: a briefing map under the logo, a dark board for the entries (they run from row 110
+// down to 178 and up to 230 pixels wide with the arrow), and a dark strip for the medals (x 7 to 59) and
+// the publisher's line (rows 210 to 218, right-aligned).
+Image menuBackground() {
+    Image image(width, height, pal::olive0);
+    Rng rng(0x3e9u);
+    briefingMap(image, rng);
+    mapMarkings(image);
+    lettering::draw(image, centreX, 18, "KORVAXE", logo(3));
+    panels::panel(image, 16, 97, 272, 91, textPanel);
+    for (int y = 104; y < 182; y += 4) {
+        image.set(24, y, pal::navy1);
+        image.set(279, y, pal::navy1);
+    }
+    image.fillRect(0, 191, width, height - 191, pal::nearBlack);
+    image.fillRect(0, 191, width, 1, pal::steel1);
+    image.fillRect(0, 192, width, 1, pal::steel0);
+    panels::recess(image, 5, 195, 56, 27, pal::navy0, pal::nearBlack, pal::steel1);
+    for (int k = 0; k < 4; ++k) image.fillCircle(7 + 13 * k + 6.5, 213.5, 4.5, pal::navy1);
+    return image;
+}
+
+// Before anything else loads: the logo, the word and an empty gauge, on black.
+Image loadingScreen() {
+    Image image(width, 220, pal::nearBlack);
+    Rng rng(0x10ad);
+    scenery::stars(image, 220, 40, rng);
+    image.fillRect(80, 112, 144, 40, pal::nearBlack);
+    lettering::draw(image, centreX, 62, "KORVAXE", logo(4));
+    bitmaptext::drawCentredText(image, centreX, 120, "LOADING...", true, bitmaptext::normalColours);
+    panels::recess(image, 92, 138, 120, 9, pal::navy0, pal::steel0, pal::steel2);
+    for (int i = 0; i < 5; ++i) image.fillRect(95 + 8 * i, 141, 6, 3, i < 4 ? pal::fire2 : pal::fire1);
+    return image;
+}
+
+// The credits, baked in; the blinking "THANKS FOR PLAYING!" goes in rows 194 to 203 below them.
+Image credits() {
+    Image image(width, height, pal::nearBlack);
+    Rng rng(0xc4ed);
+    constexpr Rgba night[] = {pal::nearBlack, pal::navy0, pal::navy0, pal::navy1};
+    scenery::sky(image, 0, 176, night);
+    scenery::stars(image, 150, 90, rng);
+    image.fillCircle(262.5, 30.5, 11, pal::sky2);
+    image.fillCircle(258.5, 27.5, 10, pal::navy0);
+    const auto hills = scenery::ridgeProfile(width, 166, 10, 64, rng);
+    scenery::fillBelow(image, hills, height, pal::navy0);
+    const auto ground = scenery::ridgeProfile(width, 182, 4, 32, rng);
+    scenery::fillBelow(image, ground, height, pal::nearBlack);
+    scenery::palm(image, 24, 186, 60, 12, pal::nearBlack, pal::nearBlack);
+    scenery::palm(image, 282, 186, 66, -14, pal::nearBlack, pal::nearBlack);
+
+    lettering::draw(image, centreX, 8, "KORVAXE", logo(2));
+    struct Line {
+        const char* heading;
+        const char* body;
+    };
+    constexpr Line lines[] = {
+        {"DESIGN AND PROGRAMMING", "THE KORVAXE TEAM"},
+        {"PIXEL ART", "DRAWN BY OUR OWN GENERATOR"},
+        {"MUSIC AND SOUND", "SYNTHESISED NOTE BY NOTE"},
+        {"TESTING", "EVERY SOLDIER WHO FELL"},
+    };
+    int y = 42;
+    for (const Line& line : lines) {
+        bitmaptext::drawCentredText(image, centreX, y, line.heading, true, bitmaptext::highlightColours);
+        bitmaptext::drawCentredText(image, centreX, y + 11, line.body, true, bitmaptext::normalColours);
+        y += 32;
+    }
+    return image;
+}
+
+const GroupRegistration title("title", [](const Output& out) {
+    out.texture("titleScreen.bmp", titleScreen());
+    out.texture("menuBackground.bmp", menuBackground());
+    out.texture("loadingScreen.bmp", loadingScreen());
+    out.texture("credits.bmp", credits());
+});
+
+}  // namespace
