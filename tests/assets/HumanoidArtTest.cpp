@@ -1,0 +1,193 @@
+#include "enemies/RocketDiverAnimationTables.h"
+#include "enemies/SoldierAnimationTables.h"
+#include "player/PlayerAnimationTables.h"
+#include "player/PrisonerAnimationTables.h"
+#include "support/AssetChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// The humanoid sheets, checked against the animation tables the game plays them with.
+namespace {
+
+struct Strip {
+    std::string file;
+    int frameWidth, frameHeight;
+    AnimationRecord record;
+
+    SDL_Rect frame(int i) const { return {frameWidth * i, record.stripOffset, frameWidth, frameHeight}; }
+};
+
+const char* const upperSheets[] = {"taven.bmp", "tavenHMG.bmp", "tavenOther.bmp"};
+const char* const soldierSheets[] = {"soldier.bmp", "soldierElite.bmp", "soldierRed.bmp"};
+
+Strip player(const std::string& file, const AnimationRecord& r) { return {file, playerFrameWidth, playerFrameHeight, r}; }
+Strip soldier(const std::string& file, const AnimationRecord& r) { return {file, soldierFrameWidth, soldierFrameHeight, r}; }
+Strip bazooka(const AnimationRecord& r) { return {"soldierBazooka.bmp", bazookaFrameWidth, bazookaFrameHeight, r}; }
+Strip pow(const AnimationRecord& r) { return {"POW.bmp", powFrameWidth, powFrameHeight, r}; }
+Strip diver(const AnimationRecord& r) { return {"rocketDiver.bmp", rocketDiverFrameWidth, rocketDiverFrameHeight, r}; }
+
+// Every strip the game cuts from these sheets, except the legs strip that stays blank (see below).
+std::vector<Strip> strips() {
+    std::vector<Strip> all;
+    for (const char* file : upperSheets) {
+        for (const AnimationRecord& r : upperAnimations) all.push_back(player(file, r));
+        for (const AnimationRecord& r : aimAnimations) all.push_back(player(file, r));
+    }
+    for (const AnimationRecord& r : legsAnimations)
+        if (r.stripOffset != legsSharedStripOffset) all.push_back(player("tavenLegs.bmp", r));
+    for (const char* file : soldierSheets)
+        for (const AnimationRecord& r : soldierAnimations) all.push_back(soldier(file, r));
+    for (const AnimationRecord& r : bazookaAnimations) all.push_back(bazooka(r));
+    all.push_back({"soldierBazooka.bmp", bazookaShellFrameSize, bazookaShellFrameSize, bazookaShellAnimation});
+    for (const AnimationRecord& r : powAnimations) all.push_back(pow(r));
+    for (const AnimationRecord& r : rocketDiverAnimations) all.push_back(diver(r));
+    all.push_back({"rocketDiver.bmp", rocketFrameWidth, rocketFrameHeight, rocketAnimation});
+    return all;
+}
+
+// Lowest and highest rows with ink inside a cell, -1 when it is empty.
+struct Rows {
+    int top = -1, bottom = -1;
+};
+
+Rows inkRows(const SDL_Surface* s, const SDL_Rect& cell) {
+    Rows rows;
+    for (int y = 0; y < cell.h; ++y)
+        for (int x = 0; x < cell.w; ++x)
+            if (alphaAt(s, cell.x + x, cell.y + y) > 0) {
+                if (rows.top < 0) rows.top = y;
+                rows.bottom = y;
+                break;
+            }
+    return rows;
+}
+
+TEST(HumanoidArtTest, EverySheetLoadsWithAlphaAndHoldsEveryFrameItsStripsCut) {
+    std::vector<std::string> files;
+    for (const Strip& s : strips()) files.push_back(s.file);
+    files.push_back("tavenLegs.bmp");
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    EXPECT_EQ(files.size(), 10u);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(bmpHasAlphaMask(file));
+        const SurfacePtr s = loadTexturePixels(file);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GT(inkInCell(s.get(), {0, 0, s->w, s->h}), 0);
+        EXPECT_FALSE(fullyOpaque(s.get()));
+    }
+}
+
+TEST(HumanoidArtTest, EveryFrameOfEveryStripLiesInsideItsSheetAndShowsAFigure) {
+    for (const Strip& s : strips()) {
+        const SurfacePtr sheet = loadTexturePixels(s.file);
+        ASSERT_NE(sheet, nullptr) << s.file;
+        for (int i = 0; i < s.record.frameCount; ++i) {
+            SCOPED_TRACE(s.file + " strip " + std::to_string(s.record.stripOffset) + " frame " + std::to_string(i));
+            const SDL_Rect cell = s.frame(i);
+            ASSERT_TRUE(rectInside(sheet.get(), cell));
+            // A handful of pixels is a stray mark, not a figure; the smallest content (the diver's head in
+            // the water, the shell) still has a few dozen.
+            EXPECT_GE(inkInCell(sheet.get(), cell), 20);
+        }
+    }
+}
+
+// The turn, the crouched states and death draw the whole figure on the upper sheets, so the legs strip
+// they share must stay empty or the player would show two pairs of legs.
+TEST(HumanoidArtTest, TheSharedLegsStripIsBlankForEveryRecordThatUsesIt) {
+    const SurfacePtr legs = loadTexturePixels("tavenLegs.bmp");
+    ASSERT_NE(legs, nullptr);
+    for (const AnimationRecord& r : legsAnimations) {
+        if (r.stripOffset != legsSharedStripOffset) continue;
+        for (int i = 0; i < r.frameCount; ++i) {
+            const SDL_Rect cell = player("tavenLegs.bmp", r).frame(i);
+            ASSERT_TRUE(rectInside(legs.get(), cell));
+            EXPECT_EQ(inkInCell(legs.get(), cell), 0) << "frame " << i;
+        }
+    }
+}
+
+// Figures on the ground stand on the bottom row of their cell in every frame, so nothing bobs or sinks.
+TEST(HumanoidArtTest, GroundedStripsKeepTheFeetOnTheCellsBottomRow) {
+    using namespace upperRecord;
+    std::vector<Strip> grounded{
+        player("tavenLegs.bmp", legsAnimations[idle]),
+        player("tavenLegs.bmp", legsAnimations[walk]),
+        bazooka(bazookaAnimations[bazookaEntry::idle]),
+        bazooka(bazookaAnimations[bazookaEntry::walk]),
+        bazooka(bazookaAnimations[bazookaEntry::raise]),
+        bazooka(bazookaAnimations[bazookaEntry::fireForward]),
+        pow(powAnimations[powRecord::tiedUp]),
+        pow(powAnimations[powRecord::handingOver]),
+        pow(powAnimations[powRecord::runningOff]),
+    };
+    for (const char* file : upperSheets)
+        for (int r : {turn, crouchDown, crouchIdle, crouchWalk, crouchShoot, crouchThrow, crouchKnife})
+            grounded.push_back(player(file, upperAnimations[r]));
+    for (const char* file : soldierSheets)
+        for (int e : {soldierEntry::idle, soldierEntry::walk, soldierEntry::turn, soldierEntry::grenadeThrow, soldierEntry::poseA,
+                      soldierEntry::poseB, soldierEntry::poseC, soldierEntry::knifeSlash, soldierEntry::crouched})
+            grounded.push_back(soldier(file, soldierAnimations[e]));
+    for (const Strip& s : grounded) {
+        const SurfacePtr sheet = loadTexturePixels(s.file);
+        ASSERT_NE(sheet, nullptr) << s.file;
+        for (int i = 0; i < s.record.frameCount; ++i)
+            EXPECT_EQ(inkRows(sheet.get(), s.frame(i)).bottom, s.frameHeight - 1)
+                << s.file << " strip " << s.record.stripOffset << " frame " << i;
+    }
+}
+
+// The torso rows sit on the legs that play under them: at the row where the legs' hips begin, the torso must
+// already cover the middle of the figure (after the game's draw offset for the aiming-down rows), or a gap
+// opens at the waist.
+TEST(HumanoidArtTest, PlayerTorsoRowsCoverTheTopOfTheLegsUnderThem) {
+    const SurfacePtr legs = loadTexturePixels("tavenLegs.bmp");
+    ASSERT_NE(legs, nullptr);
+    using namespace upperRecord;
+    struct Row {
+        AnimationRecord record, legs;
+        float drawOffsetY;
+    };
+    const AnimationRecord standing = legsAnimations[idle], falling = legsAnimations[fall];
+    const Row torsoRows[] = {
+        {upperAnimations[idle], standing, 0},
+        {upperAnimations[walk], legsAnimations[walk], 0},
+        {upperAnimations[jump], legsAnimations[jump], 0},
+        {upperAnimations[fall], falling, 0},
+        {upperAnimations[shoot], standing, 0},
+        {upperAnimations[throwGrenade], standing, 0},
+        {upperAnimations[knife], standing, 0},
+        {aimAnimations[aimRecord::raiseGunUp], standing, 0},
+        {aimAnimations[aimRecord::holdUp], standing, 0},
+        {aimAnimations[aimRecord::lowerGunFromUp], standing, 0},
+        {aimAnimations[aimRecord::shootUp], standing, 0},
+        {aimAnimations[aimRecord::pointDown], falling, aimDownDrawOffsetY},
+        {aimAnimations[aimRecord::holdDown], falling, aimDownDrawOffsetY},
+        {aimAnimations[aimRecord::shootDown], falling, shootDownDrawOffsetY},
+    };
+    for (const char* file : upperSheets) {
+        const SurfacePtr sheet = loadTexturePixels(file);
+        ASSERT_NE(sheet, nullptr) << file;
+        for (const Row& row : torsoRows)
+            for (int i = 0; i < row.record.frameCount; ++i) {
+                SCOPED_TRACE(std::string(file) + " strip " + std::to_string(row.record.stripOffset) + " frame " + std::to_string(i));
+                const SDL_Rect legsCell = player("tavenLegs.bmp", row.legs).frame(std::min(i, row.legs.frameCount - 1));
+                const int hips = inkRows(legs.get(), legsCell).top;
+                ASSERT_GT(hips, 0);
+                // World y grows upward, so a negative offset draws the frame lower on screen.
+                const int y = hips + 1 + static_cast<int>(row.drawOffsetY);
+                const SDL_Rect cell = player(file, row.record).frame(i);
+                int covered = 0;
+                for (int x = cell.w / 2 - 2; x <= cell.w / 2 + 2; ++x) covered += alphaAt(sheet.get(), cell.x + x, cell.y + y) > 0;
+                EXPECT_EQ(covered, 5);
+            }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "enemies/SoldierAnimationTables.h"
+#include "humanoids/Gear.h"
+#include "humanoids/Motion.h"
+#include "humanoids/Poses.h"
+#include "humanoids/Ramps.h"
+#include "humanoids/Sheet.h"
+#include "kit/Output.h"
+
+#include <cmath>
+
+// The bazooka soldier and, in the band below its death row, the shell it fires.
+namespace {
+constexpr Placement feet{0, 0, 0, 0, bazookaFrameWidth / 2, bazookaFrameHeight, true};
+
+const Look rebel{ramps::skin, ramps::olive, ramps::olive, ramps::khaki, ramps::boots, ramps::hair, ramps::khaki, ramps::leather,
+                 ramps::khaki, true, false, ramps::red, true, 0.5};
+
+// Points the tube along `aim` with its mouth at `muzzle`; the shells leave close to these points.
+Pose aimed(PointF muzzle, double aim, double lean) {
+    Pose p = relaxedStand();
+    p.held = Held::bazooka;
+    p.aiming = true;
+    p.aim = aim;
+    p.lean = lean;
+    const PointF m = gearPoint({0, 0}, aim, gearShape(Held::bazooka).muzzle);
+    p.grip = {muzzle.x - m.x, muzzle.y - m.y};
+    return p;
+}
+
+Pose carried() { return aimed({18, 36}, 25, -2); }
+Pose forward() { return aimed({26, 30}, 0, 0); }
+
+struct Shot {
+    int entry;
+    PointF muzzle;
+    double aim, lean;
+    int flashFrame;  // the frame in which the shell leaves
+};
+
+const Shot shots[] = {
+    {bazookaEntry::fireForward, {26, 30}, 0, 0, 1},      {bazookaEntry::fireDownDiagonal, {15, 20}, -45, 12, 0},
+    {bazookaEntry::fireDown, {10, 10}, -90, 25, 1},      {bazookaEntry::fireUpDiagonal, {15, 40}, 45, -8, 2},
+    {bazookaEntry::fireUp, {3, 47}, 90, -14, 4},
+};
+
+void drawShell(Image& sheet) {
+    const AnimationRecord& r = bazookaShellAnimation;
+    const int s = bazookaShellFrameSize;
+    for (int i = 0; i < r.frameCount; ++i) {
+        const int x = s * i, y = r.stripOffset;
+        sheet.fillCircle(x + 5, y + 5, 3.6, pal::rust1);
+        sheet.fillCircle(x + 5, y + 5, 2.4, pal::fire1);
+        sheet.fillCircle(x + 5, y + 5, 1.3, pal::fire3);
+        // A glint that runs round the shell, so it seems to spin whichever way it flies.
+        const double a = 1.5707963 * i;
+        sheet.set(x + 5 + static_cast<int>(std::lround(2.6 * std::cos(a))), y + 5 + static_cast<int>(std::lround(2.6 * std::sin(a))), pal::white);
+        sheet.outline(x, y, s, s, pal::nearBlack);
+    }
+}
+
+void generate(const Output& out) {
+    Image sheet(stripsWidth(bazookaAnimations, bazookaFrameWidth), stripsHeight(bazookaAnimations, bazookaFrameHeight));
+    auto row = [&](int entry, auto poseAt) {
+        drawStrip(sheet, bazookaAnimations[entry], bazookaFrameWidth, bazookaFrameHeight, feet, rebel, layerWhole, poseAt);
+    };
+    using namespace bazookaEntry;
+    row(idle, [](int i, int n) {
+        Pose p = carried();
+        p.grip.y += 0.5 * wave(i, n);
+        p.lean += 1.5 * wave(i, n);
+        return p;
+    });
+    row(walk, [](int i, int n) {
+        Pose p = carried();
+        walkLegs(p, cycle(i, n), 0.9);
+        p.lean = 3;
+        return planted(p);
+    });
+    row(spare, [](int i, int n) {
+        Pose p = carried();
+        p.headTilt = 12 * std::sin(6.283 * cycle(i, n));
+        return p;
+    });
+    for (const Shot& shot : shots) {
+        row(shot.entry, [&](int i, int) {
+            Pose p = aimed(shot.muzzle, shot.aim, shot.lean);
+            const int since = i - shot.flashFrame;
+            if (since == 0 || since == 1) {
+                p.flash = since == 0 ? 3 : 1;
+                p.grip.x -= 1.5 * std::cos(shot.aim * 3.14159265 / 180);
+                p.grip.y -= 1.5 * std::sin(shot.aim * 3.14159265 / 180);
+            }
+            return p;
+        });
+    }
+    row(raise, [](int i, int n) { return mix(carried(), forward(), (i + 1.0) / n); });
+    row(lower, [](int i, int n) { return mix(forward(), carried(), (i + 1.0) / n); });
+    row(death, [](int i, int n) {
+        Pose p = fallBackwards(progress(i, n));
+        if (i < 2) p.held = Held::bazooka, p.aiming = true, p.aim = 30 + 20 * i, p.grip = {8.0 - 2 * i, 30.0 - i};
+        return p;
+    });
+    drawShell(sheet);
+    out.texture("soldierBazooka.bmp", sheet);
+}
+
+const GroupRegistration registration("bazooka", generate);
+}  // namespace

@@ -1,0 +1,68 @@
+#include "humanoids/Gear.h"
+
+#include "humanoids/Ramps.h"
+
+#include <cmath>
+
+namespace {
+GearPiece box(double x0, double y0, double x1, double y1, const Ramp& ramp) {
+    return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, &ramp};
+}
+
+GearShape makePistol() {
+    return {{box(-1.0, 0.0, 5.5, 2.2, ramps::gunmetal), box(-1.0, -3.0, 1.2, 0.4, ramps::gunmetal)}, {6.0, 1.2}, {0.0, -0.5}};
+}
+
+GearShape makeHeavyGun() {
+    return {{box(-9.0, -0.2, -4.0, 2.4, ramps::rust), box(-4.5, -1.2, 7.0, 3.2, ramps::gunmetal), box(7.0, 0.0, 13.0, 2.6, ramps::steel),
+             box(13.0, 0.6, 22.0, 1.9, ramps::gunmetal), box(-1.5, -5.0, 4.0, -1.0, ramps::olive), box(-0.8, -3.0, 1.0, 0.0, ramps::gunmetal)},
+            {22.5, 1.25},
+            {10.0, -0.2}};
+}
+
+GearShape makeLauncher() {
+    return {{box(-9.0, -0.5, 17.0, 4.0, ramps::olive), box(17.0, -1.2, 21.5, 4.6, ramps::gunmetal), box(-11.0, 0.0, -9.0, 3.5, ramps::gunmetal),
+             box(2.0, -4.5, 7.0, -0.5, ramps::rust), box(-0.8, -3.0, 1.0, 0.0, ramps::gunmetal)},
+            {22.0, 1.7},
+            {9.0, -0.5}};
+}
+
+GearShape makeBazooka() {
+    return {{box(-13.0, 1.2, 11.0, 4.8, ramps::olive), box(11.0, 0.6, 14.0, 5.4, ramps::gunmetal), box(-15.0, 0.8, -13.0, 5.2, ramps::gunmetal),
+             box(-0.8, -1.5, 1.0, 1.4, ramps::gunmetal)},
+            {14.5, 3.0},
+            {6.0, 0.8}};
+}
+
+GearShape makeKnife() {
+    return {{GearPiece{{{0.0, -0.6}, {6.5, -0.6}, {8.0, 0.2}, {0.0, 0.8}}, &ramps::steel}, box(-2.6, -0.8, 0.0, 1.0, ramps::leather)}, {8.0, 0.0}, {0.0, 0.0}};
+}
+
+GearShape makeGrenade() {
+    return {{GearPiece{{{-1.2, -1.6}, {1.6, -1.6}, {2.2, 0.0}, {1.6, 1.8}, {-1.2, 1.8}, {-1.8, 0.0}}, &ramps::olive}, box(-0.6, 1.8, 0.8, 2.8, ramps::steel)},
+            {0.0, 0.0},
+            {0.0, 0.0}};
+}
+
+const GearShape none{{}, {0, 0}, {0, 0}};
+}  // namespace
+
+const GearShape& gearShape(Held held) {
+    static const GearShape pistol = makePistol(), heavy = makeHeavyGun(), launcher = makeLauncher(), bazooka = makeBazooka(),
+                           knife = makeKnife(), grenade = makeGrenade();
+    switch (held) {
+    case Held::pistol: return pistol;
+    case Held::heavyGun: return heavy;
+    case Held::launcher: return launcher;
+    case Held::bazooka: return bazooka;
+    case Held::knife: return knife;
+    case Held::grenade: return grenade;
+    case Held::none: break;
+    }
+    return none;
+}
+
+PointF gearPoint(PointF grip, double angle, PointF local) {
+    const double a = angle * 3.14159265358979323846 / 180.0;
+    return {grip.x + local.x * std::cos(a) - local.y * std::sin(a), grip.y + local.x * std::sin(a) + local.y * std::cos(a)};
+}

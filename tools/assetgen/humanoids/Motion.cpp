@@ -1,0 +1,46 @@
+#include "humanoids/Motion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double turn = 6.283185307179586;
+
+Limb stepLeg(double phase, double stride) {
+    const double s = std::sin(turn * phase), c = std::cos(turn * phase);
+    Limb leg;
+    leg.swing = 27.0 * stride * s;
+    // The knee folds while the leg swings forward and straightens for the contact.
+    leg.bend = 6.0 + 40.0 * stride * std::max(0.0, c) * std::max(0.0, 0.4 - s * 0.6);
+    leg.foot = std::max(0.0, -leg.swing) * 0.7 - std::max(0.0, c) * 8.0 * stride;
+    return leg;
+}
+}  // namespace
+
+void standLegs(Pose& pose) {
+    pose.frontLeg = {9, 6, 0};
+    pose.backLeg = {-7, 3, 0};
+}
+
+void walkLegs(Pose& pose, double phase, double stride) {
+    pose.frontLeg = stepLeg(phase, stride);
+    pose.backLeg = stepLeg(phase + 0.5, stride);
+    pose.frontArm = {-22.0 * stride * std::sin(turn * phase), 25, 0};
+    pose.backArm = {22.0 * stride * std::sin(turn * phase), 25, 0};
+}
+
+void crouchLegs(Pose& pose, double depth) {
+    pose.frontLeg = {9 + 71 * depth, 6 + 104 * depth, 0};
+    pose.backLeg = {-7 + 32 * depth, 3 + 117 * depth, 8 * depth};
+}
+
+void creepLegs(Pose& pose, double phase) {
+    const double s = std::sin(turn * phase), c = std::cos(turn * phase);
+    pose.frontLeg = {80 + 12 * s, 110 + 8 * std::max(0.0, c), 0};
+    pose.backLeg = {25 - 14 * s, 120 - 6 * std::max(0.0, -c), 8 + 6 * std::max(0.0, s)};
+}
+
+void jumpLegs(Pose& pose, double tuck) {
+    pose.frontLeg = {10 + 60 * tuck, 8 + 82 * tuck, 0};
+    pose.backLeg = {-6 + 24 * tuck, 10 + 80 * tuck, 20 * tuck};
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "humanoids/Rig.h"
+
+// Leg and arm motions every humanoid shares, so all of them walk, crouch and fall alike.
+
+// Relaxed standing legs, feet a little apart.
+void standLegs(Pose& pose);
+// One walk cycle (two steps) over phase 0..1; `stride` scales the swing. Swings the free arms too.
+void walkLegs(Pose& pose, double phase, double stride = 1.0);
+// Knees deep, hips low; `depth` 0 stands, 1 squats fully.
+void crouchLegs(Pose& pose, double depth);
+// A creeping crouched step over phase 0..1.
+void creepLegs(Pose& pose, double phase);
+// Knees drawn up for a jump; `tuck` 0 straight, 1 fully tucked.
+void jumpLegs(Pose& pose, double tuck);

@@ -1,0 +1,139 @@
+#include "humanoids/Poses.h"
+
+#include "humanoids/Motion.h"
+
+#include <cmath>
+
+namespace {
+Pose lyingOnBack() {
+    Pose p;
+    p.hip = {-6, 4.3};
+    p.lean = -90;
+    p.frontLeg = {78, 26, -20};
+    p.backLeg = {88, 6, -10};
+    p.frontArm = {150, 20, 0};
+    p.backArm = {20, 30, 0};
+    p.eyesShut = true;
+    return p;
+}
+
+Pose lyingOnFront() {
+    Pose p;
+    p.hip = {-4, 4.4};
+    p.lean = 90;
+    p.headTilt = -10;
+    p.frontLeg = {-86, -4, 60};
+    p.backLeg = {-80, 10, 70};
+    p.frontArm = {20, 20, 0};
+    p.backArm = {60, 10, 0};
+    p.eyesShut = true;
+    return p;
+}
+
+Pose with(Pose p, PointF hip, double lean, double headTilt) {
+    p.hip = hip;
+    p.lean = lean;
+    p.headTilt = headTilt;
+    return p;
+}
+}  // namespace
+
+Pose keyframes(std::initializer_list<std::pair<double, Pose>> keys, double t) {
+    const std::pair<double, Pose>* k = keys.begin();
+    const std::pair<double, Pose>* last = keys.end() - 1;
+    while (k != last && (k + 1)->first <= t) ++k;
+    if (k == last) return k->second;
+    const double span = (k + 1)->first - k->first;
+    return mix(k->second, (k + 1)->second, span > 0 ? (t - k->first) / span : 1.0);
+}
+
+Pose relaxedStand() {
+    Pose p;
+    standLegs(p);
+    p.frontArm = {12, 18, 0};
+    p.backArm = {-6, 22, 0};
+    return planted(p);
+}
+
+Pose crouchedRest(double depth, double breathe) {
+    Pose p;
+    crouchLegs(p, depth);
+    p = planted(p);
+    p.lean = 22 * depth - 2 * breathe;
+    p.frontArm = {12 + 40 * depth, 18 + 50 * depth, 0};
+    p.backArm = {-6 + 30 * depth, 22 + 40 * depth, 0};
+    p.headTilt = 10 * depth;
+    return p;
+}
+
+Pose crawling(double phase) {
+    const double s = std::sin(6.283185307 * phase);
+    Pose p;
+    p.hip = {-2 + 0.6 * s, 4.6};
+    p.lean = 82;
+    p.headTilt = 55;
+    p.frontLeg = {-75 + 12 * s, 25 + 20 * s, 60};
+    p.backLeg = {-75 - 12 * s, 25 - 20 * s, 60};
+    p.frontArm = {160 + 25 * s, 40 - 20 * s, 0};
+    p.backArm = {160 - 25 * s, 40 + 20 * s, 0};
+    return p;
+}
+
+Pose fallBackwards(double t) {
+    Pose hit = relaxedStand();
+    hit.lean = -12, hit.headTilt = 25, hit.frontArm = {95, 20, 0}, hit.backArm = {120, 20, 0};
+    Pose buckle = hit;
+    buckle.frontLeg = {30, 45, 0}, buckle.backLeg = {10, 55, 0};
+    buckle = with(buckle, {-2, 14}, -35, 25);
+    buckle.frontArm = {150, 15, 0}, buckle.backArm = {165, 10, 0};
+    buckle.eyesShut = true;
+    Pose falling = buckle;
+    falling.frontLeg = {55, 55, -10}, falling.backLeg = {45, 60, 0};
+    falling = with(falling, {-5, 8}, -65, 15);
+    const Pose down = lyingOnBack();
+    const Pose bounce = with(down, {-6, 6}, -82, 10);
+    return keyframes({{0, hit}, {0.15, buckle}, {0.32, falling}, {0.48, down}, {0.58, bounce}, {0.7, down}}, t);
+}
+
+Pose crumpleForwards(double t) {
+    Pose hit = relaxedStand();
+    hit.lean = 14, hit.headTilt = -15, hit.frontArm = {40, 100, 0}, hit.backArm = {30, 110, 0};
+    Pose stagger = with(hit, {-2, hit.hip.y}, -6, 10);
+    stagger.frontLeg = {20, 10, 0}, stagger.backLeg = {-14, 6, 0};
+    stagger.eyesShut = true;
+    Pose kneel = stagger;
+    kneel.frontLeg = {80, 95, 0}, kneel.backLeg = {20, 110, 60};
+    kneel = with(kneel, {0, 9}, 20, -20);
+    Pose slump = kneel;
+    slump.frontArm = {45, 10, 0}, slump.backArm = {35, 10, 0};
+    slump = with(slump, {0, 8}, 45, -30);
+    const Pose down = lyingOnFront();
+    return keyframes({{0, hit}, {0.18, stagger}, {0.38, kneel}, {0.55, slump}, {0.75, down}}, t);
+}
+
+Pose blownAway(double t) {
+    Pose lift = relaxedStand();
+    lift.frontArm = {140, 20, 0}, lift.backArm = {170, 20, 0};
+    lift = with(lift, lift.hip, -20, 30);
+    lift.eyesShut = true;
+    Pose high = lift;
+    high.frontLeg = {50, 70, 0}, high.backLeg = {30, 60, 0};
+    high = with(high, {-6, 30}, -70, 20);
+    Pose tumble = high;
+    tumble = with(tumble, {-9, 18}, -110, 0);
+    const Pose down = lyingOnBack();
+    return keyframes({{0, lift}, {0.2, high}, {0.45, tumble}, {0.7, with(down, {-8, 4.3}, -90, 0)}, {1, with(down, {-8, 4.3}, -90, 0)}}, t);
+}
+
+Pose crouchedDeath(double t) {
+    Pose hit = crouchedRest(1, 0);
+    Pose jolt = hit;
+    jolt = with(jolt, {hit.hip.x - 1, hit.hip.y + 1}, -15, 25);
+    jolt.frontArm = {110, 20, 0}, jolt.backArm = {140, 20, 0};
+    jolt.eyesShut = true;
+    Pose sit = jolt;
+    sit = with(sit, {-4, 6}, -40, 10);
+    sit.frontLeg = {70, 60, 0}, sit.backLeg = {60, 70, 0};
+    const Pose down = lyingOnBack();
+    return keyframes({{0, hit}, {0.15, jolt}, {0.4, sit}, {0.65, down}}, t);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "humanoids/Rig.h"
+
+#include <initializer_list>
+#include <utility>
+
+// Whole-body poses and falls shared by the soldiers, the player and the other figures.
+
+// Interpolates between key poses placed at times 0..1 (the first key must be at 0).
+Pose keyframes(std::initializer_list<std::pair<double, Pose>> keys, double t);
+
+// Standing at ease, arms hanging, planted.
+Pose relaxedStand();
+// Squatting by `depth` 0..1 with the arms on the knees; `breathe` 0..1 moves the shoulders a little.
+Pose crouchedRest(double depth, double breathe);
+// On the belly, pulling forward; phase 0..1 is one cycle.
+Pose crawling(double phase);
+
+// Deaths, over 0..1 of their strip; each ends lying still with closed eyes.
+Pose fallBackwards(double t);
+Pose crumpleForwards(double t);
+Pose blownAway(double t);
+Pose crouchedDeath(double t);

@@ -1,0 +1,373 @@
+#include "humanoids/Rig.h"
+
+#include "humanoids/Gear.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr double degrees = 3.14159265358979323846 / 180.0;
+constexpr double thigh = 8.5, shin = 8.0, upperArm = 7.5, forearm = 7.0, torsoLength = 12.5;
+constexpr double bootRadius = 1.9;
+
+PointF operator+(PointF a, PointF b) { return {a.x + b.x, a.y + b.y}; }
+PointF operator-(PointF a, PointF b) { return {a.x - b.x, a.y - b.y}; }
+PointF operator*(PointF a, double s) { return {a.x * s, a.y * s}; }
+double length(PointF a) { return std::hypot(a.x, a.y); }
+
+// A limb direction: `angle` from straight down, positive towards the front.
+PointF limbDirection(double angle) { return {std::sin(angle * degrees), -std::cos(angle * degrees)}; }
+
+double lerp(double a, double b, double t) { return a + (b - a) * t; }
+PointF lerp(PointF a, PointF b, double t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+Limb lerp(const Limb& a, const Limb& b, double t) {
+    return {lerp(a.swing, b.swing, t), lerp(a.bend, b.bend, t), lerp(a.foot, b.foot, t)};
+}
+
+struct Leg {
+    PointF knee, ankle, toe;
+};
+struct Arm {
+    PointF elbow, hand;
+};
+
+Leg placeLeg(PointF hip, const Limb& l) {
+    Leg leg;
+    leg.knee = hip + limbDirection(l.swing) * thigh;
+    leg.ankle = leg.knee + limbDirection(l.swing - l.bend) * shin;
+    leg.toe = leg.ankle + PointF{std::cos(l.foot * degrees), -std::sin(l.foot * degrees)} * 3.2;
+    return leg;
+}
+
+Arm placeArm(PointF shoulder, const Limb& l) {
+    Arm arm;
+    arm.elbow = shoulder + limbDirection(l.swing) * upperArm;
+    arm.hand = arm.elbow + limbDirection(l.swing + l.bend) * forearm;
+    return arm;
+}
+
+// Two-bone reach with the elbow kept low, the way arms hang when they hold something.
+Arm reach(PointF shoulder, PointF target) {
+    PointF to = target - shoulder;
+    double d = std::max(0.5, std::min(length(to), upperArm + forearm - 0.05));
+    const double base = std::atan2(to.y, to.x);
+    const double bend = std::acos(std::clamp((upperArm * upperArm + d * d - forearm * forearm) / (2 * upperArm * d), -1.0, 1.0));
+    const PointF e1 = shoulder + PointF{std::cos(base + bend), std::sin(base + bend)} * upperArm;
+    const PointF e2 = shoulder + PointF{std::cos(base - bend), std::sin(base - bend)} * upperArm;
+    Arm arm;
+    arm.elbow = e1.y < e2.y ? e1 : e2;
+    arm.hand = shoulder + PointF{std::cos(base), std::sin(base)} * d;
+    return arm;
+}
+
+struct Skeleton {
+    PointF hip, shoulder, neck, head;
+    PointF torsoUp, torsoAcross;
+    Leg front, back;
+    Arm frontArm, backArm;
+};
+
+Skeleton build(const Pose& pose) {
+    Skeleton s;
+    s.hip = pose.hip;
+    s.torsoUp = {std::sin(pose.lean * degrees), std::cos(pose.lean * degrees)};
+    s.torsoAcross = {s.torsoUp.y, -s.torsoUp.x};
+    s.shoulder = s.hip + s.torsoUp * torsoLength;
+    s.neck = s.hip + s.torsoUp * (torsoLength + 1.5);
+    s.head = s.hip + s.torsoUp * (torsoLength + 5.5) + s.torsoAcross * 0.8;
+    s.front = placeLeg(s.hip + s.torsoAcross * 0.8, pose.frontLeg);
+    s.back = placeLeg(s.hip - s.torsoAcross * 0.8, pose.backLeg);
+    const PointF frontShoulder = s.shoulder + s.torsoAcross * 0.5;
+    const PointF backShoulder = s.shoulder - s.torsoAcross * 1.5;
+    // Arms swing from the torso, so they follow it when it leans or falls; legs keep world angles.
+    const auto fromTorso = [&](Limb l) { return l.swing -= pose.lean, l; };
+    s.frontArm = placeArm(frontShoulder, fromTorso(pose.frontArm));
+    s.backArm = placeArm(backShoulder, fromTorso(pose.backArm));
+    if (pose.aiming && pose.held != Held::none) {
+        const GearShape& gear = gearShape(pose.held);
+        s.frontArm = reach(frontShoulder, pose.grip);
+        if (!pose.backHandFree) s.backArm = reach(backShoulder, gearPoint(pose.grip, pose.aim, gear.foregrip));
+    }
+    return s;
+}
+
+// One filled shape of the figure in cell pixels.
+struct Part {
+    enum Kind { capsule, polygon, ellipse } kind = capsule;
+    PointF a, b;
+    double r0 = 0, r1 = 0;
+    std::vector<PointF> points;
+    const Ramp* ramp = nullptr;
+    bool far = false;      // drawn a shade darker: it is behind the body
+    bool flat = false;     // one colour, no shading (eyes, buckles, flashes)
+    Rgba flatColour{};
+
+    bool covers(double x, double y) const {
+        switch (kind) {
+        case capsule: {
+            const PointF ab = b - a, ap = PointF{x, y} - a;
+            const double len2 = ab.x * ab.x + ab.y * ab.y;
+            const double t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0, 1.0) : 0.0;
+            const PointF d = ap - ab * t;
+            const double r = lerp(r0, r1, t);
+            return d.x * d.x + d.y * d.y <= r * r;
+        }
+        case ellipse: {
+            const double nx = (x - a.x) / r0, ny = (y - a.y) / r1;
+            return nx * nx + ny * ny <= 1.0;
+        }
+        case polygon: {
+            bool in = false;
+            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const PointF& p = points[i];
+                const PointF& q = points[j];
+                if ((p.y > y) != (q.y > y) && x < (q.x - p.x) * (y - p.y) / (q.y - p.y) + p.x) in = !in;
+            }
+            return in;
+        }
+        }
+        return false;
+    }
+
+    void bounds(double& x0, double& y0, double& x1, double& y1) const {
+        if (kind == polygon) {
+            x0 = x1 = points[0].x;
+            y0 = y1 = points[0].y;
+            for (const PointF& p : points) {
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+            }
+            return;
+        }
+        const double r = std::max(r0, r1);
+        x0 = std::min(a.x, b.x) - r, x1 = std::max(a.x, b.x) + r;
+        y0 = std::min(a.y, b.y) - r, y1 = std::max(a.y, b.y) + r;
+        if (kind == ellipse) x0 = a.x - r0, x1 = a.x + r0, y0 = a.y - r1, y1 = a.y + r1;
+    }
+};
+
+// Collects the parts of one figure in drawing order, converting rig space to cell pixels.
+class FigureBuilder {
+public:
+    FigureBuilder(const Placement& at, unsigned layers) : at(at), layers(layers) {}
+
+    PointF toCell(PointF p) const {
+        return {at.feetX + (at.facesLeft ? -p.x : p.x), at.feetY - p.y};
+    }
+
+    void limb(unsigned layer, PointF a, PointF b, double r0, double r1, const Ramp& ramp, bool far) {
+        if (!(layers & layer)) return;
+        Part p;
+        p.kind = Part::capsule;
+        p.a = toCell(a), p.b = toCell(b), p.r0 = r0, p.r1 = r1, p.ramp = &ramp, p.far = far;
+        parts.push_back(p);
+    }
+    void blob(unsigned layer, PointF c, double rx, double ry, const Ramp& ramp, bool far = false) {
+        if (!(layers & layer)) return;
+        Part p;
+        p.kind = Part::ellipse;
+        p.a = p.b = toCell(c), p.r0 = rx, p.r1 = ry, p.ramp = &ramp, p.far = far;
+        parts.push_back(p);
+    }
+    void shape(unsigned layer, std::vector<PointF> rigPoints, const Ramp& ramp, bool far = false) {
+        if (!(layers & layer)) return;
+        Part p;
+        p.kind = Part::polygon;
+        for (PointF& q : rigPoints) q = toCell(q);
+        p.points = std::move(rigPoints);
+        p.ramp = &ramp, p.far = far;
+        parts.push_back(p);
+    }
+    void dot(unsigned layer, PointF c, Rgba colour) {
+        if (!(layers & layer)) return;
+        Part p;
+        p.kind = Part::ellipse;
+        p.a = p.b = toCell(c), p.r0 = p.r1 = 0.6, p.flat = true, p.flatColour = colour;
+        parts.push_back(p);
+    }
+    void flash(std::vector<PointF> rigPoints, Rgba colour) {
+        Part p;
+        p.kind = Part::polygon;
+        for (PointF& q : rigPoints) q = toCell(q);
+        p.points = std::move(rigPoints);
+        p.flat = true, p.flatColour = colour;
+        flashes.push_back(p);
+    }
+
+    void render(Image& sheet) const {
+        const int w = at.cellW, h = at.cellH;
+        std::vector<uint8_t> inked(static_cast<size_t>(w) * h, 0), mask(static_cast<size_t>(w) * h, 0);
+        Image cell(w, h);
+        for (const Part& part : parts) {
+            double x0, y0, x1, y1;
+            part.bounds(x0, y0, x1, y1);
+            const int bx0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+            const int by0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+            const int bx1 = std::min(w - 1, static_cast<int>(std::ceil(x1)) + 1);
+            const int by1 = std::min(h - 1, static_cast<int>(std::ceil(y1)) + 1);
+            if (bx0 > bx1 || by0 > by1) continue;
+            for (int y = by0; y <= by1; ++y)
+                for (int x = bx0; x <= bx1; ++x) mask[y * w + x] = part.covers(x + 0.5, y + 0.5);
+            auto in = [&](int x, int y) { return x >= bx0 && y >= by0 && x <= bx1 && y <= by1 && mask[y * w + x]; };
+            for (int y = by0; y <= by1; ++y)
+                for (int x = bx0; x <= bx1; ++x) {
+                    if (!mask[y * w + x]) {
+                        const bool edge = in(x - 1, y) || in(x + 1, y) || in(x, y - 1) || in(x, y + 1);
+                        if (edge && inked[y * w + x] && !part.flat) cell.set(x, y, part.ramp->c[0]);
+                        continue;
+                    }
+                    cell.set(x, y, part.flat ? part.flatColour : shade(part, in(x - 1, y) && in(x, y - 1) && in(x - 1, y - 1),
+                                                                        in(x + 1, y) && in(x, y + 1) && in(x + 1, y + 1)));
+                }
+            for (int y = by0; y <= by1; ++y)
+                for (int x = bx0; x <= bx1; ++x)
+                    if (mask[y * w + x]) inked[y * w + x] = 1, mask[y * w + x] = 0;
+        }
+        cell.outline(pal::nearBlack);
+        for (const Part& f : flashes) {
+            double x0, y0, x1, y1;
+            f.bounds(x0, y0, x1, y1);
+            for (int y = std::max(0, static_cast<int>(y0)); y <= std::min(h - 1, static_cast<int>(y1) + 1); ++y)
+                for (int x = std::max(0, static_cast<int>(x0)); x <= std::min(w - 1, static_cast<int>(x1) + 1); ++x)
+                    if (f.covers(x + 0.5, y + 0.5)) cell.set(x, y, f.flatColour);
+        }
+        sheet.blit(cell, at.cellX, at.cellY);
+    }
+
+private:
+    static Rgba shade(const Part& part, bool litNeighbours, bool shadedNeighbours) {
+        const int base = part.far ? 1 : 2;
+        if (!litNeighbours) return part.ramp->c[base + 1];
+        if (!shadedNeighbours) return part.ramp->c[base - 1];
+        return part.ramp->c[base];
+    }
+
+    Placement at;
+    unsigned layers;
+    std::vector<Part> parts, flashes;
+};
+
+// Points of a box in the torso's own frame (across, up) from the hip.
+std::vector<PointF> torsoBox(const Skeleton& s, std::initializer_list<PointF> local) {
+    std::vector<PointF> out;
+    for (PointF p : local) out.push_back(s.hip + s.torsoAcross * p.x + s.torsoUp * p.y);
+    return out;
+}
+
+void addLeg(FigureBuilder& f, PointF hip, const Leg& leg, const Look& look, bool far) {
+    f.limb(layerLegs, hip, leg.knee, 2.4, 2.2, look.pants, far);
+    f.limb(layerLegs, leg.knee, leg.ankle, 2.2, 1.9, look.pants, far);
+    f.limb(layerLegs, leg.ankle + (leg.toe - leg.ankle) * -0.25, leg.toe, bootRadius, 1.5, look.boots, far);
+}
+
+void addArm(FigureBuilder& f, PointF shoulder, const Arm& arm, const Look& look, bool far) {
+    const PointF cuff = arm.elbow + (arm.hand - arm.elbow) * look.sleeveLength;
+    f.limb(layerUpper, arm.elbow, arm.hand, 1.6, 1.4, look.skin, far);
+    f.limb(layerUpper, shoulder, arm.elbow, 2.1, 1.9, look.sleeve, far);
+    if (look.sleeveLength > 0) f.limb(layerUpper, arm.elbow, cuff, 1.9, 1.8, look.sleeve, far);
+    f.blob(layerUpper, arm.hand, 1.5, 1.5, look.skin, far);
+}
+
+void addHead(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& look) {
+    const double tilt = pose.headTilt * degrees;
+    const PointF fwd{std::cos(tilt) * s.torsoUp.y + std::sin(tilt) * s.torsoUp.x,
+                     std::sin(tilt) * s.torsoUp.y - std::cos(tilt) * s.torsoUp.x};
+    const PointF up{-fwd.y, fwd.x};
+    const PointF c = s.head;
+    auto at = [&](double a, double b) { return c + fwd * a + up * b; };
+    f.limb(layerUpper, s.shoulder, s.neck + s.torsoUp * 1.0, 1.8, 1.8, look.skin, false);
+    f.blob(layerUpper, c, 4.4, 4.6, look.skin);
+    f.blob(layerUpper, at(1.2, -2.7), 2.8, 1.7, look.skin);  // jaw
+    if (look.helmet) {
+        f.shape(layerUpper, {at(-5.4, -0.6), at(-5.0, 3.0), at(-2.6, 5.6), at(1.0, 6.0), at(4.2, 4.6), at(5.6, 1.6), at(6.6, 0.8),
+                             at(6.4, -0.2), at(-5.8, -1.2)},
+                look.cap);
+    } else {
+        f.shape(layerUpper, {at(-4.8, -3.2), at(-5.2, 2.0), at(-3.0, 5.0), at(0.6, 5.4), at(3.8, 4.4), at(4.8, 2.4), at(0.6, 2.0),
+                             at(-0.8, 0.4), at(-1.6, -2.4), at(-3.0, -3.8)},
+                look.hair);
+    }
+    if (look.headband) {
+        f.limb(layerUpper, at(-4.6, 2.4), at(-9.0, 1.2 + pose.bandFlutter), 1.1, 0.8, look.band, true);
+        f.limb(layerUpper, at(-4.6, 2.2), at(-8.4, -1.6 - pose.bandFlutter), 1.0, 0.7, look.band, false);
+        f.shape(layerUpper, {at(-5.0, 1.6), at(4.7, 2.2), at(4.5, 3.8), at(-5.0, 3.4)}, look.band);
+    }
+    if (pose.eyesShut)
+        f.dot(layerUpper, at(2.8, 0.6), look.skin.c[0]);
+    else {
+        f.dot(layerUpper, at(2.8, 0.4), pal::nearBlack);
+        f.dot(layerUpper, at(2.8, 1.4), pal::nearBlack);
+    }
+}
+void addGear(FigureBuilder& f, Held held, PointF grip, double angle) {
+    for (const GearPiece& piece : gearShape(held).pieces) {
+        std::vector<PointF> pts;
+        for (PointF q : piece.outline) pts.push_back(gearPoint(grip, angle, q));
+        f.shape(layerUpper, std::move(pts), *piece.ramp);
+    }
+}
+}  // namespace
+
+Pose mix(const Pose& a, const Pose& b, double t) {
+    Pose p = t < 0.5 ? a : b;
+    p.hip = lerp(a.hip, b.hip, t);
+    p.lean = lerp(a.lean, b.lean, t);
+    p.headTilt = lerp(a.headTilt, b.headTilt, t);
+    p.frontLeg = lerp(a.frontLeg, b.frontLeg, t);
+    p.backLeg = lerp(a.backLeg, b.backLeg, t);
+    p.frontArm = lerp(a.frontArm, b.frontArm, t);
+    p.backArm = lerp(a.backArm, b.backArm, t);
+    p.grip = lerp(a.grip, b.grip, t);
+    p.aim = lerp(a.aim, b.aim, t);
+    p.bandFlutter = lerp(a.bandFlutter, b.bandFlutter, t);
+    return p;
+}
+
+PointF muzzlePoint(const Pose& pose) { return gearPoint(pose.grip, pose.aim, gearShape(pose.held).muzzle); }
+
+Pose planted(Pose pose) {
+    const Skeleton s = build(pose);
+    double lowest = 1e9;
+    for (const Leg* leg : {&s.front, &s.back}) lowest = std::min({lowest, leg->ankle.y - bootRadius, leg->toe.y - 1.5});
+    pose.hip.y -= lowest;
+    pose.grip.y -= lowest;
+    return pose;
+}
+
+void drawFigure(Image& sheet, const Placement& at, const Pose& pose, const Look& look, Layer layers) {
+    const Skeleton s = build(pose);
+    FigureBuilder f(at, layers);
+    const PointF frontShoulder = s.shoulder + s.torsoAcross * 0.5, backShoulder = s.shoulder - s.torsoAcross * 1.5;
+
+    const bool heldInFront = pose.held != Held::none && !pose.aiming;
+    addArm(f, backShoulder, s.backArm, look, true);
+    addLeg(f, s.hip - s.torsoAcross * 0.8, s.back, look, true);
+    f.shape(layerLegs, torsoBox(s, {{-3.6, -2.8}, {3.8, -2.8}, {4.0, 2.4}, {-3.8, 2.4}}), look.pants);
+    addLeg(f, s.hip + s.torsoAcross * 0.8, s.front, look, false);
+    if (look.backpack) f.shape(layerUpper, torsoBox(s, {{-7.2, 4.0}, {-3.0, 3.4}, {-3.0, 12.0}, {-6.4, 12.4}}), look.gear);
+    f.shape(layerUpper, torsoBox(s, {{-3.8, 0.0}, {3.6, 0.0}, {4.4, 9.0}, {3.6, 13.4}, {-3.0, 13.6}, {-4.6, 11.0}}), look.shirt);
+    f.shape(layerUpper, torsoBox(s, {{-3.4, 12.0}, {-2.0, 12.9}, {4.3, 2.8}, {4.0, 1.4}}), look.gear);  // strap
+    f.shape(layerUpper, torsoBox(s, {{-4.0, -0.6}, {3.8, -0.6}, {3.9, 1.8}, {-4.0, 1.8}}), look.belt);
+    addHead(f, s, pose, look);
+    if (pose.held != Held::none) {
+        const double angle = pose.aiming ? pose.aim
+                                         : std::atan2(s.frontArm.hand.y - s.frontArm.elbow.y, s.frontArm.hand.x - s.frontArm.elbow.x) / degrees;
+        const PointF grip = pose.aiming ? pose.grip : s.frontArm.hand;
+        addGear(f, pose.held, grip, angle);
+        if (heldInFront && pose.held == Held::grenade) f.blob(layerUpper, s.frontArm.hand, 1.4, 1.4, look.skin);
+    }
+    if (pose.grenadeInBackHand) addGear(f, Held::grenade, s.backArm.hand, 0);
+    addArm(f, frontShoulder, s.frontArm, look, false);
+    if (pose.flash > 0 && pose.held != Held::none) {
+        const PointF m = muzzlePoint(pose);
+        const double a = pose.aim * degrees, r = 2.0 + pose.flash * 1.6;
+        const PointF dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
+        f.flash({m + side * (r * 0.55), m + dir * (r * 1.6), m - side * (r * 0.55), m + dir * (r * 0.2)}, pal::fire2);
+        f.flash({m + side * (r * 0.9) + dir * (r * 0.7), m + dir * (r * 1.0) + side * 0.3, m - side * (r * 0.9) + dir * (r * 0.7),
+                 m + dir * 0.2},
+                pal::fire2);
+        f.flash({m + side * (r * 0.3), m + dir * (r * 1.05), m - side * (r * 0.3), m}, pal::fire3);
+    }
+    f.render(sheet);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "kit/Image.h"
+
+// A small pose rig for every humanoid sheet: pelvis, torso, head, two-segment arms and legs and a held
+// item. Poses are written in rig space: one unit is one pixel, x points the way the figure faces, y points
+// up and (0, 0) is the point between the feet on the ground line.
+
+// Angles in degrees. A limb's swing is the upper segment's angle from straight down, positive towards the
+// front (90 points forward, 180 straight up); legs measure it in the world, arms from the torso. A leg's bend folds the shin backwards, an arm's bend folds the
+// forearm forwards. A foot's tilt turns the toes down.
+struct Limb {
+    double swing = 0, bend = 0, foot = 0;
+};
+
+enum class Held { none, pistol, heavyGun, launcher, bazooka, knife, grenade };
+
+struct Pose {
+    PointF hip{0, 18};
+    double lean = 0;      // torso from vertical, positive forwards
+    double headTilt = 0;  // positive looks up
+    Limb frontLeg, backLeg, frontArm, backArm;
+    // When `aiming`, the held item sits at `grip` pointing along `aim` (0 forward, 90 up, -90 down), and both
+    // hands reach for it; otherwise the item hangs from the front hand along the forearm.
+    Held held = Held::none;
+    bool aiming = false;
+    PointF grip{0, 0};
+    double aim = 0;
+    int flash = 0;          // muzzle flash size, 0 for none
+    bool eyesShut = false;  // the dead and the dying
+    double bandFlutter = 0; // the headband tails' sway
+    bool backHandFree = false;  // a one-handed aim: the back arm keeps its own angles
+    bool grenadeInBackHand = false;
+};
+
+Pose mix(const Pose& a, const Pose& b, double t);
+
+// The same pose moved up or down (held item included) until the lower boot stands on the ground line.
+Pose planted(Pose pose);
+
+// Four shades of one ramp, darkest first, as the palette writes them.
+struct Ramp {
+    Rgba c[4];
+};
+
+// The colours of one character.
+struct Look {
+    Ramp skin, shirt, sleeve, pants, boots, hair, cap, belt, gear;
+    bool helmet = false;     // a round helmet instead of a cap or hair
+    bool headband = false;   // the player's red headband with its tails
+    Ramp band;
+    bool backpack = false;
+    double sleeveLength = 0.5;  // how far down the forearm the sleeve reaches, 0 for rolled-up sleeves
+};
+
+enum Layer : unsigned { layerLegs = 1, layerUpper = 2, layerWhole = 3 };
+
+// Where a figure goes: the frame cell's top-left corner, the feet point inside the cell, and the facing.
+struct Placement {
+    int cellX = 0, cellY = 0, cellW = 0, cellH = 0;
+    int feetX = 0, feetY = 0;  // in cell pixels; the ground line is the row just above feetY
+    bool facesLeft = false;
+};
+
+// Draws the figure into its cell: flat fills with one highlight and one shadow shade per part, a dark edge
+// where a nearer part covers a farther one, and a one-pixel near-black outline around the whole figure.
+void drawFigure(Image& sheet, const Placement& at, const Pose& pose, const Look& look, Layer layers = layerWhole);
+
+// Where a held gun's muzzle is in rig space (for flashes and for checking against the game's muzzle points).
+PointF muzzlePoint(const Pose& pose);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "humanoids/Rig.h"
+#include "render/AnimationRecord.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+// The smallest sheet that holds every frame of these horizontal strips.
+inline int stripsWidth(std::span<const AnimationRecord> records, int frameW) {
+    int frames = 0;
+    for (const AnimationRecord& r : records) frames = std::max(frames, r.frameCount);
+    return frames * frameW;
+}
+inline int stripsHeight(std::span<const AnimationRecord> records, int frameH) {
+    int bottom = 0;
+    for (const AnimationRecord& r : records) bottom = std::max(bottom, r.stripOffset + frameH);
+    return bottom;
+}
+
+// Draws every frame of one record's horizontal strip from a pose function of (frame, frame count).
+template <class PoseAt>
+void drawStrip(Image& sheet, const AnimationRecord& record, int frameW, int frameH, Placement base, const Look& look, Layer layers,
+               PoseAt poseAt) {
+    for (int i = 0; i < record.frameCount; ++i) {
+        Placement at = base;
+        at.cellX = frameW * i;
+        at.cellY = record.stripOffset;
+        at.cellW = frameW;
+        at.cellH = frameH;
+        drawFigure(sheet, at, poseAt(i, record.frameCount), look, layers);
+    }
+}
+
+// Progress through a one-shot strip: 0 on the first frame, 1 on the last.
+inline double progress(int i, int n) { return n > 1 ? static_cast<double>(i) / (n - 1) : 0.0; }
+// Phase through a looping strip: 0 on the first frame, just short of 1 on the last.
+inline double cycle(int i, int n) { return static_cast<double>(i) / n; }
+// 0 to 1 to 0 over a loop: breathing, bobbing.
+inline double wave(int i, int n) { return 0.5 - 0.5 * std::cos(6.283185307179586 * cycle(i, n)); }
+inline double smooth(double t) { return t * t * (3 - 2 * t); }

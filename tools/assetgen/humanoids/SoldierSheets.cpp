@@ -1,0 +1,151 @@
+#include "enemies/SoldierAnimationTables.h"
+#include "humanoids/Motion.h"
+#include "humanoids/Ramps.h"
+#include "humanoids/Sheet.h"
+#include "humanoids/Poses.h"
+#include "kit/Output.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The three knife-and-grenade soldiers share one layout and differ only in uniform.
+namespace {
+constexpr Placement feet{0, 0, 0, 0, soldierFrameWidth / 2, soldierFrameHeight, true};
+
+struct Uniform {
+    const char* file;
+    Look look;
+};
+
+const Uniform uniforms[] = {
+    {"soldier.bmp", {ramps::skin, ramps::olive, ramps::olive, ramps::khaki, ramps::boots, ramps::hair, ramps::olive, ramps::leather,
+                     ramps::khaki, true, false, ramps::red, true, 0.5}},
+    {"soldierElite.bmp", {ramps::skin, ramps::steel, ramps::steel, ramps::steel, ramps::boots, ramps::hair, ramps::gunmetal, ramps::gunmetal,
+                          ramps::rust, true, false, ramps::red, true, 0.6}},
+    {"soldierRed.bmp", {ramps::skin, ramps::red, ramps::red, ramps::khaki, ramps::boots, ramps::hair, ramps::red, ramps::gunmetal,
+                        ramps::gunmetal, true, false, ramps::red, true, 0.5}},
+};
+
+double keyed(std::initializer_list<double> keys, double t) {
+    const int n = static_cast<int>(keys.size()) - 1;
+    const double at = std::clamp(t, 0.0, 1.0) * n;
+    const int k = std::min(n - 1, static_cast<int>(at));
+    const double* v = keys.begin();
+    return v[k] + (v[k + 1] - v[k]) * (at - k);
+}
+
+Pose throwFrame(double t, bool release) {
+    Pose p = relaxedStand();
+    p.backHandFree = true;
+    // Wind up behind the shoulder; the grenade leaves from there near the strip's end.
+    p.frontArm = {keyed({20, -30, -70, -110, -150, -170, -175, -170, -160, 60}, t), keyed({30, 40, 60, 80, 100, 110, 110, 110, 100, 20}, t), 0};
+    p.backArm = {keyed({20, 40, 60, 75, 85, 90, 90, 90, 80, 30}, t), 30, 0};
+    p.lean = keyed({0, -4, -8, -10, -12, -12, -12, -10, -6, 10}, t);
+    p.held = release ? Held::none : Held::grenade;
+    return p;
+}
+
+void drawSoldier(Image& sheet, const Look& look) {
+    auto row = [&](int entry, auto poseAt) {
+        drawStrip(sheet, soldierAnimations[entry], soldierFrameWidth, soldierFrameHeight, feet, look, layerWhole, poseAt);
+    };
+    using namespace soldierEntry;
+    row(idle, [](int i, int n) {
+        Pose p = relaxedStand();
+        p.lean = 1.5 * wave(i, n);
+        p.frontArm.swing += 4 * wave(i, n);
+        return p;
+    });
+    row(walk, [](int i, int n) {
+        Pose p = relaxedStand();
+        walkLegs(p, cycle(i, n));
+        p.lean = 4;
+        return planted(p);
+    });
+    row(spare, [](int i, int n) {
+        Pose p = relaxedStand();
+        p.headTilt = 15 * std::sin(6.283 * cycle(i, n));
+        p.frontArm = {100, 70, 0};
+        return p;
+    });
+    row(turn, [](int, int) {
+        Pose p = relaxedStand();
+        p.frontArm = {10, 60, 0};
+        p.backArm = {-10, 60, 0};
+        p.headTilt = -10;
+        p.frontLeg.swing = 2;
+        p.backLeg.swing = -2;
+        return planted(p);
+    });
+    row(grenadeThrow, [](int i, int n) { return throwFrame(progress(i, n) * 0.9, i >= 8); });
+    row(throwEnd, [](int i, int n) {
+        const double t = progress(i, n);
+        Pose p = mix(throwFrame(1.0, true), relaxedStand(), smooth(t));
+        p.held = Held::none;
+        return p;
+    });
+    row(deathShotFirst, [](int i, int n) { return fallBackwards(progress(i, n)); });
+    row(deathShotSecond, [](int i, int n) { return crumpleForwards(progress(i, n)); });
+    row(deathBlast, [](int i, int n) { return blownAway(progress(i, n)); });
+    row(startled, [](int i, int n) {
+        const double t = cycle(i, n);
+        Pose p = relaxedStand();
+        const double hop = std::max(0.0, std::sin(6.283 * t * 2));
+        p.hip.y += 3 * hop;
+        p.frontArm = {150 + 20 * std::sin(6.283 * t * 2), 30, 0};
+        p.backArm = {165 - 20 * std::sin(6.283 * t * 2), 30, 0};
+        p.lean = -10;
+        p.headTilt = 15;
+        p.frontLeg = {20 * hop, 30 * hop, 0};
+        return p;
+    });
+    row(poseA, [](int i, int n) {  // arms folded, tapping a foot
+        Pose p = relaxedStand();
+        p.frontArm = {40, 110, 0};
+        p.backArm = {50, 100, 0};
+        p.frontLeg.foot = -12 * wave(i, n);
+        p.lean = -3;
+        return p;
+    });
+    row(poseB, [](int i, int n) {  // laughing, a hand on the belly
+        Pose p = relaxedStand();
+        p.frontArm = {30, 100, 0};
+        p.backArm = {-20, 40, 0};
+        p.lean = -6 + 6 * wave(i, n);
+        p.headTilt = 20 - 15 * wave(i, n);
+        return p;
+    });
+    row(poseC, [](int i, int n) {  // scratching the helmet
+        Pose p = relaxedStand();
+        p.frontArm = {160 + 8 * wave(i, n), 120, 0};
+        p.headTilt = -8;
+        return p;
+    });
+    row(knifeSlash, [](int i, int n) {
+        const double t = progress(i, n);
+        Pose p = relaxedStand();
+        p.held = Held::knife;
+        // Drawn 10 px back, because the game shifts this row forwards; the lunge closes the gap at the strike.
+        p.hip.x = -10 + keyed({0, 0, 0, 0, 0, 0, 0, 1, 3, 6, 7, 4}, t);
+        p.frontArm = {keyed({30, 60, 120, 160, 170, 175, 175, 170, 140, 80, 70, 40}, t), keyed({40, 50, 60, 60, 60, 60, 60, 40, 20, 10, 10, 30}, t), 0};
+        p.lean = keyed({0, -2, -4, -6, -6, -6, -5, 0, 8, 14, 14, 6}, t);
+        p.frontLeg = {keyed({9, 9, 9, 9, 9, 9, 9, 20, 30, 35, 35, 20}, t), 10, 0};
+        return planted(p);
+    });
+    row(crouchDown, [](int i, int n) { return crouchedRest((i + 1.0) / n, 0); });
+    row(crouched, [](int i, int n) { return crouchedRest(1, wave(i, n)); });
+    row(standUp, [](int i, int n) { return crouchedRest(1.0 - (i + 1.0) / n, 0); });
+    row(crawl, [](int i, int n) { return crawling(cycle(i, n)); });
+    row(deathCrouched, [](int i, int n) { return crouchedDeath(progress(i, n)); });
+}
+
+void generate(const Output& out) {
+    for (const Uniform& u : uniforms) {
+        Image sheet(stripsWidth(soldierAnimations, soldierFrameWidth), stripsHeight(soldierAnimations, soldierFrameHeight));
+        drawSoldier(sheet, u.look);
+        out.texture(u.file, sheet);
+    }
+}
+
+const GroupRegistration registration("soldiers", generate);
+}  // namespace
