@@ -19,7 +19,7 @@ Style styleOf(const StaticBox& box) {
     if (x == 0 && top == 54) return {materials::stone, Surface::bricks};  // the raised quay
     if (top == 101) return {materials::hull, Surface::plates};              // the submarine's deck
     if (top == 23) return {materials::sand, Surface::grit};                 // the long ground past the quay
-    if (box.height <= 12) return {box.width < 10 ? materials::timber : materials::metal, Surface::plates};
+    if (box.height <= 12) return {materials::timber, Surface::planks};  // piers in the water
     return {materials::concrete, Surface::plates};
 }
 }

@@ -113,23 +113,23 @@ Image drawBackground3() {
     // The island's rocks, then the walls and towers on it.
     const std::array<PointF, 6> island{{{20, horizon + 6.0}, {60, horizon - 14.0}, {120, horizon - 22.0},
                                         {250, horizon - 20.0}, {300, horizon - 8.0}, {317, horizon + 8.0}}};
-    frame0.fillPolygon(island, pal::navy1);
+    frame0.fillPolygon(island, pal::sky0);
     const int wallTop = horizon - 58;
-    frame0.fillRect(70, wallTop, 220, horizon - 20 - wallTop, pal::navy1);
-    frame0.fillRect(70, wallTop, 220, 2, pal::navy2);
-    for (int x = 70; x < 290; x += 10) frame0.fillRect(x, wallTop - 4, 6, 4, pal::navy1);
+    frame0.fillRect(70, wallTop, 220, horizon - 20 - wallTop, pal::sky0);
+    frame0.fillRect(70, wallTop, 220, 2, pal::sky1);
+    for (int x = 70; x < 290; x += 10) frame0.fillRect(x, wallTop - 4, 6, 4, pal::sky0);
     for (int x : {60, 150, 270}) {
-        frame0.fillRect(x, wallTop - 30, 28, 30 + 10, pal::navy1);
-        frame0.fillRect(x, wallTop - 30, 3, 40, pal::navy2);
-        for (int bx = x; bx < x + 28; bx += 7) frame0.fillRect(bx, wallTop - 34, 4, 4, pal::navy1);
-        frame0.fillRect(x + 11, wallTop - 20, 5, 8, pal::navy0);
+        frame0.fillRect(x, wallTop - 30, 28, 30 + 10, pal::sky0);
+        frame0.fillRect(x, wallTop - 30, 3, 40, pal::sky1);
+        for (int bx = x; bx < x + 28; bx += 7) frame0.fillRect(bx, wallTop - 34, 4, 4, pal::sky0);
+        frame0.fillRect(x + 11, wallTop - 20, 5, 8, pal::navy2);
     }
-    for (int x = 90; x < 280; x += 22) frame0.fillRect(x, wallTop + 12, 6, 8, pal::navy0);
+    for (int x = 90; x < 280; x += 22) frame0.fillRect(x, wallTop + 12, 6, 8, pal::navy2);
     const int stackX = 210, stackTop = wallTop - 44;
-    frame0.fillRect(stackX, stackTop, 9, 44, pal::navy0);
-    frame0.fillRect(stackX, stackTop, 9, 2, pal::steel1);
+    frame0.fillRect(stackX, stackTop, 9, 44, pal::navy2);
+    frame0.fillRect(stackX, stackTop, 9, 2, pal::sky1);
     const int mastX = 163, mastTop = wallTop - 58;
-    frame0.fillRect(mastX, mastTop, 1, 28, pal::navy0);
+    frame0.fillRect(mastX, mastTop, 1, 28, pal::navy2);
 
     Image image(w * frames, h);
     for (int f = 0; f < frames; ++f) {

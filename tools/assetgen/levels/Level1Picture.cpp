@@ -140,9 +140,14 @@ Image drawFullLevel() {
     paintSupports(image);
     paintGround(image);
     for (const auto& boxes : {std::span<const StaticBox>(level1::firstSectionBoxes),
-                              std::span<const StaticBox>(level1::waterSectionBoxes),
-                              std::span<const StaticBox>(level1::rampBoxes), std::span<const StaticBox>(level1::bossAreaBoxes)})
+                              std::span<const StaticBox>(level1::waterSectionBoxes), std::span<const StaticBox>(level1::rampBoxes)})
         for (const StaticBox& box : boxes) paintBox(image, space, box);
+    // The ramp's foreground covers the boss area but for the boss; seen there, these match its shade.
+    for (const StaticBox& box : level1::bossAreaBoxes) paintBox(image, space, box, Depth::foreground);
+    // The pit the final machine rises from, dark below the floor's lip.
+    const PixelRect pit = space.rect(pitLeft, pitBottom, pitRight, pitTop);
+    image.fillRect(pit.x, pit.y, pit.width, pit.height, pal::nearBlack);
+    image.ditherRect(pit.x, pit.y, pit.width, 6, pal::steel0, pal::nearBlack, 0.5);
     const Image rock = drawRock();
     for (const Placement& at : level1::rocks)
         image.blit(rock, space.column(at.x), space.row(at.y + level1::rockHeight));

@@ -119,19 +119,20 @@ Image drawWater() {
     for (int frame = 0; frame < strip.frameCount; ++frame) {
         const int y0 = frame * h;
         const double phase = 2 * M_PI * frame / strip.frameCount;
-        static constexpr std::array water{Band{48, pal::sea2}, Band{38, pal::sea1}, Band{29, pal::sea0}};
-        paintBands(image, PictureSpace(strip.left(), strip.top() + static_cast<float>(y0)),
-                   {left, y0 + 3, right - left, bottom - 3}, water);
+        // Opaque to its top row, so no gap opens between the water and the backdrops' far sea.
+        static constexpr std::array water{Band{48, pal::sea2}, Band{39, pal::sea1}, Band{31, pal::sea0}};
+        paintBands(image, PictureSpace(strip.left(), strip.top() + static_cast<float>(y0)), {left, y0, right - left, bottom},
+                   water);
         for (int x = left; x < right; ++x) {
-            const double crest = 2.5 + 1.5 * std::sin(x * 2 * M_PI / 40 - phase) + 0.8 * std::sin(x * 2 * M_PI / 13 + phase);
-            const int top = static_cast<int>(std::lround(crest));
-            image.fillRect(x, y0 + top, 1, 4 - top + 2, pal::sea2);
-            image.set(x, y0 + top, pal::sea3);
-            if (std::sin(x * 2 * M_PI / 40 - phase) > 0.7) image.set(x, y0 + top + 1, pal::white);
+            const double swell = std::sin(x * 2 * M_PI / 40 - phase), chop = std::sin(x * 2 * M_PI / 13 + phase);
+            const int crest = y0 + 3 + static_cast<int>(std::lround(1.4 * swell + 0.6 * chop));
+            image.set(x, crest, swell > 0.6 ? pal::white : pal::sea3);
+            image.set(x, crest + 1, pal::sea3);
+            if (std::sin(x * 2 * M_PI / 57 + 2 * phase) > 0.85) image.set(x, y0 + 12 + (x / 19) % 3, pal::sea3);
         }
         Rng rng(7);
         for (int i = 0; i < 180; ++i) {
-            const int x = left + rng.range(0, right - left), y = rng.range(9, bottom - 4);
+            const int x = left + rng.range(0, right - left), y = rng.range(9, bottom - 3);
             const int drift = static_cast<int>(std::lround(3 * std::sin(phase + i)));
             image.fillRect(x + drift, y0 + y, rng.range(2, 5), 1, y < 18 ? pal::sea3 : pal::sea2);
         }

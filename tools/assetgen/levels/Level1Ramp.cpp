@@ -24,27 +24,29 @@ Rgba lampGlow(int framesSinceLit) {
 }
 
 // The keep's outline over the steps, from the bottom-left, as world points.
-constexpr std::array<PointF, 10> keepOutline{{{3372, 31}, {3372, 118}, {3452, 118}, {3452, 168}, {3536, 168},
-                                              {3536, 222}, {3610, 222}, {3610, 303}, {3769, 303}, {3769, 31}}};
+// Its last step rises to the top of the picture just right of where the far fortress backdrop ends, so the
+// level picture's own sky never meets that backdrop's in view.
+constexpr std::array<PointF, 8> keepOutline{{{3372, 31}, {3372, 118}, {3452, 118}, {3452, 168}, {3530, 168},
+                                             {3530, 303}, {3769, 303}, {3769, 31}}};
 
 void paintKeep(Image& image, const PictureSpace& space) {
     std::array<PointF, keepOutline.size()> outline{};
     for (size_t i = 0; i < keepOutline.size(); ++i)
         outline[i] = {keepOutline[i].x - space.worldX(0) + 0.5, space.worldY(0) + 0.5 - keepOutline[i].y};
-    image.fillPolygon(outline, pal::navy0);
+    image.fillPolygon(outline, pal::steel1);
     // Battlements along each roof, coursed plating, and dark arrow slits.
     for (size_t i = 1; i + 1 < keepOutline.size(); i += 2) {
         const int row = space.row(static_cast<float>(keepOutline[i].y));
         const int left = space.column(static_cast<float>(keepOutline[i].x));
         const int right = space.column(static_cast<float>(keepOutline[i + 1].x));
-        image.fillRect(left, row, right - left, 2, pal::navy1);
-        for (int x = left; x < right - 4; x += 10) image.fillRect(x, row - 5, 6, 5, pal::navy0);
-        for (int x = left; x < right - 4; x += 10) image.fillRect(x, row - 5, 6, 1, pal::navy1);
-        for (int x = left + 8; x < right - 8; x += 18) image.fillRect(x, row + 12, 3, 9, pal::nearBlack);
+        image.fillRect(left, row, right - left, 2, pal::steel2);
+        for (int x = left; x < right - 4; x += 10) image.fillRect(x, row - 5, 6, 5, pal::steel1);
+        for (int x = left; x < right - 4; x += 10) image.fillRect(x, row - 5, 6, 1, pal::steel2);
+        for (int x = left + 8; x < right - 8; x += 18) image.fillRect(x, row + 12, 3, 9, pal::steel0);
     }
     for (int y = 8; y < image.height(); y += 12)
         for (int x = 0; x < image.width(); ++x)
-            if (image.get(x, y) == pal::navy0) image.set(x, y, pal::steel0);
+            if (image.get(x, y) == pal::steel1) image.set(x, y, pal::steel0);
 }
 
 Image drawRampBackground() {
