@@ -33,7 +33,7 @@ Image fontSheet(const GlyphColours& colours) {
     return sheet;
 }
 
-const GroupRegistration fonts("fonts", [](const Output& out) {
+const GroupRegistration fonts("ui.fonts", [](const Output& out) {
     out.texture("text.bmp", fontSheet(bitmaptext::normalColours));
     out.texture("text2.bmp", fontSheet(bitmaptext::highlightColours));
 });

@@ -137,7 +137,7 @@ Image medals() {
     return image;
 }
 
-const GroupRegistration hud("hud", [](const Output& out) {
+const GroupRegistration hud("ui.hud", [](const Output& out) {
     out.texture("white.bmp", white());
     out.texture("background.bmp", letterbox());
     out.texture("ammo.bmp", ammoPanel());

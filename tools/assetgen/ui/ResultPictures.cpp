@@ -129,7 +129,7 @@ Image leaderboardTable() {
     return image;
 }
 
-const GroupRegistration results("results", [](const Output& out) {
+const GroupRegistration results("ui.results", [](const Output& out) {
     out.texture("gameover.bmp", gameOver());
     out.texture("leaderboard1.bmp", victory());
     out.texture("leaderboard2.bmp", leaderboardTable());

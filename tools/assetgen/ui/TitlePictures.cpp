@@ -180,7 +180,7 @@ Image credits() {
     return image;
 }
 
-const GroupRegistration title("title", [](const Output& out) {
+const GroupRegistration title("ui.title", [](const Output& out) {
     out.texture("titleScreen.bmp", titleScreen());
     out.texture("menuBackground.bmp", menuBackground());
     out.texture("loadingScreen.bmp", loadingScreen());
