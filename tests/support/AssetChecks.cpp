@@ -54,6 +54,11 @@ bool rectInside(const SDL_Surface* surface, const SDL_Rect& cell) {
            cell.y + cell.h <= surface->h;
 }
 
+SDL_Rect stripFrame(int frameWidth, int frameHeight, int stripOffset, int index, bool vertical) {
+    return vertical ? SDL_Rect{stripOffset, frameHeight * index, frameWidth, frameHeight}
+                    : SDL_Rect{frameWidth * index, stripOffset, frameWidth, frameHeight};
+}
+
 int inkInCell(const SDL_Surface* surface, const SDL_Rect& cell) {
     int ink = 0;
     for (int y = cell.y; y < cell.y + cell.h; ++y)

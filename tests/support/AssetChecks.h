@@ -24,6 +24,9 @@ Uint32 pixelAt(const SDL_Surface* surface, int x, int y);
 Uint8 alphaAt(const SDL_Surface* surface, int x, int y);
 
 bool rectInside(const SDL_Surface* surface, const SDL_Rect& cell);
+// Frame `index` of a strip as the game cuts it: side by side from y = stripOffset, or for a vertical
+// strip stacked downward from x = stripOffset.
+SDL_Rect stripFrame(int frameWidth, int frameHeight, int stripOffset, int index, bool vertical = false);
 // Number of pixels with non-zero alpha inside `cell` (which must lie inside the surface).
 int inkInCell(const SDL_Surface* surface, const SDL_Rect& cell);
 bool fullyOpaque(const SDL_Surface* surface);

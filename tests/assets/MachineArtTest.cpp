@@ -1,0 +1,176 @@
+#include "core/Assets.h"
+#include "enemies/FinalBossAnimationTables.h"
+#include "enemies/HelicopterAnimationTables.h"
+#include "enemies/TankAnimationTables.h"
+#include "levels/Level1Geometry.h"
+#include "levels/Level2Geometry.h"
+#include "levels/PictureSpace.h"
+#include "support/AssetChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+// The machine group's pictures, checked against the tables the game cuts and places them with.
+namespace {
+
+std::string fileOf(TextureId id) {
+    const std::string folder = "assets/textures/";
+    return texturePaths[id].substr(folder.size());
+}
+
+struct Strip {
+    TextureId texture;
+    int frameWidth, frameHeight;
+    AnimationRecord record;
+    bool vertical = false;
+
+    SDL_Rect frame(int i) const { return stripFrame(frameWidth, frameHeight, record.stripOffset, i, vertical); }
+};
+
+std::vector<Strip> strips() {
+    std::vector<Strip> all;
+    for (const AnimationRecord& r : vantorAnimations) all.push_back({TEX_VANTOR, vantorFrameWidth, vantorFrameHeight, r});
+    all.push_back({TEX_VANTOR, vantorMissileFrameWidth, vantorMissileFrameHeight, vantorMissileAnimation});
+    for (const AnimationRecord& r : mordakAnimations) all.push_back({TEX_MORDAKO, mordakFrameWidth, mordakFrameHeight, r});
+    all.push_back({TEX_MORDAKO, mordakShellFrameSize, mordakShellFrameSize, mordakShellAnimation});
+    for (const AnimationRecord& r : gorvalindAnimations)
+        all.push_back({TEX_GORVALIND_CANNON, gorvalindFrameWidth, gorvalindFrameHeight, r});
+    all.push_back({TEX_GORVALIND_CANNON, plasmaBallFrameSize, plasmaBallFrameSize, plasmaBallAnimation});
+    all.push_back({TEX_LASER, gorvalindLaserFrameWidth, gorvalindLaserFrameHeight, gorvalindLaserAnimation, true});
+    all.push_back({TEX_LASER, gorvalindLaserFrameWidth, gorvalindLaserFrameHeight, gorvalindLaserFadeAnimation, true});
+    all.push_back({TEX_LASER, plasmaCannonFrameWidth, plasmaCannonFrameHeight, plasmaCannonAnimation, true});
+    const LevelPicture& corner = level1::gorvalindCorner;
+    all.push_back({TEX_GORVALIND_CORNER, int(corner.width), int(corner.height), {0, corner.frameTime, corner.frameCount, true, false, 0}});
+    return all;
+}
+
+struct Picture {
+    TextureId texture;
+    int width, height;  // what the game cuts or draws at least
+    bool seeThrough = true;  // drawn over something that must show around it
+};
+
+std::vector<Picture> pictures() {
+    std::vector<Picture> all{{TEX_GORVALIND, int(level1::gorvalind.width), int(level1::gorvalind.height)}};
+    for (int i = 0; i < level2::carTypeCount; ++i)
+        all.push_back({TextureId(TEX_CAR1 + i), int(level2::carModels[i].width), int(level2::carModels[i].height)});
+    for (const Strip& s : strips()) {
+        const SDL_Rect last = s.frame(s.record.frameCount - 1);
+        // The works below the boss's floor are seen only through a pit, from behind everything else.
+        all.push_back({s.texture, last.x + last.w, last.y + last.h, s.texture != TEX_GORVALIND_CORNER});
+    }
+    return all;
+}
+
+bool inkNear(const SDL_Surface* s, int x, int y, int reach) {
+    for (int yy = y - reach; yy <= y + reach; ++yy)
+        for (int xx = x - reach; xx <= x + reach; ++xx)
+            if (xx >= 0 && yy >= 0 && xx < s->w && yy < s->h && alphaAt(s, xx, yy) > 0) return true;
+    return false;
+}
+
+TEST(MachineArtTest, EveryPictureLoadsWithAlphaAtFullSizeAndShowsSomething) {
+    for (const Picture& p : pictures()) {
+        const std::string file = fileOf(p.texture);
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(bmpHasAlphaMask(file));
+        const SurfacePtr s = loadTexturePixels(file);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GE(s->w, p.width);
+        EXPECT_GE(s->h, p.height);
+        EXPECT_GT(inkInCell(s.get(), {0, 0, s->w, s->h}), 0);
+        if (p.seeThrough) {
+            EXPECT_FALSE(fullyOpaque(s.get()));
+        }
+    }
+}
+
+TEST(MachineArtTest, EveryFrameOfEveryStripLiesInsideItsSheetAndShowsSomething) {
+    for (const Strip& s : strips()) {
+        const SurfacePtr sheet = loadTexturePixels(fileOf(s.texture));
+        ASSERT_NE(sheet, nullptr) << fileOf(s.texture);
+        for (int i = 0; i < s.record.frameCount; ++i) {
+            const SDL_Rect cell = s.frame(i);
+            SCOPED_TRACE(fileOf(s.texture) + " strip " + std::to_string(s.record.stripOffset) + " frame " + std::to_string(i));
+            ASSERT_TRUE(rectInside(sheet.get(), cell));
+            EXPECT_GE(inkInCell(sheet.get(), cell), 12);
+        }
+    }
+}
+
+// The red copies of the tank and helicopter, and the boss's hit flash, keep only the red channel: art with
+// little red would flash nearly black instead of red.
+TEST(MachineArtTest, HitFlashedSheetsKeepEnoughRedToFlashRed) {
+    for (TextureId id : {TEX_VANTOR, TEX_MORDAKO, TEX_GORVALIND_CANNON}) {
+        const SurfacePtr s = loadTexturePixels(fileOf(id));
+        ASSERT_NE(s, nullptr) << fileOf(id);
+        double red = 0;
+        long ink = 0;
+        for (int y = 0; y < s->h; y += 2)
+            for (int x = 0; x < s->w; x += 2)
+                if (alphaAt(s.get(), x, y) > 0) {
+                    red += (pixelAt(s.get(), x, y) >> 16) & 0xFF;
+                    ++ink;
+                }
+        ASSERT_GT(ink, 0) << fileOf(id);
+        EXPECT_GT(red / ink, 70) << fileOf(id);
+    }
+}
+
+// Shells leave from fixed offsets: the barrel must be drawn there, at the frame the shell leaves.
+TEST(MachineArtTest, TankShellsLeaveFromTheDrawnMuzzle) {
+    const SurfacePtr tank = loadTexturePixels(fileOf(TEX_MORDAKO));
+    ASSERT_NE(tank, nullptr);
+    for (const MordakSalvo& salvo : mordakSalvo::all) {
+        const AnimationRecord& r = mordakAnimations[salvo.entry];
+        const bool rear = salvo.entry == mordakEntry::salvoLowRear || salvo.entry == mordakEntry::salvoHighRear;
+        const bool high = salvo.entry == mordakEntry::salvoHighRear || salvo.entry == mordakEntry::salvoHighFront;
+        const MordakMuzzle& m = high ? mordakHighMuzzle : mordakLowMuzzle;
+        for (float shellAt : {salvo.firstShellAt, salvo.secondShellAt}) {
+            const int frame = int((salvo.salvoTime - shellAt) / r.frameTime + 0.5f);
+            const int x = frame * mordakFrameWidth + mordakFrameWidth / 2 + int(rear ? m.x : -m.x);
+            const int y = r.stripOffset + mordakFrameHeight - int(m.y);
+            EXPECT_TRUE(inkNear(tank.get(), std::min(x, frame * mordakFrameWidth + mordakFrameWidth - 1), y, 3))
+                << "tank entry " << salvo.entry << " frame " << frame;
+        }
+    }
+}
+
+// The body picture is drawn over the boss: where the cannon stands above the floor it must be clear.
+TEST(MachineArtTest, TheMachinesBodyLeavesTheCannonInView) {
+    const SurfacePtr body = loadTexturePixels(fileOf(TEX_GORVALIND));
+    ASSERT_NE(body, nullptr);
+    const PictureSpace space(level1::gorvalind);
+    const float floorTop = level1::rampBoxes[3].top();
+    const LevelPicture& boss = level1::bossSprite;
+    const PixelRect window = space.rect(boss.left(), floorTop, boss.right(), boss.top());
+    ASSERT_TRUE(rectInside(body.get(), {window.x, window.y, window.width, window.height}));
+    EXPECT_EQ(inkInCell(body.get(), {window.x, window.y, window.width, window.height}), 0);
+}
+
+// A parked car stands on the road and its roofs are where its boxes put them: the wheels rest on the row
+// above the two below the road line, and each box's top row is painted across the box.
+TEST(MachineArtTest, CarsStandOnTheRoadWithRoofsOnTheirBoxes) {
+    for (int i = 0; i < level2::carTypeCount; ++i) {
+        const level2::CarModel& m = level2::carModels[i];
+        const SurfacePtr s = loadTexturePixels(fileOf(TextureId(TEX_CAR1 + i)));
+        ASSERT_NE(s, nullptr) << i + 1;
+        const int h = int(m.height);
+        SCOPED_TRACE("car" + std::to_string(i + 1));
+        EXPECT_GT(inkInCell(s.get(), {0, h - 3, s->w, 1}), 0);
+        EXPECT_EQ(inkInCell(s.get(), {0, h - 2, s->w, 2}), 0);
+        const struct {
+            float offset, width, height;
+        } boxes[] = {{m.bodyOffset, m.bodyWidth, m.bodyHeight}, {m.cabinOffset, m.cabinWidth, m.cabinHeight}};
+        for (const auto& box : boxes) {
+            const int top = h - int(box.height);
+            const int painted = inkInCell(s.get(), {int(box.offset), top, int(box.width), 1});
+            EXPECT_GE(painted, int(box.width * 0.6f)) << "box at " << box.offset;
+        }
+    }
+}
+
+}  // namespace

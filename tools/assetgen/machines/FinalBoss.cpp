@@ -1,0 +1,281 @@
+#include "kit/Output.h"
+#include "machines/MachineKit.h"
+
+#include "enemies/FinalBossAnimationTables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr Ramp plasma{pal::navy1, pal::navy2, pal::sky2, pal::white};
+constexpr Ramp laserGlow{pal::red0, pal::red2, pal::fire2, pal::fire3};
+constexpr Ramp hot{pal::fire0, pal::fire1, pal::fire2, pal::fire3};
+
+// Frame rows of the mortar's muzzle in the two poses, and the columns of the other guns, all from the
+// offsets the boss fires from (its bottom centre is the middle of the frame's bottom edge).
+constexpr double bottomX = gorvalindFrameWidth / 2.0;
+constexpr double bottomY = gorvalindFrameHeight;
+constexpr double muzzleX = bottomX + gorvalindMuzzleX;
+constexpr double lowMuzzleY = bottomY - gorvalindCannonBottom;
+constexpr double highMuzzleY = bottomY - gorvalindCannonTop;
+constexpr double bodyCentreX = bottomX + gorvalindBodyX;
+constexpr double bodyLeft = bodyCentreX - gorvalindBodyWidth / 2;
+constexpr double plasmaY = bottomY - gorvalindPlasmaShotHeight;
+constexpr double laserY = bottomY - gorvalindLaserHeight;
+// The beam runs to this column, hidden behind the emitter's lens housing.
+constexpr double beamEndX = bodyCentreX + gorvalindLaserX + gorvalindLaserFrameWidth / 2.0;
+
+struct BossPose {
+    double lift = 0;         // mortar: 0 lowered (first pose), 1 raised (second)
+    double mortarCharge = 0;
+    int mortarFlash = 0;     // frames since a ball left, 1..3
+    double plasmaCharge = 0;
+    int plasmaFlash = 0;
+    double laserCharge = 0;
+    bool laserFiring = false;
+    double pulse = 0.5;      // reactor glow, 0..1
+    int frame = 0;           // for flicker
+    bool venting = false;    // steam while the mortar moves
+};
+
+void drawTower(Image& f, PartPainter& paint, const BossPose& p) {
+    const double left = bodyLeft + 4;
+    paint.polygon({{left, 127}, {left, 30}, {left + 6, 14}, {left + 18, 5}, {92, 5}, {92, 127}}, ramps::darkSteel);
+    // Armour plates with seams and bolts.
+    paint.polygon({{left + 3, 34}, {left + 8, 18}, {left + 19, 10}, {88, 10}, {88, 36}}, ramps::darkSteel);
+    for (int y = 40; y < 100; y += 14) {
+        f.line(static_cast<int>(left) + 1, y, 91, y, pal::nearBlack);
+        rivets(f, static_cast<int>(left) + 3, 90, y + 2, 5, pal::steel2);
+    }
+    // Hazard stripes along the foot, just above the floor line.
+    for (int x = static_cast<int>(left) + 1; x < 92; ++x)
+        for (int y = 92; y < 99; ++y) f.set(x, y, ((x + y) / 4) % 2 ? pal::khaki2 : pal::nearBlack);
+    // Reactor window: a pulsing blue core behind a grille.
+    paint.ellipse(78, 24, 9, 9, ramps::steel);
+    glow(f, 78, 24, 5.5 + 2 * p.pulse, plasma);
+    f.line(70, 24, 86, 24, pal::steel0);
+    f.line(78, 16, 78, 32, pal::steel0);
+    // Heat vents.
+    for (int i = 0; i < 3; ++i) {
+        const int y = 44 + i * 5;
+        f.fillRect(84, y, 7, 2, p.pulse > 0.3 * i ? pal::fire1 : pal::fire0);
+    }
+    // The mortar's rail, a dark slot up the front of the tower.
+    f.fillRect(64, 40, 18, 60, pal::nearBlack);
+    f.line(63, 40, 63, 99, pal::steel1);
+}
+
+void drawMortar(Image& f, PartPainter& paint, const BossPose& p) {
+    const double muzzleY = lerp(lowMuzzleY, highMuzzleY, p.lift);
+    const double kick = p.mortarFlash == 1 ? 2 : p.mortarFlash == 2 ? 1 : 0;
+    const double hx = muzzleX + 9 + kick, hy = muzzleY + 9 + kick;
+    // Piston down into the tower's foot.
+    paint.rect(static_cast<int>(hx) - 3, static_cast<int>(hy + 6), 6, static_cast<int>(100 - hy), ramps::steel);
+    f.line(static_cast<int>(hx) - 1, static_cast<int>(hy + 7), static_cast<int>(hx) - 1, 99, pal::steel3);
+    paint.polygon({{hx - 9, hy - 2}, {hx - 4, hy - 8}, {hx + 8, hy - 8}, {hx + 10, hy + 2}, {hx + 8, hy + 9}, {hx - 8, hy + 9}},
+                  ramps::steel);
+    rivets(f, static_cast<int>(hx - 6), static_cast<int>(hx + 7), static_cast<int>(hy + 6), 3, pal::steel0);
+    paint.bar({hx, hy}, {muzzleX + kick, muzzleY + kick}, 8, ramps::darkSteel);
+    paint.bar({muzzleX + 2 + kick, muzzleY + 2 + kick}, {muzzleX + kick, muzzleY + kick}, 10, ramps::steel);
+    const double mx = muzzleX + kick - 1, my = muzzleY + kick - 1;
+    if (p.mortarCharge > 0) glow(f, mx, my, 1.5 + 3.5 * p.mortarCharge, plasma);
+    if (p.mortarFlash == 1) {
+        glow(f, mx - 2, my - 2, 8, plasma);
+        line(f, {mx - 4, my - 4}, {mx - 11, my - 11}, pal::white, 2);
+    } else if (p.mortarFlash >= 2) {
+        puff(paint, mx - 2 - 3 * p.mortarFlash, my - 3 * p.mortarFlash, 2 + p.mortarFlash, ramps::smoke,
+             static_cast<uint64_t>(p.mortarFlash));
+    }
+    if (p.venting) puff(paint, hx + 8, hy + 14 + p.frame % 3, 3 + p.frame % 2, ramps::smoke, 70 + p.frame);
+}
+
+void drawLaserEmitter(Image& f, PartPainter& paint, const BossPose& p) {
+    const double lensX = beamEndX - 14;
+    paint.bar({bodyLeft + 4, laserY - 6}, {bodyLeft + 14, laserY - 22}, 5, ramps::rust);
+    paint.rect(static_cast<int>(lensX + 4), static_cast<int>(laserY - 11), static_cast<int>(bodyLeft + 8 - lensX - 4), 22,
+               ramps::darkSteel);
+    for (int i = 0; i < 3; ++i) f.line(static_cast<int>(lensX) + 9 + 5 * i, static_cast<int>(laserY - 10),
+                                       static_cast<int>(lensX) + 9 + 5 * i, static_cast<int>(laserY + 10), pal::nearBlack);
+    paint.ellipse(lensX + 4, laserY, 5, 14, ramps::steel);
+    const double heat = p.laserFiring ? 1.0 : p.laserCharge;
+    if (heat > 0.05) {
+        paint.ellipse(lensX + 2, laserY, 2.5, 3 + 8 * heat, laserGlow, false);
+        if (heat > 0.5) f.fillRect(static_cast<int>(lensX + 1), static_cast<int>(laserY - 4 * heat), 2, static_cast<int>(8 * heat), pal::white);
+    } else {
+        paint.ellipse(lensX + 2, laserY, 2.5, 9, ramps::glass, false);
+    }
+    if (p.laserFiring) {
+        const double flare = 8 + 3 * ((p.frame % 3) - 1);
+        glow(f, lensX, laserY, flare, laserGlow);
+        f.line(static_cast<int>(lensX - flare - 4), static_cast<int>(laserY), static_cast<int>(lensX + flare), static_cast<int>(laserY),
+               pal::white, 3);
+    } else if (p.laserCharge > 0.1) {
+        // Sparks drawn in towards the lens.
+        const double reach = 18 * (1 - p.laserCharge) + 3;
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * pi / 5 + p.frame * 0.4;
+            plot(f, {lensX + reach * std::cos(a), laserY + reach * std::sin(a)}, k % 2 ? pal::fire3 : pal::fire2);
+        }
+    }
+}
+
+void drawPlasmaGun(Image& f, PartPainter& paint, const BossPose& p) {
+    const double muzzle = 22;
+    paint.rect(static_cast<int>(muzzle), static_cast<int>(plasmaY - 5), static_cast<int>(bodyLeft + 8 - muzzle), 11,
+               ramps::darkSteel);
+    for (int i = 0; i < 4; ++i) {
+        const double x = muzzle + 5 + 6 * i;
+        const bool lit = p.plasmaCharge * 4 > i;
+        paint.rect(static_cast<int>(x), static_cast<int>(plasmaY - 7), 3, 15, lit ? plasma : ramps::steel);
+    }
+    paint.rect(static_cast<int>(muzzle) - 3, static_cast<int>(plasmaY - 6), 5, 13, ramps::steel);
+    if (p.plasmaCharge > 0) glow(f, muzzle - 1, plasmaY, 1 + 4 * p.plasmaCharge, plasma);
+    if (p.plasmaFlash == 1) {
+        glow(f, muzzle - 4, plasmaY, 9, plasma);
+    } else if (p.plasmaFlash >= 2) {
+        puff(paint, muzzle - 3 - 2 * p.plasmaFlash, plasmaY - 2 * p.plasmaFlash, 2 + p.plasmaFlash, ramps::smoke,
+             static_cast<uint64_t>(30 + p.plasmaFlash));
+    }
+}
+
+void drawBoss(Image& f, const BossPose& p) {
+    PartPainter paint(f);
+    drawTower(f, paint, p);
+    // Cables from the tower to the guns.
+    paint.bar({bodyLeft + 6, 30}, {bodyLeft - 4, laserY - 12}, 3, ramps::rust);
+    paint.bar({bodyLeft + 6, 104}, {bodyLeft - 6, plasmaY + 4}, 3, ramps::rust);
+    drawLaserEmitter(f, paint, p);
+    drawPlasmaGun(f, paint, p);
+    drawMortar(f, paint, p);
+}
+
+// The frame, counted from the start of a strip, in which something `seconds` into it happens.
+int frameAt(double seconds) { return static_cast<int>(seconds / gorvalindFrameTime); }
+
+void chargeAndFire(BossPose& pose, int frame, int fireFrame, int chargeFrom) {
+    if (frame >= fireFrame && frame < fireFrame + 3) pose.mortarFlash = frame - fireFrame + 1;
+    else if (frame >= chargeFrom && frame < fireFrame)
+        pose.mortarCharge = std::max(pose.mortarCharge, static_cast<double>(frame - chargeFrom + 1) / (fireFrame - chargeFrom));
+}
+
+BossPose poseFor(int entry, int frame) {
+    const AnimationRecord& r = gorvalindAnimations[entry];
+    BossPose p;
+    p.frame = frame;
+    p.pulse = 0.5 + 0.5 * std::sin(2 * pi * frame / r.frameCount);
+    const bool second = entry == gorvalindEntry::volleyStartSecondPose || entry == gorvalindEntry::volleyEndSecondPose ||
+                        entry == gorvalindEntry::volleySecondPose || entry == gorvalindEntry::laser;
+    p.lift = second ? 1 : 0;
+    const double start = gorvalindVolleyTimes[0];
+    const double startLength = gorvalindAnimations[gorvalindEntry::volleyStartFirstPose].frameCount * gorvalindFrameTime;
+    const double secondBall = start + gorvalindVolleyTimes[1] - startLength;
+    const double thirdBall = secondBall + gorvalindVolleyTimes[2];
+    switch (entry) {
+    case gorvalindEntry::changeToSecondPose:
+    case gorvalindEntry::changeToFirstPose: {
+        const double t = smoothStep(static_cast<double>(frame) / (r.frameCount - 1));
+        p.lift = entry == gorvalindEntry::changeToSecondPose ? t : 1 - t;
+        p.venting = frame > 0;
+        break;
+    }
+    case gorvalindEntry::volleyStartFirstPose:
+    case gorvalindEntry::volleyStartSecondPose:
+        chargeAndFire(p, frame, frameAt(start), 0);
+        break;
+    case gorvalindEntry::volleyFirstPose:
+    case gorvalindEntry::volleySecondPose:
+        chargeAndFire(p, frame, frameAt(secondBall), 0);
+        chargeAndFire(p, frame, frameAt(thirdBall), frameAt(secondBall) + 3);
+        break;
+    case gorvalindEntry::volleyEndFirstPose:
+    case gorvalindEntry::volleyEndSecondPose:
+        if (frame < 4) p.mortarFlash = 2 + frame / 2;
+        break;
+    case gorvalindEntry::plasmaShot: {
+        const int shot = frameAt(gorvalindPlasmaShotAt);
+        if (frame < shot) p.plasmaCharge = static_cast<double>(frame + 1) / shot;
+        else if (frame < shot + 4) p.plasmaFlash = frame - shot + 1;
+        break;
+    }
+    case gorvalindEntry::laser: {
+        const int beam = frameAt(gorvalindLaserAt);
+        if (frame < beam) p.laserCharge = static_cast<double>(frame + 1) / beam;
+        else p.laserFiring = frame < beam + frameAt(gorvalindLaserActive) + 1;
+        break;
+    }
+    default:
+        break;
+    }
+    return p;
+}
+
+void drawPlasmaBall(Image& f, int index) {
+    glow(f, 5, 5, 4.6, plasma);
+    const double a = index * pi / 2;
+    f.set(static_cast<int>(5 + 3 * std::cos(a)), static_cast<int>(5 - 3 * std::sin(a)), pal::white);
+    f.set(4, 4, pal::white);
+    f.set(static_cast<int>(5 - 4 * std::cos(a)), static_cast<int>(5 + 4 * std::sin(a)), pal::sky3);
+}
+
+void drawBeam(Image& f, int index) {
+    // Two frames of a pulsing beam, then six of it thinning and breaking up.
+    const double strength = index < 2 ? 1.0 : 1.0 - (index - 1) / 7.0;
+    const double cy = gorvalindLaserFrameHeight / 2.0;
+    for (int x = 0; x < gorvalindLaserFrameWidth; ++x) {
+        const double tip = std::min(1.0, x / 10.0);
+        const double wave = 1 + 0.12 * std::sin(x * 0.23 + index * pi);
+        const double half = 15 * strength * tip * wave;
+        for (int y = 0; y < gorvalindLaserFrameHeight; ++y) {
+            const double d = std::abs(y + 0.5 - cy) / std::max(0.5, half);
+            if (d > 1) continue;
+            Rgba c = d < 0.25 ? pal::white : d < 0.45 ? pal::fire3 : d < 0.7 ? pal::fire2 : d < 0.88 ? pal::red2 : pal::red1;
+            if (index >= 2 && ((x * 7 + y * 3 + index * 5) % 11) < index) continue;
+            f.set(x, y, c);
+        }
+    }
+}
+
+void drawBolt(Image& f, int index) {
+    PartPainter paint(f);
+    const double cy = plasmaCannonFrameHeight / 2.0;
+    for (int k = 0; k < 4; ++k) {
+        const double len = 40 + 12 * ((index + k) % 3);
+        const double y = cy + (k - 1.5) * 3.5;
+        line(f, {20, y}, {20 + len, y + ((index + k) % 2 ? 1 : -1)}, k % 2 ? pal::navy2 : pal::sky2, 2);
+    }
+    paint.ellipse(22, cy, 16, 8, plasma, false);
+    glow(f, 16, cy, 10 + (index % 2), plasma);
+    f.fillEllipse(13, cy, 5, 3, pal::white);
+    for (int k = 0; k < 3; ++k) f.set(26 + 13 * k + index * 3 % 7, static_cast<int>(cy) - 6 + k * 5, pal::sky3);
+}
+
+Image gorvalindCannonSheet() {
+    int width = 0, height = plasmaBallAnimation.stripOffset + plasmaBallFrameSize;
+    for (const AnimationRecord& r : gorvalindAnimations) width = std::max(width, r.frameCount * gorvalindFrameWidth);
+    Image sheet(width, height);
+    // Entries 0 and 1 are the first frames of the pose changes, which start from them.
+    for (int entry = gorvalindEntry::changeToSecondPose; entry < gorvalindEntry::count; ++entry)
+        drawStrip(sheet, gorvalindFrameWidth, gorvalindFrameHeight, gorvalindAnimations[entry],
+                  [&](Image& cell, int i) { drawBoss(cell, poseFor(entry, i)); });
+    drawStrip(sheet, plasmaBallFrameSize, plasmaBallFrameSize, plasmaBallAnimation, drawPlasmaBall);
+    return sheet;
+}
+
+Image laserSheet() {
+    Image sheet(plasmaCannonAnimation.stripOffset + plasmaCannonFrameWidth,
+                std::max(gorvalindLaserFadeAnimation.frameCount * gorvalindLaserFrameHeight,
+                         plasmaCannonAnimation.frameCount * plasmaCannonFrameHeight));
+    drawStrip(sheet, gorvalindLaserFrameWidth, gorvalindLaserFrameHeight, gorvalindLaserFadeAnimation, drawBeam, true);
+    drawStrip(sheet, plasmaCannonFrameWidth, plasmaCannonFrameHeight, plasmaCannonAnimation, drawBolt, true);
+    return sheet;
+}
+
+const GroupRegistration registration("machines.boss", [](const Output& out) {
+    out.texture("gorvalindCannon.bmp", gorvalindCannonSheet());
+    out.texture("laser.bmp", laserSheet());
+});
+
+}  // namespace

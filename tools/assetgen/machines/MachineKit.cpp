@@ -1,0 +1,153 @@
+#include "machines/MachineKit.h"
+
+#include "kit/Rng.h"
+
+#include <algorithm>
+#include <cmath>
+
+PointF Place::operator()(PointF p) const {
+    const double sx = p.x * scaleX, sy = p.y * scaleY;
+    const double c = std::cos(angle), s = std::sin(angle);
+    return {x + sx * c + sy * s, y - sx * s + sy * c};
+}
+
+Shape placed(std::span<const PointF> shape, const Place& place) {
+    Shape out;
+    out.reserve(shape.size());
+    for (const PointF& p : shape) out.push_back(place(p));
+    return out;
+}
+
+Shape placed(std::initializer_list<PointF> shape, const Place& place) {
+    return placed(std::span<const PointF>(shape.begin(), shape.size()), place);
+}
+
+PartPainter::PartPainter(Image& target) : target(target), layer(target.width(), target.height()) {}
+
+void PartPainter::polygon(std::span<const PointF> points, const Ramp& ramp, bool outlined) {
+    if (points.empty()) return;
+    double left = points[0].x, right = left, top = points[0].y, bottom = top;
+    for (const PointF& p : points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    layer.fillPolygon(points, ramp.fill);
+    commit(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)),
+           static_cast<int>(std::ceil(bottom)), ramp, outlined);
+}
+
+void PartPainter::ellipse(double cx, double cy, double rx, double ry, const Ramp& ramp, bool outlined) {
+    layer.fillEllipse(cx, cy, rx, ry, ramp.fill);
+    commit(static_cast<int>(std::floor(cx - rx)), static_cast<int>(std::floor(cy - ry)), static_cast<int>(std::ceil(cx + rx)),
+           static_cast<int>(std::ceil(cy + ry)), ramp, outlined);
+}
+
+void PartPainter::rect(int x, int y, int width, int height, const Ramp& ramp, bool outlined) {
+    layer.fillRect(x, y, width, height, ramp.fill);
+    commit(x, y, x + width, y + height, ramp, outlined);
+}
+
+void PartPainter::bar(PointF from, PointF to, double thickness, const Ramp& ramp, bool outlined) {
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double length = std::max(1e-6, std::hypot(dx, dy));
+    const double nx = -dy / length * thickness / 2, ny = dx / length * thickness / 2;
+    const PointF quad[] = {{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}};
+    polygon(quad, ramp, outlined);
+}
+
+void PartPainter::commit(int x0, int y0, int x1, int y1, const Ramp& ramp, bool outlined) {
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(target.width(), x1 + 2);
+    y1 = std::min(target.height(), y1 + 2);
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+    layer.rimShade(x0, y0, w, h, ramp.light, ramp.shadow);
+    if (outlined) layer.outline(x0, y0, w, h, ramp.outline);
+    target.blit(layer, x0, y0, w, h, x0, y0);
+    layer.clearRect(x0, y0, w, h);
+}
+
+double Turntable::cosYaw() const { return std::cos(yaw); }
+double Turntable::sinYaw() const { return std::sin(yaw); }
+
+PointF Turntable::at(double px, double py, double pz) const {
+    const double cs = std::cos(tilt), sn = std::sin(tilt);
+    const double tx = px * cs + py * sn, ty = -px * sn + py * cs;
+    return {x + tx * cosYaw() + pz * sinYaw(), y + ty};
+}
+
+Shape Turntable::shape(std::initializer_list<PointF> profile, double z) const {
+    Shape out;
+    out.reserve(profile.size());
+    for (const PointF& p : profile) out.push_back(at(p.x, p.y, z));
+    return out;
+}
+
+void Turntable::solid(PartPainter& paint, std::initializer_list<PointF> profile, double halfDepth, const Ramp& ramp,
+                      bool outlined) const {
+    // Seen exactly end on, a profile would have no width to sweep; keep a sliver of it.
+    Turntable view = *this;
+    if (std::abs(cosYaw()) < 0.08) view.yaw = std::atan2(sinYaw(), cosYaw() >= 0 ? 0.08 : -0.08);
+    const Shape middle = view.shape(profile, 0);
+    const double sweep = halfDepth * std::abs(sinYaw());
+    double left = middle[0].x, right = left, top = middle[0].y, bottom = top;
+    for (const PointF& p : middle) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    // The silhouette of the thick profile is the thin one swept across its depth.
+    paint.compound(static_cast<int>(left - sweep) - 1, static_cast<int>(top) - 1, static_cast<int>(right + sweep) + 2,
+                   static_cast<int>(bottom) + 2, ramp, outlined, [&](Image& layer, Rgba fill) {
+                       Shape moved = middle;
+                       for (double dz = -sweep; dz <= sweep + 1e-9; dz += 0.5) {
+                           for (size_t i = 0; i < moved.size(); ++i) moved[i].x = middle[i].x + dz;
+                           layer.fillPolygon(moved, fill);
+                       }
+                   });
+}
+
+void plot(Image& image, PointF p, Rgba c) {
+    image.set(static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)), c);
+}
+
+void line(Image& image, PointF a, PointF b, Rgba c, int thickness) {
+    image.line(static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), static_cast<int>(std::floor(b.x)),
+               static_cast<int>(std::floor(b.y)), c, thickness);
+}
+
+void glow(Image& image, double cx, double cy, double r, const Ramp& ramp) {
+    const Rgba rings[] = {ramp.outline, ramp.shadow, ramp.fill, ramp.light};
+    for (int i = 0; i < 4; ++i) {
+        const double rr = r * (1.0 - 0.22 * i);
+        if (rr <= 0.3) break;
+        image.fillEllipse(cx, cy, rr, rr, rings[i]);
+    }
+}
+
+void puff(PartPainter& painter, double cx, double cy, double r, const Ramp& ramp, uint64_t seed) {
+    const auto box = [&](double v) { return static_cast<int>(std::floor(v)); };
+    painter.compound(box(cx - 1.4 * r), box(cy - 1.4 * r), box(cx + 1.4 * r) + 1, box(cy + 1.4 * r) + 1, ramp, true,
+                     [&](Image& layer, Rgba fill) {
+                         Rng rng(seed);
+                         const int blobs = 3 + static_cast<int>(r / 4);
+                         for (int i = 0; i < blobs; ++i) {
+                             const double a = rng.range(0.0, 6.2831853), d = rng.range(0.0, r * 0.55);
+                             const double br = r * rng.range(0.45, 0.7);
+                             layer.fillEllipse(cx + std::cos(a) * d, cy + std::sin(a) * d * 0.8, br, br, fill);
+                         }
+                     });
+}
+
+void rivets(Image& image, int x0, int x1, int y, int spacing, Rgba c) {
+    for (int x = x0; x <= x1; x += spacing) image.set(x, y, c);
+}
+
+double smoothStep(double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+double lerp(double a, double b, double t) { return a + (b - a) * t; }

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "kit/Image.h"
+#include "render/AnimationRecord.h"
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+// Drawing shared by the machine sheets: shaded parts with a dark outline, lit from the upper left, and
+// small helpers for placing rotated or foreshortened shapes inside a frame.
+
+// A part's colours, darkest first: outline, shadow, fill, highlight.
+struct Ramp {
+    Rgba outline, shadow, fill, light;
+};
+
+namespace ramps {
+constexpr Ramp steel{pal::steel0, pal::steel1, pal::steel2, pal::steel3};
+constexpr Ramp darkSteel{pal::nearBlack, pal::steel0, pal::steel1, pal::steel2};
+constexpr Ramp rust{pal::rust0, pal::rust1, pal::rust2, pal::rust3};
+constexpr Ramp khaki{pal::khaki0, pal::khaki1, pal::khaki2, pal::khaki3};
+constexpr Ramp olive{pal::olive0, pal::olive1, pal::olive2, pal::olive3};
+constexpr Ramp glass{pal::navy0, pal::sea1, pal::sky1, pal::sky3};
+constexpr Ramp rubber{pal::nearBlack, pal::nearBlack, pal::steel0, pal::steel1};
+constexpr Ramp charred{pal::nearBlack, pal::nearBlack, pal::smoke0, pal::smoke1};
+constexpr Ramp smoke{pal::smoke0, pal::smoke0, pal::smoke1, pal::smoke2};
+}
+
+using Shape = std::vector<PointF>;
+
+// Maps a shape drawn around (0, 0) into a frame: scaled, rotated by `angle` (radians, counter-clockwise on
+// screen), then moved to (x, y).
+struct Place {
+    double x = 0, y = 0, angle = 0, scaleX = 1, scaleY = 1;
+    PointF operator()(PointF p) const;
+};
+Shape placed(std::span<const PointF> shape, const Place& place);
+Shape placed(std::initializer_list<PointF> shape, const Place& place);
+
+// Paints shaded parts into a target picture. Each part is rasterised alone, rim-lit from the upper left,
+// outlined in its darkest colour, then laid over what is already there; later parts cover earlier ones.
+class PartPainter {
+public:
+    explicit PartPainter(Image& target);
+
+    void polygon(std::span<const PointF> points, const Ramp& ramp, bool outlined = true);
+    void polygon(std::initializer_list<PointF> points, const Ramp& ramp, bool outlined = true) {
+        polygon(std::span<const PointF>(points.begin(), points.size()), ramp, outlined);
+    }
+    void ellipse(double cx, double cy, double rx, double ry, const Ramp& ramp, bool outlined = true);
+    void rect(int x, int y, int width, int height, const Ramp& ramp, bool outlined = true);
+    // A thick line as a shaded part (barrels, struts, pistons).
+    void bar(PointF from, PointF to, double thickness, const Ramp& ramp, bool outlined = true);
+    // One part made of several flat shapes: `draw(layer, fill)` paints them, inside the box x0..x1, y0..y1.
+    template <class Draw>
+    void compound(int x0, int y0, int x1, int y1, const Ramp& ramp, bool outlined, Draw&& draw) {
+        draw(layer, ramp.fill);
+        commit(x0, y0, x1, y1, ramp, outlined);
+    }
+
+    Image& image() { return target; }
+
+private:
+    void commit(int x0, int y0, int x1, int y1, const Ramp& ramp, bool outlined);
+
+    Image& target;
+    Image layer;
+};
+
+// Side views of bodies that turn about a vertical axis: x along the body, y down, z towards the viewer.
+// `yaw` 0 shows the profile as drawn (facing left), pi mirrored; in between the front (-x) swings
+// towards the viewer. `tilt` pitches the body (radians, positive dips the front).
+struct Turntable {
+    double x = 0, y = 0;  // where the body's origin lies in the frame
+    double yaw = 0, tilt = 0;
+
+    double cosYaw() const;
+    double sinYaw() const;
+    // The side that faces the viewer: +z facing left, -z facing right.
+    double nearSide() const { return cosYaw() >= 0 ? 1 : -1; }
+    PointF at(double px, double py, double pz) const;
+    Shape shape(std::initializer_list<PointF> profile, double z) const;
+    // A profile given a thickness of 2 * halfDepth, drawn as its silhouette at the current yaw.
+    void solid(PartPainter& paint, std::initializer_list<PointF> profile, double halfDepth, const Ramp& ramp,
+               bool outlined = true) const;
+};
+
+// Frame-pixel helpers taking fractional points.
+void plot(Image& image, PointF p, Rgba c);
+void line(Image& image, PointF a, PointF b, Rgba c, int thickness = 1);
+
+// A bright round glow: rings of the ramp from outline (outermost) to light (core), dithered at the edge.
+void glow(Image& image, double cx, double cy, double r, const Ramp& ramp);
+
+// A puff of smoke or fire: a few overlapping shaded circles, placed from the seed.
+void puff(PartPainter& painter, double cx, double cy, double r, const Ramp& ramp, uint64_t seed);
+
+// Bolt heads along a row, in the given colour.
+void rivets(Image& image, int x0, int x1, int y, int spacing, Rgba c);
+
+// Draws each frame of a strip into a fresh cell with `draw(cell, index)` and lays it into the sheet where
+// the game cuts it (side by side, or stacked downward for a vertical strip).
+template <class Draw>
+void drawStrip(Image& sheet, int frameWidth, int frameHeight, const AnimationRecord& record, Draw&& draw,
+               bool vertical = false) {
+    for (int i = 0; i < record.frameCount; ++i) {
+        Image cell(frameWidth, frameHeight);
+        draw(cell, i);
+        if (vertical) sheet.blit(cell, record.stripOffset, i * frameHeight);
+        else sheet.blit(cell, i * frameWidth, record.stripOffset);
+    }
+}
+
+double smoothStep(double t);
+double lerp(double a, double b, double t);
