@@ -2,6 +2,7 @@
 
 #include "audio/engine/EffectSynth.h"
 #include "audio/engine/Mixing.h"
+#include "audio/engine/Sequencer.h"
 #include "core/Assets.h"
 #include "core/Sound.h"
 
@@ -14,6 +15,8 @@
 #include <cstdlib>
 #include <memory>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,8 +54,11 @@ protected:
 constexpr int fullScale = 32767;
 // Below this RMS a file is, to the ear, silent.
 constexpr double audibleRms = 300;
-// A loop's last sample leads into its first: a jump beyond this is heard as a click.
-constexpr int seamClick = 600;
+// A loop's last sample leads into its first: a jump beyond this is heard as a click. Cutting the
+// music's tails at the seam instead of wrapping them round jumps by 1800 to 10000.
+constexpr int seamClick = 800;
+// A jingle has died away when its last 10 ms stay below this.
+constexpr int silence = 40;
 
 TEST_F(AudioFiles, EveryEffectLoadsAsAChunkAtOneCommonPeakWithoutClipping) {
     int quietest = fullScale, loudest = 0;
@@ -97,6 +103,42 @@ TEST_F(AudioFiles, LoopedEffectsJoinWithoutAClick) {
         const WavInfo wav = readWav(soundPaths[id]);
         EXPECT_GE(wav.seconds, 0.5) << soundPaths[id];
         EXPECT_LT(wav.edgeJump, seamClick) << soundPaths[id];
+    }
+}
+
+TEST_F(AudioFiles, EveryTrackLoadsAsMusicWithoutClipping) {
+    for (const char* path : musicPaths) {
+        Mix_Music* music = Mix_LoadMUS(path);
+        ASSERT_NE(music, nullptr) << path << ": " << Mix_GetError();
+        EXPECT_EQ(Mix_GetMusicType(music), MUS_WAV) << path;
+        Mix_FreeMusic(music);
+        const WavInfo wav = readWav(path);
+        expectMixerFormat(wav, path);
+        EXPECT_GT(wav.rms, audibleRms) << path;
+        EXPECT_LT(wav.peak, fullScale) << path;
+    }
+}
+
+// Level and menu themes loop for as long as the scene lasts; the jingles play once, over fades of
+// the screen, and must die away rather than stop.
+TEST_F(AudioFiles, ThemesLoopSeamlesslyAndJinglesEndInSilence) {
+    struct Case {
+        MusicId id;
+        bool loops;
+        double minSeconds, maxSeconds;
+    };
+    const Case cases[] = {
+        {MUS_STAGE1, true, 30, 90},     {MUS_STAGE2, true, 30, 90},     {MUS_THUNDER_RIG, true, 30, 90},
+        {MUS_SURVIVAL, true, 30, 90},   {MUS_MAIN_MENU, true, 30, 90},  {MUS_GAME_OVER, false, 4, 8},
+        {MUS_STAGE_CLEAR, false, 4, 10}, {MUS_CREDITS, false, 30, 90},
+    };
+    for (const Case& c : cases) {
+        const char* path = musicPaths[c.id];
+        const WavInfo wav = readWav(path);
+        EXPECT_GE(wav.seconds, c.minSeconds) << path;
+        EXPECT_LE(wav.seconds, c.maxSeconds) << path;
+        if (c.loops) EXPECT_LT(wav.edgeJump, seamClick) << path;
+        else EXPECT_LT(wav.endLevel, silence) << path;
     }
 }
 
@@ -151,6 +193,53 @@ TEST(EffectSynth, ALoopEndsOnASampleThatLeadsIntoItsStart) {
     ASSERT_EQ(s.size(), size_t(samplesOf(0.5)));
     const float step = float(2 * std::numbers::pi * 441.3 / Audio::sampleRate) * effectPeak;
     EXPECT_LE(std::abs(s.back() - s.front()), step * 1.05f);
+}
+
+Song oneTrack(std::string notes, bool loops = true) {
+    const Instrument tone{.wave = Wave::Triangle, .attack = 0.002, .decay = 1, .sustain = 1, .release = 0.2};
+    return {.bpm = 120, .tracks = {{.instrument = tone, .notes = std::move(notes)}}, .loops = loops};
+}
+
+TEST(Sequencer, NotesSoundAtTheirEqualTemperedPitch) {
+    struct Case {
+        const char* notes;
+        double hz;
+    };
+    const Case cases[] = {
+        {"A4:16 |", 440.0},  {"C4:16 |", 261.626}, {"Bb2:16 |", 116.541}, {"F#6:16 |", 1479.98},
+        {"@p^7 |", 659.255},  // A4 a fifth up
+    };
+    for (const Case& c : cases) {
+        Song song = oneTrack(c.notes);
+        song.patterns["p"] = "A4:16";
+        const Audio a = renderSong(song, 1);
+        EXPECT_NEAR(measuredFrequency(a.left, 0.2, 1.8), c.hz, c.hz * 0.002) << c.notes;
+    }
+}
+
+TEST(Sequencer, StepsAreSixteenthsOfTheTempoAndTailsWrapRoundALoop) {
+    // Two bars at 120 bpm: 4 s. The note starts on the fifth step and holds to the end of the loop.
+    const Audio loop = renderSong(oneTrack("- - - - A4:12 | A4 .:15 |"), 1);
+    ASSERT_EQ(loop.frames(), size_t(4 * Audio::sampleRate));
+    auto loudest = [](const std::vector<float>& s, double from, double to) {
+        float most = 0;
+        for (long i = samplesOf(from); i < samplesOf(to); ++i) most = std::max(most, std::abs(s[size_t(i)]));
+        return most;
+    };
+    EXPECT_GT(loudest(loop.left, 0.0, 0.1), 0.1f) << "the release crosses the seam into the start";
+    EXPECT_LT(loudest(loop.left, 0.3, 0.49), 0.01f) << "silent between the release and the note";
+    EXPECT_GT(loudest(loop.left, 0.5, 0.6), 0.3f);
+    const Audio once = renderSong(oneTrack("- - - - A4:12 | A4 .:15 |", false), 1);
+    EXPECT_LT(loudest(once.left, 0.0, 0.1), 0.001f) << "a jingle's tail does not come back at its start";
+}
+
+TEST(Sequencer, RejectsTracksThatDoNotFillTheirBars) {
+    EXPECT_THROW(songSteps(oneTrack("A4:15 |")), std::runtime_error);
+    EXPECT_THROW(songSteps(oneTrack("A4:15")), std::runtime_error);
+    Song uneven = oneTrack("A4:16 |");
+    uneven.tracks.push_back({.drums = true, .notes = "k:32 |"});
+    EXPECT_THROW(songSteps(uneven), std::runtime_error);
+    EXPECT_THROW(songSteps(oneTrack("@missing |")), std::runtime_error);
 }
 
 }

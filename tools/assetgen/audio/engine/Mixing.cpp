@@ -6,11 +6,20 @@
 void mixAt(std::vector<float>& into, std::span<const float> part, long at, float gain, bool wrap) {
     const long size = static_cast<long>(into.size());
     if (size == 0) return;
-    for (size_t i = 0; i < part.size(); ++i) {
-        long to = at + static_cast<long>(i);
+    long from = 0;  // index into part
+    while (from < static_cast<long>(part.size())) {
+        long to = at + from;
         if (wrap) to = ((to % size) + size) % size;
-        else if (to < 0 || to >= size) continue;
-        into[static_cast<size_t>(to)] += gain * part[i];
+        else if (to >= size) return;
+        else if (to < 0) {
+            from -= to;
+            continue;
+        }
+        const long run = std::min(static_cast<long>(part.size()) - from, size - to);
+        float* out = into.data() + to;
+        const float* in = part.data() + from;
+        for (long i = 0; i < run; ++i) out[i] += gain * in[i];
+        from += run;
     }
 }
 

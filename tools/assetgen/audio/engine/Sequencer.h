@@ -1,0 +1,54 @@
+#pragma once
+
+#include "audio/engine/Oscillator.h"
+#include "kit/Files.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A tracker for the game's music. A track's notes are text, one token a sixteenth-note step:
+//   C4, F#3, Bb2   a note (A4 is 440 Hz), held for one step, or for N steps as `C4:N`
+//   .              the previous note holds (a drum track: nothing happens)
+//   -  -:N         silence
+//   ksh  ks:N      drum hits at once: k kick, s snare, h hat, o open hat, c crash, t low tom, m high tom
+//   @name          the song's pattern `name`; `@name^N` transposed by N semitones, `@namexN` N times
+//   |              a bar line: the steps so far must fill whole bars
+struct Instrument {
+    Wave wave = Wave::Square;
+    double duty = 0.5;
+    double attack = 0.005, decay = 0.1, sustain = 0.7, release = 0.06;  // seconds; sustain is a level
+    double vibratoDepth = 0, vibratoRate = 5.5, vibratoDelay = 0.2;      // semitones, Hz, seconds
+    double lowPass = 0;                                                  // Hz; 0: open
+    double detune = 0;                                                   // cents
+};
+
+struct Track {
+    Instrument instrument{};  // unused by drum tracks
+    bool drums = false;
+    std::string notes;
+    double gain = 1, pan = 0;  // pan -1 left .. 1 right
+    double echo = 0;           // level of two repeats, on the other side, `echoSteps` apart
+    int echoSteps = 3;
+};
+
+struct Song {
+    double bpm = 120;
+    std::map<std::string, std::string> patterns{};
+    std::vector<Track> tracks{};
+    // A looping song is exactly its bars long and every tail wraps round into its start; a jingle
+    // keeps `tailSeconds` after its last step for the tails and fades to silence over its last
+    // `fadeSeconds`.
+    bool loops = true;
+    double tailSeconds = 1.5, fadeSeconds = 2;
+};
+
+inline constexpr int stepsPerBar = 16;
+// Peak of every track after the master stage.
+inline constexpr float musicPeak = 0.89f;
+
+double noteFrequency(int midiNote);
+double stepSeconds(const Song& song);
+// The song's length in steps; every track must be as long, and a looping song whole bars.
+int songSteps(const Song& song);
+Audio renderSong(const Song& song, uint64_t seed);

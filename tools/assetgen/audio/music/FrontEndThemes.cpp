@@ -1,0 +1,80 @@
+#include "audio/music/Instruments.h"
+#include "audio/music/Songs.h"
+
+using namespace instruments;
+
+// The menu anthem, B-flat major at 104: a broad tune doubled an octave down, brass chords in a dotted
+// march rhythm, a walking root-and-fifth bass and a snare that marches.
+Song mainMenuSong() {
+    return {
+        .bpm = 104,
+        .patterns =
+            {
+                {"tune", "F4:4 Bb4:6 C5:2 D5:4 | C5:8 A4:4 F4:4 | G4:4 Bb4:4 D5:6 C5:2 | Bb4:8 G4:8 | "
+                         "F4:4 Bb4:6 C5:2 D5:4 | Eb5:6 D5:2 C5:4 Bb4:4 | A4:4 C5:4 F5:6 Eb5:2 | D5:16 | "
+                         "G5:6 F5:2 Eb5:4 Bb4:4 | A4:4 C5:4 F5:8 | F5:6 D5:2 A4:8 | Bb4:4 D5:4 G5:8 | "
+                         "G5:6 F5:2 Eb5:4 C5:4 | A4:4 C5:4 Eb5:4 F5:4 | Bb5:12 F5:4 | F5:4 Eb5:4 C5:4 A4:4 | "},
+                {"brass", "C4:6 C4:2 C4:8 | "},
+                {"bass", "C3:4 C3:4 G2:4 C3:4 | "},
+                {"march", "k . h . s . h . k . h k s . s s | "},
+                {"crash", "kc . h . s . h . k . h k s . s s | "},
+                {"roll", "k . h . s . h . k . s s s s s s | "},
+            },
+        .tracks =
+            {
+                {.instrument = brassLead, .notes = "@tune", .gain = 0.4, .pan = -0.1, .echo = 0.22, .echoSteps = 4},
+                {.instrument = sawLead, .notes = "@tune^-12", .gain = 0.16, .pan = 0.2},
+                {.instrument = sawPad,
+                 .notes = "@brass^2 @brass @brass^2 @brass^3 @brass^2 @brass^3 @brass @brass^2 "
+                          "@brass^3 @brass @brass^2 @brass^2 @brass^3 @brass^3 @brass^2 @brass^3",
+                 .gain = 0.2, .pan = 0.35},
+                {.instrument = sawPad,
+                 .notes = "@brass^5 @brass^5 @brass^7 @brass^7 @brass^5 @brass^7 @brass^5 @brass^5 "
+                          "@brass^7 @brass^5 @brass^5 @brass^7 @brass^7 @brass^9 @brass^5 @brass^9",
+                 .gain = 0.2, .pan = -0.35},
+                {.instrument = triangleBass,
+                 .notes = "@bass^-2 @bass^-7 @bass^-5 @bass^-9 @bass^-2 @bass^-9 @bass^-7 @bass^-2 "
+                          "@bass^-9 @bass^-7 @bass^2 @bass^-5 @bass @bass^-7 @bass^-2 @bass^-7",
+                 .gain = 0.8},
+                {.drums = true, .notes = "@crash @marchx6 @roll | @crash @marchx6 @roll | ", .gain = 0.5},
+            },
+    };
+}
+
+// The credits, G major at 80: a flute-like tune over a soft arpeggio and a slow bass, no drums but a
+// hat on the off-beats in the second half; it plays once and dies away on the tonic.
+Song creditsSong() {
+    return {
+        .bpm = 80,
+        .patterns =
+            {
+                {"maj", "C3:2 G3:2 E4:2 G3:2 C3:2 G3:2 E4:2 G3:2 | "},
+                {"min", "C3:2 G3:2 Eb4:2 G3:2 C3:2 G3:2 Eb4:2 G3:2 | "},
+                {"bass", "C3:8 G2:8 | "},
+                {"offbeat", ". . h . . . h . . . h . . . h . | "},
+            },
+        .tracks =
+            {
+                {.instrument = fluteLead,
+                 .notes = "B4:4 D5:4 G5:6 F#5:2 | E5:8 B4:8 | C5:4 E5:4 G5:4 E5:4 | D5:4 F#5:4 A5:8 | "
+                          "B5:6 A5:2 G5:8 | F#5:6 E5:2 D5:8 | E5:4 G5:4 C6:6 B5:2 | A5:8 F#5:4 D5:4 | "
+                          "G5:6 F#5:2 E5:8 | E5:4 D5:4 C5:4 E5:4 | D5:6 B4:2 G4:8 | A4:4 D5:4 F#5:4 A5:4 | "
+                          "G5:8 E5:8 | G5:16 | ",
+                 .gain = 0.5, .pan = -0.1, .echo = 0.3, .echoSteps = 6},
+                {.instrument = softArp,
+                 .notes = "@maj^7 @min^4 @maj @maj^2 @maj^7 @min^-1 @maj @maj^2 "
+                          "@min^4 @maj @maj^7 @maj^2 @maj G3:16 | ",
+                 .gain = 0.2, .pan = 0.4},
+                {.instrument = triangleBass,
+                 .notes = "@bass^-5 @bass^4 @bass @bass^2 @bass^-5 @bass^-1 @bass @bass^2 "
+                          "@bass^4 @bass @bass^-5 @bass^2 @bass G2:16 | ",
+                 .gain = 0.7},
+                {.drums = true, .notes = "-:16 | -:16 | -:16 | -:16 | -:16 | -:16 | -:16 | -:16 | @offbeatx4 "
+                                         "@offbeat -:16 | ",
+                 .gain = 0.45},
+            },
+        .loops = false,
+        .tailSeconds = 2,
+        .fadeSeconds = 5,
+    };
+}
