@@ -45,6 +45,12 @@ void paintFarCity(Image& image) {
         image.set(x, top, pal::sky3);
     }
     paintSkyline(image, 0, pictureWidth, horizon + 6, {14, 46, 10, 26, pal::sky1, pal::sky2, pal::sky2}, 201);
+    // Nearer blocks down to the street, so nothing floats where no facade stands in front.
+    const int ground = space.row(groundY);
+    paintSkyline(image, 0, pictureWidth, ground, {40, 84, 24, 60, pal::sky0, pal::sky1, pal::sky1}, 202);
+    image.fillRect(0, ground - 12, pictureWidth, 12, pal::steel2);  // a low wall along the pavement
+    image.fillRect(0, ground - 12, pictureWidth, 1, pal::steel3);
+    for (int x = 0; x < pictureWidth; x += 16) image.fillRect(x, ground - 11, 1, 11, pal::steel1);
 }
 
 void paintWindows(Image& image, const PixelRect& wall, uint64_t seed) {
@@ -77,8 +83,12 @@ void paintTown(Image& image) {
     for (const Placement& b : level2::balconies) {
         const PixelRect door = space.rect(b.x + 12, b.y + 10, b.x + level2::balconyWidth - 12, b.y + 40);
         image.fillRect(door.x - 2, door.y - 2, door.width + 4, door.height + 2, pal::steel3);
-        image.fillRect(door.x, door.y, door.width, door.height, pal::nearBlack);
-        image.fillRect(door.x + 2, door.y + 2, 3, 8, pal::navy1);
+        image.fillRect(door.x, door.y, door.width, door.height, pal::navy0);
+        for (int pane = 0; pane < 2; ++pane) {  // a pair of glazed doors
+            const int px = door.x + 2 + pane * (door.width / 2);
+            image.fillRect(px, door.y + 2, door.width / 2 - 4, door.height - 4, pal::navy1);
+            image.fillRect(px, door.y + 2, 2, 6, pal::sky1);
+        }
     }
 }
 

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr float horizonY = 70;
-constexpr std::array duskSky{Band{1e9f, pal::navy1}, Band{200, pal::navy2}, Band{158, pal::sky0}, Band{122, pal::sky1},
-                             Band{98, pal::rust3}, Band{82, pal::fire2}};
+constexpr std::array duskSky{Band{1e9f, pal::navy0}, Band{196, pal::navy1}, Band{160, pal::sky0}, Band{126, pal::sky1},
+                             Band{102, pal::rust3}, Band{86, pal::fire2}, Band{horizonY, pal::steel0}};
 
 Image drawSurvivalBackground() {
     const ParallaxPicture& bg = survival::background;
@@ -24,7 +24,7 @@ Image drawSurvivalBackground() {
     const int horizon = space.row(horizonY);
     image.fillCircle(w * 0.62, horizon - 6, 16, pal::fire3);
     // Two rows of ruins: the far one pale, the near one darker and broken.
-    paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::sky0, pal::sky1, pal::clear}, 301);
+    paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::navy1, pal::sky0, pal::clear}, 301);
     Rng rng(302);
     for (int x = 0; x < w;) {
         const int width = rng.range(20, 48), height = rng.range(16, 58), top = horizon + 12 - height;
@@ -33,11 +33,11 @@ Image drawSurvivalBackground() {
                                           {x + width - broken - 0.0, top + 0.0},
                                           {double(x + width), top + rng.range(6, 20) + 0.0},
                                           {double(x + width), double(h)}}};
-        image.fillPolygon(ruin, pal::navy1);
-        image.fillRect(x, top, 1, h - top, pal::navy2);
+        image.fillPolygon(ruin, pal::steel0);
+        image.fillRect(x, top, 1, h - top, pal::steel1);
         for (int wy = top + 5; wy < horizon + 6; wy += 9)
             for (int wx = x + 4; wx < x + width - 6; wx += 8)
-                if (rng.chance(0.5)) image.fillRect(wx, wy, 3, 4, rng.chance(0.15) ? pal::fire2 : pal::navy0);
+                if (rng.chance(0.5)) image.fillRect(wx, wy, 3, 4, rng.chance(0.15) ? pal::fire2 : pal::nearBlack);
         x += width + rng.range(4, 16);
     }
     return image;
@@ -50,9 +50,9 @@ void paintCatwalkSupports(Image& image, const PictureSpace& space) {
         const int top = space.row(box.bottom());
         for (int x = right - 8; x >= left + 2; x -= 48) {
             const float standsOn = solidTopBelow(survival::allBoxes, space.worldX(x), box.bottom(), true);
-            paintPost(image, x, top, space.row(standsOn), 4, shadeDown(materials::metal));
+            paintPost(image, x, top, space.row(standsOn), 4, materials::metal);
         }
-        if (right - left > 40) paintTruss(image, {left, top, right - left, 12}, pal::steel0);
+        if (right - left > 40) paintTruss(image, {left, top, right - left, 12}, pal::steel1);
     }
 }
 
