@@ -14,10 +14,11 @@ GearShape makePistol() {
 }
 
 GearShape makeHeavyGun() {
-    return {{box(-9.0, -0.2, -4.0, 2.4, ramps::rust), box(-4.5, -1.2, 7.0, 3.2, ramps::gunmetal), box(7.0, 0.0, 13.0, 2.6, ramps::steel),
-             box(13.0, 0.6, 22.0, 1.9, ramps::gunmetal), box(-1.5, -5.0, 4.0, -1.0, ramps::olive), box(-0.8, -3.0, 1.0, 0.0, ramps::gunmetal)},
-            {22.5, 1.25},
-            {10.0, -0.2}};
+    return {{box(-9.0, -0.6, -4.0, 2.4, ramps::rust), box(-4.5, -1.8, 6.5, 3.8, ramps::gunmetal), box(6.5, -0.6, 15.0, 3.0, ramps::steel),
+             box(15.0, 0.4, 21.0, 2.0, ramps::gunmetal), box(21.0, -0.2, 23.5, 2.6, ramps::gunmetal),
+             box(-1.2, -5.6, 4.6, -1.8, ramps::olive), box(-0.8, -3.0, 1.0, 0.0, ramps::gunmetal)},
+            {24.0, 1.2},
+            {10.0, -0.6}};
 }
 
 GearShape makeLauncher() {

@@ -24,7 +24,7 @@ struct Weapon {
 
 // The bullets leave near these points; the pistol is held at chest height, the heavy weapons at the hip.
 const Weapon weapons[] = {
-    {"taven.bmp", Held::pistol, {13, 26.5}, {4.5, 45}, {5, 9}, {13, 18.5}},
+    {"taven.bmp", Held::pistol, {13, 26.5}, {5, 45}, {5, 9}, {13, 18.5}},
     {"tavenHMG.bmp", Held::heavyGun, {30, 19}, {4, 53}, {6, -8}, {30, 17}},
     {"tavenOther.bmp", Held::launcher, {30, 19}, {4, 53}, {6, -8}, {30, 17}},
 };
@@ -185,7 +185,7 @@ void drawUpper(Image& sheet, const Weapon& w) {
         Pose p = stand;
         const PointF m{w.forward.x + (w.up.x - w.forward.x) * t, w.forward.y + (w.up.y - w.forward.y) * t};
         aimAt(p, m, 90 * t);
-        p.lean -= 4 * t;
+        p.lean -= (w.held == Held::pistol ? 9 : 12) * t;
         p.headTilt = 20 * t;
         return p;
     };

@@ -11,8 +11,8 @@ Pose lyingOnBack() {
     p.lean = -90;
     p.frontLeg = {78, 26, -20};
     p.backLeg = {88, 6, -10};
-    p.frontArm = {150, 20, 0};
-    p.backArm = {20, 30, 0};
+    p.frontArm = {172, 15, 0};
+    p.backArm = {15, 25, 0};
     p.eyesShut = true;
     return p;
 }

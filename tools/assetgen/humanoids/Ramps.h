@@ -13,7 +13,7 @@ constexpr Ramp gunmetal{{pal::nearBlack, pal::steel0, pal::steel1, pal::steel2}}
 constexpr Ramp rust{{pal::rust0, pal::rust1, pal::rust2, pal::rust3}};
 constexpr Ramp sand{{pal::sand0, pal::sand1, pal::sand2, pal::sand3}};
 constexpr Ramp red{{pal::red0, pal::red1, pal::red2, pal::rust3}};
-constexpr Ramp hair{{pal::nearBlack, pal::rust0, pal::rust1, pal::rust2}};
+constexpr Ramp hair{{pal::nearBlack, pal::steel0, pal::rust0, pal::rust1}};
 constexpr Ramp boots{{pal::nearBlack, pal::rust0, pal::rust1, pal::rust2}};
 constexpr Ramp leather{{pal::rust0, pal::rust1, pal::khaki1, pal::khaki2}};
 constexpr Ramp smoke{{pal::smoke0, pal::smoke1, pal::smoke2, pal::steel3}};

@@ -36,7 +36,7 @@ Leg placeLeg(PointF hip, const Limb& l) {
     Leg leg;
     leg.knee = hip + limbDirection(l.swing) * thigh;
     leg.ankle = leg.knee + limbDirection(l.swing - l.bend) * shin;
-    leg.toe = leg.ankle + PointF{std::cos(l.foot * degrees), -std::sin(l.foot * degrees)} * 3.2;
+    leg.toe = leg.ankle + PointF{std::cos(l.foot * degrees), -std::sin(l.foot * degrees)} * 3.6;
     return leg;
 }
 
@@ -94,7 +94,7 @@ Skeleton build(const Pose& pose) {
 
 // One filled shape of the figure in cell pixels.
 struct Part {
-    enum Kind { capsule, polygon, ellipse } kind = capsule;
+    enum Kind { capsule, polygon, ellipse, pixel } kind = capsule;
     PointF a, b;
     double r0 = 0, r1 = 0;
     std::vector<PointF> points;
@@ -117,6 +117,7 @@ struct Part {
             const double nx = (x - a.x) / r0, ny = (y - a.y) / r1;
             return nx * nx + ny * ny <= 1.0;
         }
+        case pixel: return std::floor(x) == std::floor(a.x) && std::floor(y) == std::floor(a.y);
         case polygon: {
             bool in = false;
             for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
@@ -182,8 +183,8 @@ public:
     void dot(unsigned layer, PointF c, Rgba colour) {
         if (!(layers & layer)) return;
         Part p;
-        p.kind = Part::ellipse;
-        p.a = p.b = toCell(c), p.r0 = p.r1 = 0.6, p.flat = true, p.flatColour = colour;
+        p.kind = Part::pixel;
+        p.a = p.b = toCell(c), p.r0 = p.r1 = 0.5, p.flat = true, p.flatColour = colour;
         parts.push_back(p);
     }
     void flash(std::vector<PointF> rigPoints, Rgba colour) {
@@ -256,8 +257,8 @@ std::vector<PointF> torsoBox(const Skeleton& s, std::initializer_list<PointF> lo
 }
 
 void addLeg(FigureBuilder& f, PointF hip, const Leg& leg, const Look& look, bool far) {
-    f.limb(layerLegs, hip, leg.knee, 2.4, 2.2, look.pants, far);
-    f.limb(layerLegs, leg.knee, leg.ankle, 2.2, 1.9, look.pants, far);
+    f.limb(layerLegs, hip, leg.knee, 2.7, 2.3, look.pants, far);
+    f.limb(layerLegs, leg.knee, leg.ankle, 2.3, 2.0, look.pants, far);
     f.limb(layerLegs, leg.ankle + (leg.toe - leg.ankle) * -0.25, leg.toe, bootRadius, 1.5, look.boots, far);
 }
 
@@ -277,28 +278,26 @@ void addHead(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& 
     const PointF c = s.head;
     auto at = [&](double a, double b) { return c + fwd * a + up * b; };
     f.limb(layerUpper, s.shoulder, s.neck + s.torsoUp * 1.0, 1.8, 1.8, look.skin, false);
-    f.blob(layerUpper, c, 4.4, 4.6, look.skin);
+    f.blob(layerUpper, c, 4.5, 4.8, look.skin);
     f.blob(layerUpper, at(1.2, -2.7), 2.8, 1.7, look.skin);  // jaw
     if (look.helmet) {
         f.shape(layerUpper, {at(-5.4, -0.6), at(-5.0, 3.0), at(-2.6, 5.6), at(1.0, 6.0), at(4.2, 4.6), at(5.6, 1.6), at(6.6, 0.8),
                              at(6.4, -0.2), at(-5.8, -1.2)},
                 look.cap);
     } else {
-        f.shape(layerUpper, {at(-4.8, -3.2), at(-5.2, 2.0), at(-3.0, 5.0), at(0.6, 5.4), at(3.8, 4.4), at(4.8, 2.4), at(0.6, 2.0),
-                             at(-0.8, 0.4), at(-1.6, -2.4), at(-3.0, -3.8)},
+        f.shape(layerUpper, {at(-4.9, -3.4), at(-5.6, 1.0), at(-5.0, 4.2), at(-2.6, 6.0), at(0.4, 6.6), at(2.2, 5.8), at(4.2, 5.2),
+                             at(5.0, 3.4), at(3.0, 3.2), at(0.4, 3.0), at(-0.8, 1.0), at(-1.4, -2.2), at(-3.0, -4.0)},
                 look.hair);
     }
     if (look.headband) {
         f.limb(layerUpper, at(-4.6, 2.4), at(-9.0, 1.2 + pose.bandFlutter), 1.1, 0.8, look.band, true);
         f.limb(layerUpper, at(-4.6, 2.2), at(-8.4, -1.6 - pose.bandFlutter), 1.0, 0.7, look.band, false);
-        f.shape(layerUpper, {at(-5.0, 1.6), at(4.7, 2.2), at(4.5, 3.8), at(-5.0, 3.4)}, look.band);
+        f.shape(layerUpper, {at(-5.2, 1.4), at(4.8, 1.8), at(4.7, 3.3), at(-5.2, 3.2)}, look.band);
     }
     if (pose.eyesShut)
-        f.dot(layerUpper, at(2.8, 0.6), look.skin.c[0]);
-    else {
-        f.dot(layerUpper, at(2.8, 0.4), pal::nearBlack);
-        f.dot(layerUpper, at(2.8, 1.4), pal::nearBlack);
-    }
+        f.dot(layerUpper, at(2.9, 0.5), look.skin.c[0]);
+    else
+        f.dot(layerUpper, at(2.9, 0.5), pal::nearBlack);
 }
 void addGear(FigureBuilder& f, Held held, PointF grip, double angle) {
     for (const GearPiece& piece : gearShape(held).pieces) {
@@ -346,7 +345,7 @@ void drawFigure(Image& sheet, const Placement& at, const Pose& pose, const Look&
     f.shape(layerLegs, torsoBox(s, {{-3.6, -2.8}, {3.8, -2.8}, {4.0, 2.4}, {-3.8, 2.4}}), look.pants);
     addLeg(f, s.hip + s.torsoAcross * 0.8, s.front, look, false);
     if (look.backpack) f.shape(layerUpper, torsoBox(s, {{-7.2, 4.0}, {-3.0, 3.4}, {-3.0, 12.0}, {-6.4, 12.4}}), look.gear);
-    f.shape(layerUpper, torsoBox(s, {{-3.8, 0.0}, {3.6, 0.0}, {4.4, 9.0}, {3.6, 13.4}, {-3.0, 13.6}, {-4.6, 11.0}}), look.shirt);
+    f.shape(layerUpper, torsoBox(s, {{-3.8, 0.0}, {3.8, 0.0}, {4.9, 8.6}, {4.0, 13.2}, {-3.0, 13.8}, {-4.8, 11.0}}), look.shirt);
     f.shape(layerUpper, torsoBox(s, {{-3.4, 12.0}, {-2.0, 12.9}, {4.3, 2.8}, {4.0, 1.4}}), look.gear);  // strap
     f.shape(layerUpper, torsoBox(s, {{-4.0, -0.6}, {3.8, -0.6}, {3.9, 1.8}, {-4.0, 1.8}}), look.belt);
     addHead(f, s, pose, look);
