@@ -19,6 +19,9 @@ int frameHeight(const LevelPicture& p) { return static_cast<int>(p.height); }
 void paintSkyAndSea(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> sea) {
     const int horizon = space.row(horizonY);
     paintBands(image, space, {area.x, area.y, area.width, horizon - area.y}, harbourSky());
+    const int cloudBottom = horizon - 40;
+    paintClouds(image, {area.x, area.y, area.width, cloudBottom - area.y}, area.width / 90 + 1, pal::sky3, pal::sky2,
+                static_cast<uint64_t>(area.width));
     paintBands(image, space, {area.x, horizon, area.width, area.y + area.height - horizon}, sea);
 }
 

@@ -21,6 +21,9 @@ void paintSky(Image& image) {
     const int windowLeft = space.column(backdropWindowLeft), windowRight = space.column(backdropWindowRight);
     paintBands(image, space, {0, 0, windowLeft, pictureHeight}, harbourSky());
     paintBands(image, space, {windowRight, 0, pictureWidth - windowRight, pictureHeight}, harbourSky());
+    const int cloudTop = space.row(330), cloudBottom = space.row(150);
+    paintClouds(image, {0, cloudTop, windowLeft, cloudBottom - cloudTop}, 16, pal::white, pal::sky3, 62);
+    paintClouds(image, {windowRight, cloudTop, pictureWidth - windowRight, cloudBottom - cloudTop}, 6, pal::white, pal::sky3, 63);
     // The back wall of the boss arena is a backdrop fixed in the world.
     const LevelPicture& arena = level1::background4.picture;
     image.clearRect(space.column(arena.left()), space.row(arena.top()), static_cast<int>(arena.width),
@@ -41,16 +44,16 @@ void paintDistantHarbour(Image& image) {
     for (int x = 0; x < right; ++x) {
         const double h = 9 + 6 * std::sin(x / 97.0) + 4 * std::sin(x / 31.0 + 1.3);
         const int top = space.row(horizonY + static_cast<float>(std::max(0.0, h)));
-        image.fillRect(x, top, 1, space.row(horizonY) - top, pal::sky0);
-        image.set(x, top, pal::sky1);
+        image.fillRect(x, top, 1, space.row(horizonY) - top, pal::sky2);
+        image.set(x, top, pal::sky3);
     }
     // Harbour cranes on the far shore.
     for (int x : {250, 720, 1180, 1640}) {
         const int base = space.row(horizonY + 4);
-        image.fillRect(x, base - 34, 3, 34, pal::navy2);
-        image.fillRect(x - 18, base - 34, 34, 2, pal::navy2);
-        image.line(x + 2, base - 32, x + 14, base - 34, pal::navy2);
-        image.fillRect(x - 16, base - 32, 1, 10, pal::navy2);
+        image.fillRect(x, base - 34, 3, 34, pal::sky0);
+        image.fillRect(x - 18, base - 34, 34, 2, pal::sky0);
+        image.line(x + 2, base - 32, x + 14, base - 34, pal::sky0);
+        image.fillRect(x - 16, base - 32, 1, 10, pal::sky0);
     }
 }
 

@@ -37,6 +37,8 @@ constexpr Material walkway{pal::steel3, pal::steel2, pal::steel1, pal::steel0};
 
 void paintFarCity(Image& image) {
     paintBands(image, space, {0, 0, pictureWidth, pictureHeight}, harbourSky());
+    const int cloudBottom = space.row(150);
+    paintClouds(image, {0, 0, pictureWidth, cloudBottom}, 36, pal::white, pal::sky3, 203);
     const int horizon = space.row(horizonY);
     for (int x = 0; x < pictureWidth; ++x) {
         const double h = 14 + 8 * std::sin(x / 71.0) + 5 * std::sin(x / 23.0 + 0.7);

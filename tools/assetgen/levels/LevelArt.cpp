@@ -39,6 +39,20 @@ PictureSpace backdropSpace(const ParallaxPicture& backdrop) {
     return PictureSpace(p.left(), p.top() + backdrop.factor * usualCameraY);
 }
 
+void paintClouds(Image& image, PixelRect area, int count, Rgba body, Rgba shade, uint64_t seed) {
+    Rng rng(seed);
+    for (int i = 0; i < count; ++i) {
+        const int width = rng.range(40, 110), base = area.y + rng.range(12, std::max(13, area.height - 4));
+        const int left = area.x + rng.range(0, std::max(1, area.width - width));
+        image.fillEllipse(left + width / 2.0, base - 2, width / 2.0, 4, shade);
+        for (int puff = 0; puff < 4; ++puff) {
+            const double cx = left + width * (0.2 + 0.2 * puff), r = width * rng.range(0.12, 0.2);
+            image.fillEllipse(cx, base - r * 0.8, r, r * 0.8, body);
+        }
+        image.fillRect(left, base - 1, width, 2, shade);
+    }
+}
+
 void paintSkyline(Image& image, int left, int right, int baseRow, const Skyline& s, uint64_t seed) {
     Rng rng(seed);
     for (int x = left; x < right;) {

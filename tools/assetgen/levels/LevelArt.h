@@ -24,6 +24,9 @@ std::span<const Band> harbourSky();
 // meet those of the pictures beside it.
 PictureSpace backdropSpace(const ParallaxPicture& backdrop);
 
+// Flat-bottomed fair-weather clouds scattered over an area: a lit body over a shaded base.
+void paintClouds(Image& image, PixelRect area, int count, Rgba body, Rgba shade, uint64_t seed);
+
 // A row of flat-roofed buildings standing on a row, between two columns.
 struct Skyline {
     int minHeight, maxHeight, minWidth, maxWidth;
