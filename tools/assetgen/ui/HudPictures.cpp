@@ -26,12 +26,14 @@ void cartridge(Image& image, int x, int y) {
 }
 
 void grenadeIcon(Image& image, int cx, int y) {
-    image.fillEllipse(cx + 0.5, y + 4.0, 3.5, 3.0, pal::olive1);
-    image.fillEllipse(cx - 0.5, y + 3.0, 1.6, 1.2, pal::olive3);
-    image.set(cx + 2, y + 5, pal::olive0);
-    image.set(cx + 1, y + 6, pal::olive0);
-    image.fillRect(cx - 1, y, 3, 2, pal::steel2);
-    image.line(cx + 2, y, cx + 4, y + 2, pal::steel3);
+    image.fillCircle(cx + 0.5, y + 3.5, 3.2, pal::olive0);
+    image.fillCircle(cx + 0.5, y + 3.5, 2.4, pal::olive1);
+    image.set(cx - 1, y + 2, pal::olive3);
+    image.set(cx, y + 2, pal::olive2);
+    image.set(cx - 1, y + 3, pal::olive2);
+    image.fillRect(cx - 1, y - 1, 3, 1, pal::steel2);
+    image.fillRect(cx, y - 2, 1, 1, pal::steel3);
+    image.line(cx + 2, y - 1, cx + 4, y + 1, pal::steel3);
 }
 
 // The weapon panel: ammunition on the left, grenades on the right. The game writes the two counts into
@@ -44,7 +46,7 @@ Image ammoPanel() {
     image.fillRect(31, 3, 1, 14, pal::steel1);
     image.fillRect(32, 3, 1, 14, pal::steel2);
     cartridge(image, 10, 3);
-    grenadeIcon(image, 47, 0);
+    grenadeIcon(image, 46, 4);
     return image;
 }
 

@@ -45,7 +45,8 @@ Image gameOver() {
     flames(image, 226, 160, rng);
     flames(image, 40, 176, rng);
     fallenRifle(image, 112, 190, pal::nearBlack, pal::rust1);
-    scenery::barbedWire(image, 150, 204, 186, pal::nearBlack);
+    scenery::sandbags(image, 138, 179, 5, 2, pal::nearBlack, pal::rust0);
+    scenery::barbedWire(image, 196, 250, 186, pal::nearBlack);
     scenery::barbedWire(image, 6, 70, 192, pal::nearBlack);
 
     lettering::draw(image, centreX, 20, "GAME OVER", heading(3, bloodFace, pal::fire2, pal::red0, pal::red0));

@@ -61,10 +61,11 @@ void sky(Image& image, int top, int bottom, std::span<const Rgba> ramp) {
     image.bands(0, top, image.width(), bottom - top, ramp);
 }
 
-void stars(Image& image, int bottom, int count, Rng& rng) {
+void stars(Image& image, int bottom, int count, Rng& rng, Area keepOut) {
     for (int i = 0; i < count; ++i) {
         const int x = rng.range(0, image.width() - 1), y = rng.range(0, bottom - 1);
         const double kind = rng.unit();
+        if (keepOut.contains(x, y)) continue;
         image.set(x, y, kind < 0.7 ? pal::navy2 : kind < 0.93 ? pal::sky2 : pal::white);
         if (kind > 0.985) {
             for (auto [dx, dy] : std::array<std::pair<int, int>, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}})
@@ -192,14 +193,33 @@ void soldier(Image& image, int x, int baseY, bool facingLeft, Rgba c) {
 }
 
 void smoke(Image& image, int x, int baseY, int height, Rgba dark, Rgba light, Rng& rng) {
-    const int puffs = height / 2;
-    for (int i = 0; i < puffs; ++i) {
-        const double t = static_cast<double>(i) / puffs;
-        const double cx = x + t * t * height * 0.35 + rng.range(-3.0, 3.0) * (0.3 + t);
-        const double cy = baseY - t * height + rng.range(-2.0, 2.0);
-        const double r = 2.0 + t * 9 + rng.range(0.0, 2.5);
-        image.fillCircle(cx, cy, r, dark);
-        if (rng.chance(0.5)) image.fillCircle(cx - r * 0.35, cy - r * 0.35, r * 0.45, light);
+    const int span = height * 3 / 4 + 16;
+    const auto billows = noiseField(span, height, 14, rng);
+    for (int up = 0; up < height; ++up) {
+        const double t = static_cast<double>(up) / height;
+        const double centre = x + t * t * height * 0.45;
+        const double half = 3 + t * height * 0.22;
+        for (int dx = -static_cast<int>(half); dx <= static_cast<int>(half); ++dx) {
+            const int px = static_cast<int>(centre) + dx, py = baseY - up;
+            const int fx = px - x + 8;
+            if (fx < 0 || fx >= span) continue;
+            const double edge = std::abs(dx) / half;
+            const double density = billows[static_cast<size_t>(up) * span + fx] + 0.35 - edge * edge * 0.6 - t * 0.25;
+            if (density > 0.62) image.set(px, py, light);
+            else if (density > 0.42) image.set(px, py, dark);
+            else if (density > 0.34 && ((px + py) & 1) == 0) image.set(px, py, dark);
+        }
+    }
+}
+
+void sandbags(Image& image, int x, int baseY, int perRow, int rows, Rgba c, Rgba rim) {
+    for (int row = 0; row < rows; ++row) {
+        const int count = perRow - row;
+        for (int i = 0; i < count; ++i) {
+            const double bx = x + i * 9 + row * 4.5 + 4.5, by = baseY - 2.5 - row * 5;
+            image.fillEllipse(bx, by, 5, 3, c);
+            image.fillRect(static_cast<int>(bx) - 2, static_cast<int>(by) - 3, 4, 1, rim);
+        }
     }
 }
 

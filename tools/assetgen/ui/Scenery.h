@@ -22,8 +22,14 @@ void fillBelow(Image& image, std::span<const int> profile, int bottom, Rgba c);
 // Sky as dithered horizontal bands between rows `top` and `bottom`.
 void sky(Image& image, int top, int bottom, std::span<const Rgba> ramp);
 
-// Scattered one-pixel stars above `bottom`, brighter ones rarer.
-void stars(Image& image, int bottom, int count, Rng& rng);
+struct Area {
+    int x, y, width, height;
+    bool contains(int px, int py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+};
+
+// Scattered one-pixel stars above `bottom`, brighter ones rarer; none inside `keepOut`, where they would
+// read as stray dots beside the text.
+void stars(Image& image, int bottom, int count, Rng& rng, Area keepOut = {0, 0, 0, 0});
 
 // A setting sun cut by the horizon at row `horizon`, with the dark slits of a heat haze near its foot.
 void sun(Image& image, int cx, int horizon, int radius, Rgba core, Rgba rim, Rgba slit);
@@ -37,8 +43,11 @@ void helicopter(Image& image, int x, int y, bool facingLeft, Rgba body, Rgba gli
 void tank(Image& image, int x, int baseY, bool facingLeft, Rgba c);
 // A standing soldier with a rifle, feet at `baseY`, about 14 rows tall.
 void soldier(Image& image, int x, int baseY, bool facingLeft, Rgba c);
-// A column of smoke rising from (x, baseY), drifting right as it climbs.
+// A column of smoke rising from (x, baseY), drifting right as it climbs; its edges are dithered into
+// whatever lies behind.
 void smoke(Image& image, int x, int baseY, int height, Rgba dark, Rgba light, Rng& rng);
+// A wall of sandbags, `rows` high, each row one bag shorter, standing on `baseY`.
+void sandbags(Image& image, int x, int baseY, int perRow, int rows, Rgba c, Rgba rim);
 // Barbed wire on stakes along row `y`.
 void barbedWire(Image& image, int x0, int x1, int y, Rgba c);
 

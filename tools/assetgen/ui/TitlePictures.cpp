@@ -34,7 +34,7 @@ Image titleScreen() {
     Rng rng(0x5117);
     constexpr Rgba dusk[] = {pal::navy0, pal::navy0, pal::navy1, pal::navy1, pal::red0, pal::rust1, pal::rust2, pal::fire1, pal::fire2};
     scenery::sky(image, 0, 150, dusk);
-    scenery::stars(image, 64, 70, rng);
+    scenery::stars(image, 64, 70, rng, {60, 66, 184, 14});
     scenery::sun(image, centreX, 150, 30, pal::fire3, pal::fire2, pal::fire1);
     const auto far = scenery::ridgeProfile(width, 134, 22, 64, rng);
     scenery::fillBelow(image, far, 150, pal::navy1);
@@ -135,8 +135,7 @@ Image menuBackground() {
 Image loadingScreen() {
     Image image(width, 220, pal::nearBlack);
     Rng rng(0x10ad);
-    scenery::stars(image, 220, 40, rng);
-    image.fillRect(80, 112, 144, 40, pal::nearBlack);
+    scenery::stars(image, 220, 40, rng, {80, 112, 144, 40});
     lettering::draw(image, centreX, 62, "KORVAXE", logo(4));
     bitmaptext::drawCentredText(image, centreX, 120, "LOADING...", true, bitmaptext::normalColours);
     panels::recess(image, 92, 138, 120, 9, pal::navy0, pal::steel0, pal::steel2);
@@ -148,9 +147,9 @@ Image loadingScreen() {
 Image credits() {
     Image image(width, height, pal::nearBlack);
     Rng rng(0xc4ed);
-    constexpr Rgba night[] = {pal::nearBlack, pal::navy0, pal::navy0, pal::navy1};
-    scenery::sky(image, 0, 176, night);
-    scenery::stars(image, 150, 90, rng);
+    constexpr Rgba night[] = {pal::nearBlack, pal::navy0, pal::navy0, pal::navy0, pal::navy1};
+    scenery::sky(image, 0, 190, night);
+    scenery::stars(image, 150, 90, rng, {48, 36, 208, 116});
     image.fillCircle(262.5, 30.5, 11, pal::sky2);
     image.fillCircle(258.5, 27.5, 10, pal::navy0);
     const auto hills = scenery::ridgeProfile(width, 166, 10, 64, rng);
