@@ -16,23 +16,32 @@ std::vector<Layer> join(std::initializer_list<std::vector<Layer>> parts) {
 }
 
 struct Vowel {
-    double pitch, slide;             // Hz, octaves per second
-    double first, second, sweep;     // formants in Hz, their sweep in octaves per second
+    double pitch, slide;                 // Hz, octaves per second
+    double first, second, third, sweep;  // formants in Hz, their sweep in octaves per second
     double delay, attack, sustain, decay;
+    double vibrato = 0.35;               // semitones; a cry shakes more than speech
 };
 
 std::vector<Layer> vowel(const Vowel& v, double gain = 1) {
     const Voice source{.wave = Wave::Saw, .frequency = v.pitch, .slide = v.slide, .attack = v.attack,
-                       .sustain = v.sustain, .decay = v.decay, .vibratoDepth = 0.35, .vibratoRate = 6.5};
-    Voice low = source, high = source;
-    low.lowPass = v.first;
-    low.lowPassSweep = v.sweep;
-    low.resonance = 0.9;
-    high.lowPass = v.second;
-    high.lowPassSweep = v.sweep;
-    high.resonance = 0.92;
-    high.highPass = v.first;
-    return {{.voice = low, .gain = gain, .delay = v.delay}, {.voice = high, .gain = 0.6 * gain, .delay = v.delay}};
+                       .sustain = v.sustain, .decay = v.decay, .resonance = 0.93, .band = true,
+                       .vibratoDepth = v.vibrato, .vibratoRate = 6.5};
+    std::vector<Layer> formants;
+    const double centres[] = {v.first, v.second, v.third}, levels[] = {1.0, 0.55, 0.3};
+    for (int i = 0; i < 3; ++i) {
+        Voice f = source;
+        f.lowPass = centres[i];
+        f.lowPassSweep = v.sweep;
+        formants.push_back({.voice = f, .gain = gain * levels[i], .delay = v.delay});
+    }
+    return formants;
+}
+
+// A hummed m or n: the buzz through a closed mouth.
+Layer nasal(double pitch, double delay, double length) {
+    return {.voice = {.wave = Wave::Saw, .frequency = pitch, .attack = 0.015, .sustain = length, .decay = 0.03,
+                      .lowPass = 320, .resonance = 0.4},
+            .gain = 0.7, .delay = delay};
 }
 
 // Breath or a hissed consonant.
@@ -98,10 +107,11 @@ std::vector<NamedEffect> effects() {
                             .lowPass = 700, .lowPassSweep = 6, .resonance = 0.5},
                   .gain = 0.35}}})}},
         {"soldierDeath1.wav",
-         {join({vowel({220, -1.6, 850, 1250, -0.6, 0, 0.01, 0.14, 0.25}), {hiss(0, 0.05, 0.08, 2500, 0.15)}})}},
+         {join({vowel({230, -1.6, 800, 1200, 2500, -0.5, 0, 0.01, 0.14, 0.25, 0.9}),
+                {hiss(0, 0.05, 0.08, 2500, 0.15)}})}},
         {"soldierDeath2.wav",
-         {join({vowel({300, -0.4, 400, 2100, 0, 0, 0.01, 0.06, 0.02}),
-                vowel({290, -2.0, 750, 1150, -0.5, 0.08, 0.01, 0.12, 0.2})})}},
+         {join({vowel({300, -0.4, 300, 2300, 3000, 0, 0, 0.01, 0.06, 0.03}),
+                vowel({290, -2.0, 750, 1150, 2500, -0.5, 0.07, 0.02, 0.12, 0.2, 0.7})})}},
         {"pow.wav",
          {{{.voice = {.wave = Wave::Square, .duty = 0.25, .frequency = 660, .sustain = 0.16, .decay = 0.18,
                       .vibratoDepth = 0.3, .vibratoRate = 12, .arpeggio = 5, .arpeggioTime = 0.07, .arpeggioSteps = 2}},
@@ -109,16 +119,20 @@ std::vector<NamedEffect> effects() {
                       .arpeggioTime = 0.07, .arpeggioSteps = 2},
             .gain = 0.6}}}},
         {"mission1.wav",
-         {join({vowel({125, -0.2, 300, 2200, 0, 0, 0.03, 0.11, 0.04}),
-                {hiss(0.16, 0.09, 0.05, 4500, 0.35), hiss(0.31, 0.07, 0.03, 2000, 0.3)},
-                vowel({118, -0.3, 550, 1400, 0, 0.39, 0.01, 0.17, 0.08}),
-                vowel({132, -0.7, 380, 800, 1.6, 0.8, 0.04, 0.34, 0.3}),
+         {join({{nasal(150, 0, 0.05)},
+                vowel({150, 0, 400, 2000, 2600, 0, 0.05, 0.02, 0.07, 0.03}),
+                {hiss(0.15, 0.09, 0.03, 4500, 0.4), hiss(0.27, 0.07, 0.03, 2200, 0.35)},
+                vowel({125, -0.3, 500, 1500, 2500, 0, 0.35, 0.02, 0.08, 0.03}),
+                {nasal(120, 0.46, 0.05)},
+                vowel({155, 0, 300, 700, 2200, 0, 0.7, 0.02, 0.05, 0.02}),
+                vowel({150, -0.9, 650, 1150, 2500, 0, 0.76, 0.02, 0.3, 0.08}),
+                {nasal(115, 1.12, 0.14)},
                 {{.voice = {.wave = Wave::Square, .duty = 0.25, .frequency = 196, .attack = 0.01, .sustain = 0.35,
                             .decay = 0.45, .lowPass = 3000, .vibratoDepth = 0.2, .vibratoRate = 6, .arpeggio = 4,
                             .arpeggioTime = 0.09, .arpeggioSteps = 2},
-                  .gain = 0.55, .delay = 1.55},
-                 {.voice = {.wave = Wave::Triangle, .frequency = 98, .sustain = 0.35, .decay = 0.5}, .gain = 0.7,
-                  .delay = 1.55}}})}},
+                  .gain = 0.45, .delay = 1.45},
+                 {.voice = {.wave = Wave::Triangle, .frequency = 98, .sustain = 0.35, .decay = 0.5}, .gain = 0.6,
+                  .delay = 1.45}}})}},
         {"flameShot.wav",
          {{{.voice = {.wave = Wave::Noise, .frequency = 3000, .attack = 0.03, .sustain = 0.1, .decay = 0.27,
                       .lowPass = 800, .lowPassSweep = 4, .resonance = 0.5, .highPass = 200}},
@@ -229,7 +243,9 @@ std::vector<NamedEffect> effects() {
             .gain = 0.4}}}},
         {"pressure.wav", {{hiss(0, 0.5, 0.4, 3000, 1.0)}}},
         {"tavenDeath.wav",
-         {join({vowel({170, -0.8, 700, 1100, -0.3, 0, 0.02, 0.35, 0.4}), {hiss(0, 0.08, 0.1, 2500, 0.12)}})}},
+         {join({vowel({190, 0.3, 350, 800, 2300, 0, 0, 0.02, 0.08, 0.03, 0.5}),
+                vowel({180, -0.8, 750, 1100, 2500, -0.3, 0.09, 0.03, 0.3, 0.38, 0.8}),
+                {hiss(0, 0.08, 0.1, 2500, 0.12)}})}},
         {"flame1.wav",
          {{{.voice = {.wave = Wave::Sine, .frequency = 90, .slide = -3, .sustain = 0.02, .decay = 0.15}},
            {.voice = {.wave = Wave::Noise, .frequency = 1500, .sustain = 0.03, .punch = 1, .decay = 0.27,
@@ -261,6 +277,6 @@ void generateSounds(const Output& out) {
     }
 }
 
-const GroupRegistration registration("sounds", generateSounds);
+const GroupRegistration registration("audio.sounds", generateSounds);
 
 }

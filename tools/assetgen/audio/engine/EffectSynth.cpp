@@ -51,7 +51,10 @@ std::vector<float> renderVoice(const Voice& v, uint64_t seed) {
         }
         const double frequency = std::clamp(v.frequency * std::exp2(octavesAt(v, t)), 10.0, 22050.0);
         float s = osc.next(frequency, v.duty + v.dutySweep * t);
-        if (v.lowPass > 0) s = low.process(s);
+        if (v.lowPass > 0) {
+            s = low.process(s);
+            if (v.band) s = low.band();
+        }
         if (v.highPass > 0) s = high.process(s);
         out[i] = static_cast<float>(s * envelope(v, t));
     }

@@ -12,6 +12,7 @@ struct Voice {
     double frequency = 440, slide = 0, deltaSlide = 0;  // slide in octaves/s, deltaSlide in octaves/s²
     double attack = 0, sustain = 0.1, punch = 0, decay = 0.2;  // punch: extra level fading over the sustain
     double lowPass = 0, lowPassSweep = 0, resonance = 0;       // lowPass 0: open
+    bool band = false;                                          // pass only a band round lowPass
     double highPass = 0, highPassSweep = 0;                     // highPass 0: none
     double vibratoDepth = 0, vibratoRate = 0;                   // depth in semitones
     double arpeggio = 0, arpeggioTime = 0;                      // semitones added every arpeggioTime...

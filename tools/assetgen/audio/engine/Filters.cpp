@@ -19,6 +19,7 @@ float LowPass::process(float in) {
     const double v3 = in - ic2;
     const double v1 = a1 * ic1 + a2 * v3;
     const double v2 = ic2 + a2 * ic1 + a3 * v3;
+    lastBand = v1;
     ic1 = 2.0 * v1 - ic1;
     ic2 = 2.0 * v2 - ic2;
     return static_cast<float>(v2);

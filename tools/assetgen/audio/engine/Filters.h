@@ -5,11 +5,13 @@ class LowPass {
 public:
     // resonance 0 is a plain 12 dB/octave slope; towards 1 a peak grows at the cutoff.
     void set(double cutoff, double resonance);
+    // The low-passed sample; `band()` is then the same input's band round the cutoff, at unit peak.
     float process(float in);
+    float band() const { return static_cast<float>(k * lastBand); }
 
 private:
     double a1 = 1, a2 = 0, a3 = 0, k = 2;
-    double ic1 = 0, ic2 = 0;
+    double ic1 = 0, ic2 = 0, lastBand = 0;
 };
 
 class HighPass {

@@ -34,16 +34,16 @@ Song thunderRigSong() {
                           "Db5:8 F5:8 | Bb5:12 Ab5:4 | Ab5:8 G5:4 F5:4 | C5:16 | "
                           "Db5:8 F5:8 | G5:8 Bb5:8 | C6:4 B5:4 C6:4 Db6:4 | E5:4 G5:4 Bb5:4 Db6:4 | "
                           "@stabs @stabs @stabs^3 G5 -:3 G5 -:3 E5:2 F5:2 G5:4 | ",
-                 .gain = 0.34, .pan = 0.1, .echo = 0.25},
+                 .gain = 0.6, .pan = 0.1, .echo = 0.25},
                 {.instrument = arpPulse,
                  .notes = "-:16 | -:16 | @maj^-4 @maj^-5 @chordsA @chordsB @min @dim @maj^-4 @maj^-5",
                  .gain = 0.2, .pan = -0.45},
                 {.instrument = pulseBass,
                  .notes = "@roots @bass @bass @bass^-4 @bass^-5 @bass @bass @bass^1 @bass^-5 @bass^5 @bass^5 @bass @bass @bass^-4 @bass^-2 @bass^-5 @bass^-5 @roots",
-                 .gain = 0.55},
+                 .gain = 0.38},
                 {.drums = true,
                  .notes = "@stabx3 @fill | @crash @beatx6 @fill | @crash @beatx6 @fill | @stabx3 @fill",
-                 .gain = 0.55},
+                 .gain = 0.5},
             },
     };
 }
@@ -75,7 +75,7 @@ Song survivalSong() {
                           "C6:12 Bb5:2 C6:2 | Eb6:8 D6:4 C6:4 | D6:12 C6:2 Bb5:2 | G5:16 | "
                           "G5:4 Bb5:4 Eb6:4 G6:4 | F6:8 Eb6:4 C6:4 | D6:8 C6:4 A5:4 | F#5:4 G5:4 A5:4 C6:4 | "
                           "@themeA F#5:4 A5:4 D6:4 C6:2 -:2 | ",
-                 .gain = 0.36, .pan = -0.1, .echo = 0.25},
+                 .gain = 0.45, .pan = -0.1, .echo = 0.25},
                 {.instrument = arpPulse,
                  .notes = "-:16 | -:16 | @maj^-4 @maj^-5 @chordsA @min^5 @min^5 @min @min @maj^-4 @maj^-2 @maj^-5 "
                           "@maj^-5 @min @maj^-4 @maj^-2 @maj^-5",
@@ -83,7 +83,7 @@ Song survivalSong() {
                 {.instrument = pulseBass,
                  .notes = "@bass @bass @bass^-4 @bass^-5 @rootsA @bass^5 @bass^5 @bass @bass @bass^-4 @bass^-2 "
                           "@bass^-5 @bass^-5 @bass @bass^-4 @bass^-2 @bass^-5",
-                 .gain = 0.55},
+                 .gain = 0.4},
                 {.drums = true, .notes = "@beatx3 @fill | @crash @beatx6 @fill | @crash @beatx6 @fill | @crash @beatx2 @fill",
                  .gain = 0.55},
             },

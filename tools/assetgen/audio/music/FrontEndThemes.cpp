@@ -35,7 +35,7 @@ Song mainMenuSong() {
                 {.instrument = triangleBass,
                  .notes = "@bass^-2 @bass^-7 @bass^-5 @bass^-9 @bass^-2 @bass^-9 @bass^-7 @bass^-2 "
                           "@bass^-9 @bass^-7 @bass^2 @bass^-5 @bass @bass^-7 @bass^-2 @bass^-7",
-                 .gain = 0.8},
+                 .gain = 0.6},
                 {.drums = true, .notes = "@crash @marchx6 @roll | @crash @marchx6 @roll | ", .gain = 0.5},
             },
     };
@@ -68,7 +68,7 @@ Song creditsSong() {
                 {.instrument = triangleBass,
                  .notes = "@bass^-5 @bass^4 @bass @bass^2 @bass^-5 @bass^-1 @bass @bass^2 "
                           "@bass^4 @bass @bass^-5 @bass^2 @bass G2:16 | ",
-                 .gain = 0.7},
+                 .gain = 0.55},
                 {.drums = true, .notes = "-:16 | -:16 | -:16 | -:16 | -:16 | -:16 | -:16 | -:16 | @offbeatx4 "
                                          "@offbeat -:16 | ",
                  .gain = 0.45},

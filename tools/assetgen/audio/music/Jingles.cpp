@@ -12,7 +12,7 @@ Song gameOverSong() {
                 {.instrument = fluteLead, .notes = "G4:4 Eb4:2 D4:2 C4:4 Eb4:4 | Ab3:4 C4:4 B3:4 D4:4 | C4:12",
                  .gain = 0.55, .echo = 0.3, .echoSteps = 4},
                 {.instrument = bell, .notes = "Eb4:8 C4:8 | C4:8 B3:8 | G3:12", .gain = 0.3, .pan = 0.35},
-                {.instrument = triangleBass, .notes = "C3:8 Ab2:8 | F2:8 G2:8 | C2:12", .gain = 0.7},
+                {.instrument = triangleBass, .notes = "C3:8 Ab2:8 | F2:8 G2:8 | C2:12", .gain = 0.6},
                 {.drums = true, .notes = "t . . . . . . . . . . . . . . . | t . . . . . . . t . . . t . . . | tc . . . . . . . . . . .",
                  .gain = 0.4},
             },

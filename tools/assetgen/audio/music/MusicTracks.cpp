@@ -20,6 +20,6 @@ void generateMusic(const Output& out) {
     for (const NamedSong& s : songs) out.music(s.file, renderSong(s.compose(), seed++));
 }
 
-const GroupRegistration registration("music", generateMusic);
+const GroupRegistration registration("audio.music", generateMusic);
 
 }

@@ -36,7 +36,7 @@ Song stage1Song() {
                 {.instrument = arpPulse,
                  .notes = "-:16 | @min @chordsA @chordsB @maj^-4 @maj^-2",
                  .gain = 0.2, .pan = 0.4},
-                {.instrument = pulseBass, .notes = "@bass @bass @rootsA @rootsB @bass^-4 @bass^-2", .gain = 0.55},
+                {.instrument = pulseBass, .notes = "@bass @bass @rootsA @rootsB @bass^-4 @bass^-2", .gain = 0.4},
                 {.drums = true,
                  .notes = "@beat @fill | @crash @beatx6 @fill | @crash @beatx6 @fill | @crash @fill",
                  .gain = 0.6},
@@ -73,11 +73,11 @@ Song stage2Song() {
                           "A4:4 D5:4 F#5:4 A5:4 | C6:6 B5:2 A5:4 E5:4 | G5:6 A5:2 G5:4 E5:4 | "
                           "F#5:4 D#5:4 B4:8 | -:4 B4:2 C5:2 D#5:2 F#5:2 A5:4 | "
                           "G5:12 F#5:2 E5:2 | F#5:8 D5:4 A4:4 | ",
-                 .gain = 0.36, .pan = 0.15, .echo = 0.28},
+                 .gain = 0.6, .pan = 0.15, .echo = 0.28},
                 {.instrument = arpPulse,
                  .notes = "-:16 | @min @chordsA @chordsB @maj^-4 @maj^-2",
                  .gain = 0.22, .pan = -0.4},
-                {.instrument = pulseBass, .notes = "@bass @bass @rootsA @rootsB @bass^-4 @bass^-2", .gain = 0.55},
+                {.instrument = pulseBass, .notes = "@bass @bass @rootsA @rootsB @bass^-4 @bass^-2", .gain = 0.4},
                 {.drums = true,
                  .notes = "@beat @fill | @crash @beatx6 @fill | @crash @beatx6 @fill | @crash @fill",
                  .gain = 0.6},
