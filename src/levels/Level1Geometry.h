@@ -63,6 +63,9 @@ inline constexpr std::array waterSectionBoxes{
     platformBox(2700, 132, 38, 12),
 };
 
+// The helicopter fight after the submarine starts here.
+inline constexpr TriggerArea helicopterTrigger{1630, 0, 20, 200};
+
 // The two houses stand over the street between the water and the ramp; they bring their own boxes.
 inline constexpr Placement house1{2877, 55}, house2{2952, 32};
 // What the ruin of the first house leaves once its helicopter is down: a foreground picture of rubble and
@@ -77,9 +80,14 @@ inline constexpr std::array rampBoxes{
     solidBox(3621, 0, 533, 159),
 };
 
-// Triggers along the ramp raise the view by one unit for every five the player climbs.
-inline constexpr float rampRiseFirstX = 3225, rampRiseSpacing = 5;
+// Triggers along the ramp raise the view by one unit for every five the player climbs, and one on the boss
+// platform raises it by forty more.
+inline constexpr float rampRiseFirstX = 3225, rampRiseSpacing = 5, rampRiseWidth = 20, rampRiseHeight = 300;
 inline constexpr int rampRiseCount = 80;
+inline constexpr TriggerArea bossPlatformRise{3900, 0, 20, 300};
+inline constexpr float bossPlatformRiseBy = 40;
+// The boss fight starts on the platform; in the hard variant at any height.
+inline constexpr TriggerArea bossTrigger{3900, 131, 20, 300}, hardBossTrigger{3900, 0, 20, 300};
 
 inline constexpr std::array bossAreaBoxes{
     platformBox(3877, 178, 24, 12), platformBox(3801, 242, 89, 12), platformBox(3911, 210, 33, 12),

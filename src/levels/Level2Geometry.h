@@ -62,6 +62,11 @@ constexpr StaticBox balconyPlatform(Placement balcony) { return ledgeFromTopLeft
 inline constexpr std::array balconies{Placement{137, 139}, Placement{360, 123}, Placement{586, 139},
                                       Placement{776, 122}, Placement{824, 122}, Placement{1049, 139}};
 
+// The helicopter fight on the beach, the second helicopter, the ambush between the blockades, and the
+// camera's last stop before the outhouse.
+inline constexpr TriggerArea beachFightTrigger{1500, 0, 20, 300}, secondHelicopterTrigger{2073, 0, 20, 300};
+inline constexpr TriggerArea ambushTrigger{3325, 0, 20, 300}, endLockTrigger{4030, 25, 20, 300};
+
 // The road blocks stand here; their own boxes belong to the blockade.
 inline constexpr std::array blockades{Placement{3067, 6}, Placement{3451, 6}};
 inline constexpr Placement outhouse{4150, 25};

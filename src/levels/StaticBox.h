@@ -33,6 +33,11 @@ struct Placement {
     float x, y;
 };
 
+// An invisible trigger area of a level's events, given by its bottom-left corner.
+struct TriggerArea {
+    float x, y, width, height;
+};
+
 // Several lists of boxes as one, in the order given: every box a level adds, for whoever needs them all.
 template <size_t... Sizes>
 constexpr std::array<StaticBox, (Sizes + ...)> joinBoxes(const std::array<StaticBox, Sizes>&... lists) {
