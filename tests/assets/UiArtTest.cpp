@@ -204,4 +204,39 @@ TEST(UiArtTest, EachMedalCellHoldsItsOwnMedal) {
     }
 }
 
+// Where the game writes text over a picture, the picture must stay calm (at most two colours) so the
+// letters read. Rectangles in picture pixels, from the screens' text positions.
+TEST(UiArtTest, TextGoesOnCalmGround) {
+    struct Band {
+        std::string file;
+        SDL_Rect rect;
+        const char* what;
+    };
+    std::vector<Band> bands = {
+        {fileOf(TEX_TITLE_SCREEN), {64, 194, 176, 10}, "the blinking prompt"},
+        {fileOf(TEX_CREDITS), {76, 194, 152, 10}, "the closing line"},
+        {fileOf(TEX_MENU_BACKGROUND), {28, 108, 248, 72}, "up to six menu entries with the arrow"},
+        {fileOf(TEX_MENU_BACKGROUND), {156, 210, 145, 9}, "the publisher's line"},
+        {fileOf(TEX_GAMEOVER), {56, 110, 192, 34}, "the game-over and retry menus"},
+        {fileOf(TEX_LEADERBOARD1), {72, 44, 160, 42}, "mode title, score and time"},
+        {fileOf(TEX_LEADERBOARD1), {120, 108, 64, 42}, "the name being entered"},
+        {fileOf(TEX_LEADERBOARD2), {72, 28, 160, 9}, "the table's title"},
+        {fileOf(TEX_WINDOW), {60, 5, 40, 8}, "PAUSE"},
+        {fileOf(TEX_WINDOW), {12, 29, 136, 20}, "the pause menu"},
+        {fileOf(TEX_AMMO), {4, 9, 25, 8}, "the ammunition count"},
+        {fileOf(TEX_AMMO), {39, 9, 17, 8}, "the grenade count"},
+    };
+    for (int k = 0; k < 10; ++k) {
+        bands.push_back({fileOf(TEX_LEADERBOARD2), {72, 53 + 16 * k, 160, 8}, "a table row"});
+    }
+    for (const Band& b : bands) {
+        SCOPED_TRACE(b.file + ": " + b.what);
+        const SurfacePtr pixels = loadTexturePixels(b.file);
+        ASSERT_NE(pixels, nullptr);
+        ASSERT_TRUE(rectInside(pixels.get(), b.rect));
+        const auto colours = cellPixels(pixels.get(), b.rect);
+        EXPECT_LE(std::set<Uint32>(colours.begin(), colours.end()).size(), 2u);
+    }
+}
+
 }  // namespace

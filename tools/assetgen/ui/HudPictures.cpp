@@ -25,15 +25,14 @@ void cartridge(Image& image, int x, int y) {
     image.fillRect(x - 1, y - 1, 1, 6, pal::rust1);
 }
 
-void grenadeIcon(Image& image, int cx, int y) {
-    image.fillCircle(cx + 0.5, y + 3.5, 3.2, pal::olive0);
-    image.fillCircle(cx + 0.5, y + 3.5, 2.4, pal::olive1);
-    image.set(cx - 1, y + 2, pal::olive3);
-    image.set(cx, y + 2, pal::olive2);
-    image.set(cx - 1, y + 3, pal::olive2);
-    image.fillRect(cx - 1, y - 1, 3, 1, pal::steel2);
-    image.fillRect(cx, y - 2, 1, 1, pal::steel3);
-    image.line(cx + 2, y - 1, cx + 4, y + 1, pal::steel3);
+// Fits rows 2 to 7, between the frame and the count's slot.
+void grenadeIcon(Image& image, int cx) {
+    image.fillEllipse(cx + 0.5, 5.5, 3.6, 2.6, pal::olive0);
+    image.fillEllipse(cx + 0.5, 5.5, 2.8, 1.9, pal::olive1);
+    image.set(cx - 1, 4, pal::olive3);
+    image.set(cx, 4, pal::olive2);
+    image.fillRect(cx - 1, 2, 3, 1, pal::steel2);
+    image.line(cx + 2, 2, cx + 3, 3, pal::steel3);
 }
 
 // The weapon panel: ammunition on the left, grenades on the right. The game writes the two counts into
@@ -46,7 +45,7 @@ Image ammoPanel() {
     image.fillRect(31, 3, 1, 14, pal::steel1);
     image.fillRect(32, 3, 1, 14, pal::steel2);
     cartridge(image, 10, 3);
-    grenadeIcon(image, 46, 4);
+    grenadeIcon(image, 46);
     return image;
 }
 
