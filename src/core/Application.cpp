@@ -64,6 +64,8 @@ void createSingletons() {
 }
 
 bool startUp() {
+    // A development switch only: nothing in the game's controls shows the boxes.
+    showColliders = std::getenv("KORVAXE_COLLIDERS") != nullptr;
     if (!openWindow()) return false;
     createSingletons();
     showLoadingScreen();
@@ -81,6 +83,7 @@ void runFrame() {
     SDL_RenderClear(renderer);
     animationManager.stepAll();
     renderScene->draw();
+    if (showColliders) gameWorld->drawColliders();
     uiScene->draw();
     SDL_RenderPresent(renderer);
 }

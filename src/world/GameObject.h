@@ -39,7 +39,15 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     virtual void update();
+    // movingBox is this frame's move of the first box; what the receiver does to it becomes the move.
     virtual void onCollision(int kind, Transform& movingBox, const Transform& startBox, const CollisionBox& otherBox);
+
+    void addBodyBox(const Transform& box, bool platform, bool active);
+    void addBodyBox(bool platform, bool active);
+    void addAttackBox(const Transform& box, bool active);
+    void addAttackBox(bool active);
+    // Boxes are copies, not views of the transform: every move goes through here.
+    void moveBy(Vec2 delta);
 
     bool removed = false;
     Transform transform;

@@ -1,12 +1,39 @@
 #include "world/GameWorld.h"
 
+#include "core/FrameTimer.h"
+#include "world/StaticBoxRules.h"
+
+#include <algorithm>
 #include <cstdio>
 
 GameWorld* gameWorld = nullptr;
+bool playerHit = false;
+bool cameraLocked = false;
+int cameraFollowMode = 0;
 
 namespace {
 
 bool isCategory(int category) { return static_cast<unsigned>(category) < categoryCount; }
+
+// Each side wall begins this far outside the visible area; the ceiling's lower edge as far above it.
+constexpr float edgeGap = 5;
+constexpr float edgeThickness = 30;
+constexpr float edgeLength = 1000;
+
+// The scrolling camera looks this far ahead of the player.
+constexpr float leadAhead = 60;
+constexpr float scrollFollowRate = 3;
+constexpr float arenaFollowRate = 6;
+constexpr float arenaMinX = 152, arenaMaxX = 864;
+
+// Categories stepped after the spawners and the player, in this order. SCENERY and EVENT are never stepped.
+constexpr int updateOrder[] = {PLAYER_SHOT, PLAYER_GRENADE, EXPLOSION, PLAYER_FLAME, ENEMY,
+                               VEHICLE,     ENEMY_SHOT,     DECORATION, PICKUP};
+
+void updateAll(std::map<uint32_t, GameObject*>& map) {
+    // An object created here has the largest id, so the ordered walk still reaches it in this pass.
+    for (auto& [id, object] : map) object->update();
+}
 
 }  // namespace
 
@@ -28,6 +55,53 @@ void GameWorld::removeObject(int category, uint32_t id) {
     }
     found->second->removed = true;
     pendingRemovals[category].insert(id);
+}
+
+unsigned GameWorld::addStaticBox(const CollisionBox& box) {
+    staticBoxes.push_back(box);
+    return static_cast<unsigned>(staticBoxes.size() - 1);
+}
+
+void GameWorld::disableStaticBox(unsigned index) { staticBoxes[index].active = false; }
+
+void GameWorld::addScreenEdgeBoxes() {
+    screenEdgeBoxes.emplace_back(Transform(0, 0, edgeThickness, edgeLength, 0, 0.5f), false, true);
+    screenEdgeBoxes.emplace_back(Transform(0, 0, edgeThickness, edgeLength, 1, 0.5f), false, true);
+    screenEdgeBoxes.emplace_back(Transform(0, 0, edgeLength, edgeThickness, 0.5f, 1), false, true);
+    placeScreenEdgeBoxes();
+}
+
+void GameWorld::update() {
+    followCamera();
+    placeScreenEdgeBoxes();
+    updateObjects();
+}
+
+void GameWorld::followCamera() {
+    const bool arena = cameraFollowMode == 1;
+    float rate = (arena ? arenaFollowRate : scrollFollowRate) * deltaTime;
+    if (!cameraLocked && player != nullptr) {
+        const float playerX = player->transform.position.x;
+        cameraTarget.position.x = arena ? playerX : std::max(camera.position.x, playerX + leadAhead);
+    }
+    rate = std::min(rate, 1.0f);
+    camera.position = camera.position * (1 - rate) + cameraTarget.position * rate;
+    if (arena) camera.position.x = std::min(std::max(camera.position.x, arenaMinX), arenaMaxX);
+}
+
+void GameWorld::placeScreenEdgeBoxes() {
+    if (screenEdgeBoxes.size() <= CEILING) return;
+    const Vec2 topLeft = cameraTopLeft();
+    const Vec2 bottomRight = cameraBottomRight();
+    screenEdgeBoxes[RIGHT_WALL].transform.position = Vec2(bottomRight.x + edgeGap, camera.position.y);
+    screenEdgeBoxes[LEFT_WALL].transform.position = Vec2(topLeft.x - edgeGap, camera.position.y);
+    screenEdgeBoxes[CEILING].transform.position = Vec2(camera.position.x, topLeft.y + edgeGap);
+}
+
+void GameWorld::updateObjects() {
+    updateAll(objects[SPAWNER]);
+    if (player != nullptr) player->update();
+    for (const int category : updateOrder) updateAll(objects[category]);
 }
 
 void GameWorld::processRemovals() {
@@ -58,4 +132,23 @@ void GameWorld::clear() {
         }
         pendingRemovals[category].clear();
     }
+    staticBoxes.clear();
+    screenEdgeBoxes.clear();
+    delete player;
+    player = nullptr;
+}
+
+bool GameWorld::isBetweenScreenEdges(const Transform& t) const {
+    return boxRules::right(screenEdgeBoxes[LEFT_WALL].transform) < boxRules::left(t) &&
+           boxRules::left(screenEdgeBoxes[RIGHT_WALL].transform) > boxRules::right(t);
+}
+
+bool GameWorld::isBelowView(const Transform& t) const { return boxRules::top(t) < cameraBottomRight().y; }
+
+bool GameWorld::isLeftOfScreen(const Transform& t) const {
+    return boxRules::right(t) < boxRules::left(screenEdgeBoxes[LEFT_WALL].transform);
+}
+
+bool GameWorld::isRightOfScreen(const Transform& t) const {
+    return boxRules::left(t) > boxRules::right(screenEdgeBoxes[RIGHT_WALL].transform);
 }
