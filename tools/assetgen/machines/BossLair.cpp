@@ -118,7 +118,7 @@ Image gorvalindCornerSheet() {
         for (int y = 6; y < h; y += 12) cell.fillRect(0, y, w, 1, pal::steel0);
         // A big gear turning one tooth every cycle.
         const double gx = 24, gy = 42, teeth = 8;
-        paint.compound(0, 0, w, h, ramps::steel, true, [&](Image& layer, Rgba fill) {
+        paint.compound(0, 0, w, h, ramps::steel, Finish::outlined, [&](Image& layer, Rgba fill) {
             layer.fillCircle(gx, gy, 14, fill);
             for (int t = 0; t < teeth; ++t) {
                 const double a = (t + phase) * 2 * pi / teeth;

@@ -102,10 +102,10 @@ void drawLaserEmitter(Image& f, PartPainter& paint, const BossPose& p) {
     paint.ellipse(lensX + 4, laserY, 5, 14, ramps::steel);
     const double heat = p.laserFiring ? 1.0 : p.laserCharge;
     if (heat > 0.05) {
-        paint.ellipse(lensX + 2, laserY, 2.5, 3 + 8 * heat, laserGlow, false);
+        paint.ellipse(lensX + 2, laserY, 2.5, 3 + 8 * heat, laserGlow, Finish::bare);
         if (heat > 0.5) f.fillRect(static_cast<int>(lensX + 1), static_cast<int>(laserY - 4 * heat), 2, static_cast<int>(8 * heat), pal::white);
     } else {
-        paint.ellipse(lensX + 2, laserY, 2.5, 9, ramps::glass, false);
+        paint.ellipse(lensX + 2, laserY, 2.5, 9, ramps::glass, Finish::bare);
     }
     if (p.laserFiring) {
         const double flare = 8 + 3 * ((p.frame % 3) - 1);
@@ -246,7 +246,7 @@ void drawBolt(Image& f, int index) {
         const double y = cy + (k - 1.5) * 3.5;
         line(f, {20, y}, {20 + len, y + ((index + k) % 2 ? 1 : -1)}, k % 2 ? pal::navy2 : pal::sky2, 2);
     }
-    paint.ellipse(22, cy, 16, 8, plasma, false);
+    paint.ellipse(22, cy, 16, 8, plasma, Finish::bare);
     glow(f, 16, cy, 10 + (index % 2), plasma);
     f.fillEllipse(13, cy, 5, 3, pal::white);
     for (int k = 0; k < 3; ++k) f.set(26 + 13 * k + index * 3 % 7, static_cast<int>(cy) - 6 + k * 5, pal::sky3);

@@ -27,89 +27,113 @@ struct Heli : Turntable {
     double s() const { return sinYaw(); }
 };
 
+// Camouflage blotches in a dull rust, darker than the pods' paint.
+constexpr Ramp camo{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
+constexpr Ramp podPaint{pal::rust0, pal::rust1, pal::rust2, pal::rust3};
+constexpr Ramp helmet{pal::olive0, pal::olive1, pal::olive2, pal::olive3};
+
 void drawMainRotor(Image& frame, PartPainter& paint, const Heli& h) {
-    const PointF hub = h.at(0, -28, 0);
-    frame.ditherRect(static_cast<int>(hub.x) - 43, static_cast<int>(hub.y) - 1, 87, 2, pal::clear, pal::steel1, 0.25);
+    const PointF hub = h.at(0, -29, 0);
+    blurDisc(frame, hub.x, hub.y, 43, 2, pal::steel2, 0.3);
     for (int blade = 0; blade < 4; ++blade) {
         const double a = h.rotor + blade * pi / 2;
         const double tipX = 43 * std::cos(a), tipY = 1.5 * std::sin(a);
-        if (std::abs(tipX) < 2) continue;
-        line(frame, hub, {hub.x + tipX, hub.y + tipY}, std::sin(a) > 0 ? pal::steel0 : pal::steel1);
+        if (std::abs(tipX) < 3) continue;
+        // Blades sweeping towards us read darker; the tips carry a warning stripe.
+        const Rgba c = std::sin(a) > 0 ? pal::steel0 : pal::steel1;
+        line(frame, hub, {hub.x + tipX, hub.y + tipY}, c, 2);
+        line(frame, {hub.x + tipX * 0.9, hub.y + tipY}, {hub.x + tipX, hub.y + tipY}, pal::rust2, 2);
     }
-    paint.rect(static_cast<int>(hub.x) - 1, static_cast<int>(hub.y), 3, 6, ramps::steel);
-    paint.ellipse(hub.x, hub.y, 4, 2, ramps::darkSteel);
+    paint.rect(static_cast<int>(hub.x) - 1, static_cast<int>(hub.y), 3, 7, ramps::steel);
+    paint.ellipse(hub.x, hub.y, 4, 2, ramps::darkSteel, Finish::rounded);
 }
 
 void drawTail(Image& frame, PartPainter& paint, const Heli& h) {
-    h.solid(paint, {{14, -12}, {40, -8}, {42, -7}, {42, -2}, {38, -1}, {14, 0}}, 3, ramps::steel);
-    paint.polygon(h.shape({{22, -8}, {40, -6}, {40, -3}, {22, -3}}, 3 * h.nearSide()), ramps::rust, false);
-    h.solid(paint, {{34, -7}, {37, -21}, {42, -22}, {43, -6}}, 1, ramps::steel);
-    h.solid(paint, {{28, -2}, {36, -3}, {37, 0}, {28, 1}}, 8, ramps::darkSteel);
+    h.solid(paint, {{14, -12}, {42, -8}, {44, -7}, {44, -2}, {40, -1}, {14, 2}}, 3, ramps::steel, Finish::rounded);
+    const double near = 3 * h.nearSide();
+    const Shape stripes[] = {h.shape({{26, -12}, {29, -12}, {29, 3}, {26, 3}}, near), h.shape({{32, -12}, {35, -12}, {35, 3}, {32, 3}}, near)};
+    for (const Shape& stripe : stripes) repaint(frame, stripe, ramps::steel, camo);
+    h.solid(paint, {{36, -7}, {39, -22}, {44, -24}, {45, -5}}, 1, ramps::steel, Finish::rounded);
+    h.solid(paint, {{29, -3}, {37, -4}, {38, -1}, {29, 0}}, 10, ramps::darkSteel);
     if (std::abs(h.c()) < 0.45) return;
     // Tail rotor on the near side of the fin: a blurred disc with two blades, foreshortened by the yaw.
-    const PointF hub = h.at(40, -15, 2 * h.nearSide());
-    const double r = 6 * std::abs(h.c());
-    frame.ditherRect(static_cast<int>(hub.x - r), static_cast<int>(hub.y - 6), static_cast<int>(2 * r + 1), 13, pal::clear,
-                     pal::steel1, 0.2);
+    const PointF hub = h.at(41, -15, 2 * h.nearSide());
+    const double r = 7 * std::abs(h.c());
+    blurDisc(frame, hub.x, hub.y, r, 7, pal::steel1, 0.3);
     for (int blade = 0; blade < 2; ++blade) {
         const double a = h.tailRotor + blade * pi;
-        line(frame, hub, {hub.x + r * std::cos(a), hub.y + 6 * std::sin(a)}, pal::steel0);
+        line(frame, hub, {hub.x + r * std::cos(a), hub.y + 7 * std::sin(a)}, pal::steel0);
     }
     plot(frame, hub, pal::steel3);
 }
 
 void drawSkid(PartPainter& paint, const Heli& h, double z) {
-    paint.bar(h.at(-17, 13, z * 0.6), h.at(-19, 21, z), 2, ramps::darkSteel);
-    paint.bar(h.at(9, 13, z * 0.6), h.at(11, 21, z), 2, ramps::darkSteel);
+    paint.bar(h.at(-17, 11, z * 0.5), h.at(-19, 21, z), 2, ramps::darkSteel);
+    paint.bar(h.at(9, 10, z * 0.5), h.at(11, 21, z), 2, ramps::darkSteel);
     paint.polygon(h.shape({{-33, 18}, {-28, 21}, {22, 21}, {22, 23}, {-29, 23}, {-34, 20}}, z), ramps::darkSteel);
 }
 
+// A rocket pod under the stub wing, seen on one side.
+void drawPod(PartPainter& paint, const Heli& h, double z) {
+    const PointF back = h.at(9, 8, z), front = h.at(-9, 8, z);
+    paint.bar(back, front, 6, podPaint, Finish::rounded);
+    paint.ellipse(front.x, front.y, 1.5 + 1.5 * std::abs(h.s()), 3, ramps::darkSteel, Finish::bare);
+}
+
 void drawBody(Image& frame, PartPainter& paint, const Heli& h) {
-    constexpr double halfWidth = 11;
+    constexpr double halfWidth = 8;
     const double near = halfWidth * h.nearSide();
-    // Fuselage: cabin with a rounded nose on the left, tapering into the boom; rust along the belly.
+    drawPod(paint, h, -16 * h.nearSide());
+    h.solid(paint, {{-10, 2}, {10, 1}, {12, 4}, {-10, 5}}, 16, ramps::darkSteel);
+    // Fuselage: a narrow armoured body with a pointed nose, tapering into the boom; rust camouflage bands.
     h.solid(paint,
-            {{-40, 4}, {-38, -4}, {-30, -11}, {-20, -15}, {-12, -16}, {14, -16}, {22, -9}, {20, 2}, {14, 13}, {-20, 16},
-             {-33, 12}},
-            halfWidth, ramps::steel);
-    paint.polygon(h.shape({{-36, 9}, {18, 5}, {14, 13}, {-20, 16}, {-33, 12}}, near), ramps::rust, false);
-    // Engine housing with its exhaust.
-    h.solid(paint, {{-12, -16}, {-9, -22}, {12, -22}, {16, -16}}, 6, ramps::steel);
-    paint.rect(static_cast<int>(h.at(13, -21, 0).x) - 1, static_cast<int>(h.at(13, -21, 0).y), 3, 3, ramps::darkSteel, false);
+            {{-42, 7}, {-39, 1}, {-31, -8}, {-18, -14}, {-4, -16}, {16, -15}, {24, -9}, {24, 0}, {18, 8}, {-10, 13}, {-30, 12}},
+            halfWidth, ramps::steel, Finish::rounded);
+    const Shape blotches[] = {h.shape({{-24, -16}, {-14, -16}, {-16, -8}, {-22, -2}, {-26, 6}, {-34, 14}, {-38, 8}, {-30, 0}}, near),
+                              h.shape({{-2, -17}, {10, -17}, {6, -9}, {10, -2}, {4, 6}, {-4, 2}, {-2, -8}}, near),
+                              h.shape({{14, -4}, {26, -6}, {24, 4}, {12, 10}, {10, 4}}, near)};
+    for (const Shape& blotch : blotches) repaint(frame, blotch, ramps::steel, camo);
+    // Engine housing with its exhausts.
+    h.solid(paint, {{-8, -16}, {-5, -22}, {12, -22}, {16, -16}}, 6, ramps::steel, Finish::rounded);
+    const PointF exhaust = h.at(14, -20, 0);
+    paint.rect(static_cast<int>(exhaust.x) - 1, static_cast<int>(exhaust.y), 4, 3, ramps::darkSteel, Finish::bare);
     const double side = std::abs(h.c());
     if (side > 0.3) {
-        // Door with a small window on the near side.
-        paint.polygon(h.shape({{-8, -11}, {6, -11}, {6, 9}, {-8, 10}}, near), ramps::steel);
-        paint.polygon(h.shape({{-5, -9}, {3, -9}, {3, -3}, {-5, -3}}, near), ramps::glass);
-        plot(frame, h.at(4, 1, near), pal::steel0);
-        // Canopy glass on the nose, with a frame bar and a glint.
-        paint.polygon(h.shape({{-38, 1}, {-36, -5}, {-29, -11}, {-20, -14}, {-14, -14}, {-14, 1}}, near), ramps::glass);
-        line(frame, h.at(-24, -12, near), h.at(-24, 1, near), pal::steel1);
-        plot(frame, h.at(-30, -8, near), pal::white);
+        // Tandem canopy on the near side, the gunner in front and the pilot behind and higher.
+        paint.polygon(h.shape({{-39, 3}, {-33, -5}, {-24, -11}, {-14, -14}, {-6, -14}, {-6, -4}, {-20, -2}, {-33, 2}}, near),
+                      ramps::glass);
+        for (const PointF seat : {PointF{-27, -4}, PointF{-15, -8}}) {
+            const PointF head = h.at(seat.x, seat.y, near);
+            paint.ellipse(head.x, head.y, 2.3, 2.3, helmet, Finish::bare);
+            plot(frame, {head.x - 2 * h.nearSide(), head.y}, pal::nearBlack);
+        }
+        line(frame, h.at(-22, -11, near), h.at(-22, -1, near), pal::steel1);
+        line(frame, h.at(-11, -14, near), h.at(-11, -3, near), pal::steel1);
+        plot(frame, h.at(-33, -3, near), pal::white);
+        plot(frame, h.at(-32, -4, near), pal::white);
     }
     if (h.s() > 0.3) {
         // The windscreen, seen from the front as the nose swings round.
-        const PointF a = h.at(-36, 2, -8), b = h.at(-36, 2, 8), top0 = h.at(-28, -11, -6), top1 = h.at(-28, -11, 6);
+        const PointF a = h.at(-38, 2, -6), b = h.at(-38, 2, 6), top0 = h.at(-30, -9, -5), top1 = h.at(-30, -9, 5);
         paint.polygon({a, top0, top1, b}, ramps::glass);
-        line(frame, h.at(-34, -1, 0), h.at(-29, -10, 0), pal::steel1);
-        plot(frame, h.at(-30, -7, -4), pal::white);
+        line(frame, h.at(-36, 0, 0), h.at(-31, -8, 0), pal::steel1);
+        plot(frame, h.at(-33, -6, -3), pal::white);
     }
-    // Stub wing with a rocket pod, the bomb rack and the nose sensor.
-    h.solid(paint, {{-10, 2}, {10, 1}, {12, 4}, {-10, 5}}, 15, ramps::darkSteel);
-    const PointF pod = h.at(0, 8, 14 * h.nearSide());
-    paint.ellipse(pod.x, pod.y, 2 + 5 * side, 2.5, ramps::rust);
-    h.solid(paint, {{-4, 14}, {4, 14}, {3, 18}, {-3, 18}}, 2, ramps::darkSteel);
-    const PointF nose = h.at(-39, 7, 0);
-    paint.ellipse(nose.x, nose.y, 2, 2, ramps::darkSteel);
+    // Chin gun under the nose, pointing ahead and down.
+    const PointF gun = h.at(-33, 12, 0);
+    paint.ellipse(gun.x, gun.y, 3, 2.5, ramps::darkSteel, Finish::rounded);
+    paint.bar(gun, h.at(-42, 15, 0), 2, ramps::darkSteel);
+    paint.bar(h.at(-4, 12, 0), h.at(4, 12, 0), 3, ramps::darkSteel);
+    drawPod(paint, h, 16 * h.nearSide());
 }
 
 void drawHelicopter(Image& frame, const Heli& h) {
     PartPainter paint(frame);
     // Far parts first: the tail swings behind the cabin as the nose comes round.
     drawTail(frame, paint, h);
-    drawSkid(paint, h, -12 * h.nearSide());
+    drawSkid(paint, h, -10 * h.nearSide());
     drawBody(frame, paint, h);
-    drawSkid(paint, h, 12 * h.nearSide());
+    drawSkid(paint, h, 10 * h.nearSide());
     drawMainRotor(frame, paint, h);
 }
 

@@ -24,7 +24,7 @@ Shape placed(std::initializer_list<PointF> shape, const Place& place) {
 
 PartPainter::PartPainter(Image& target) : target(target), layer(target.width(), target.height()) {}
 
-void PartPainter::polygon(std::span<const PointF> points, const Ramp& ramp, bool outlined) {
+void PartPainter::polygon(std::span<const PointF> points, const Ramp& ramp, Finish finish) {
     if (points.empty()) return;
     double left = points[0].x, right = left, top = points[0].y, bottom = top;
     for (const PointF& p : points) {
@@ -35,37 +35,51 @@ void PartPainter::polygon(std::span<const PointF> points, const Ramp& ramp, bool
     }
     layer.fillPolygon(points, ramp.fill);
     commit(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)),
-           static_cast<int>(std::ceil(bottom)), ramp, outlined);
+           static_cast<int>(std::ceil(bottom)), ramp, finish);
 }
 
-void PartPainter::ellipse(double cx, double cy, double rx, double ry, const Ramp& ramp, bool outlined) {
+void PartPainter::ellipse(double cx, double cy, double rx, double ry, const Ramp& ramp, Finish finish) {
     layer.fillEllipse(cx, cy, rx, ry, ramp.fill);
     commit(static_cast<int>(std::floor(cx - rx)), static_cast<int>(std::floor(cy - ry)), static_cast<int>(std::ceil(cx + rx)),
-           static_cast<int>(std::ceil(cy + ry)), ramp, outlined);
+           static_cast<int>(std::ceil(cy + ry)), ramp, finish);
 }
 
-void PartPainter::rect(int x, int y, int width, int height, const Ramp& ramp, bool outlined) {
+void PartPainter::rect(int x, int y, int width, int height, const Ramp& ramp, Finish finish) {
     layer.fillRect(x, y, width, height, ramp.fill);
-    commit(x, y, x + width, y + height, ramp, outlined);
+    commit(x, y, x + width, y + height, ramp, finish);
 }
 
-void PartPainter::bar(PointF from, PointF to, double thickness, const Ramp& ramp, bool outlined) {
+void PartPainter::bar(PointF from, PointF to, double thickness, const Ramp& ramp, Finish finish) {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double length = std::max(1e-6, std::hypot(dx, dy));
     const double nx = -dy / length * thickness / 2, ny = dx / length * thickness / 2;
     const PointF quad[] = {{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}};
-    polygon(quad, ramp, outlined);
+    polygon(quad, ramp, finish);
 }
 
-void PartPainter::commit(int x0, int y0, int x1, int y1, const Ramp& ramp, bool outlined) {
+void PartPainter::commit(int x0, int y0, int x1, int y1, const Ramp& ramp, Finish finish) {
     x0 = std::max(0, x0 - 1);
     y0 = std::max(0, y0 - 1);
     x1 = std::min(target.width(), x1 + 2);
     y1 = std::min(target.height(), y1 + 2);
     if (x1 <= x0 || y1 <= y0) return;
     const int w = x1 - x0, h = y1 - y0;
+    if (finish == Finish::rounded) {
+        for (int x = x0; x < x1; ++x) {
+            int top = y0;
+            while (top < y1 && !layer.opaqueAt(x, top)) ++top;
+            int bottom = y1 - 1;
+            while (bottom >= top && !layer.opaqueAt(x, bottom)) --bottom;
+            const int height = bottom - top + 1;
+            if (height < 4) continue;
+            for (int y = top; y < top + std::max(1, height / 5); ++y)
+                if (layer.get(x, y) == ramp.fill) layer.set(x, y, ramp.light);
+            for (int y = bottom - std::max(1, height / 4) + 1; y <= bottom; ++y)
+                if (layer.get(x, y) == ramp.fill) layer.set(x, y, ramp.shadow);
+        }
+    }
     layer.rimShade(x0, y0, w, h, ramp.light, ramp.shadow);
-    if (outlined) layer.outline(x0, y0, w, h, ramp.outline);
+    if (finish != Finish::bare) layer.outline(x0, y0, w, h, ramp.outline);
     target.blit(layer, x0, y0, w, h, x0, y0);
     layer.clearRect(x0, y0, w, h);
 }
@@ -87,7 +101,7 @@ Shape Turntable::shape(std::initializer_list<PointF> profile, double z) const {
 }
 
 void Turntable::solid(PartPainter& paint, std::initializer_list<PointF> profile, double halfDepth, const Ramp& ramp,
-                      bool outlined) const {
+                      Finish finish) const {
     // Seen exactly end on, a profile would have no width to sweep; keep a sliver of it.
     Turntable view = *this;
     if (std::abs(cosYaw()) < 0.08) view.yaw = std::atan2(sinYaw(), cosYaw() >= 0 ? 0.08 : -0.08);
@@ -100,13 +114,36 @@ void Turntable::solid(PartPainter& paint, std::initializer_list<PointF> profile,
     }
     // The silhouette of the thick profile is the thin one swept across its depth.
     paint.compound(static_cast<int>(left - sweep) - 1, static_cast<int>(top) - 1, static_cast<int>(right + sweep) + 2,
-                   static_cast<int>(bottom) + 2, ramp, outlined, [&](Image& layer, Rgba fill) {
+                   static_cast<int>(bottom) + 2, ramp, finish, [&](Image& layer, Rgba fill) {
                        Shape moved = middle;
                        for (double dz = -sweep; dz <= sweep + 1e-9; dz += 0.5) {
                            for (size_t i = 0; i < moved.size(); ++i) moved[i].x = middle[i].x + dz;
                            layer.fillPolygon(moved, fill);
                        }
                    });
+}
+
+void repaint(Image& image, std::span<const PointF> area, const Ramp& from, const Ramp& to) {
+    Image mask(image.width(), image.height());
+    mask.fillPolygon(area, pal::white);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (!mask.opaqueAt(x, y)) continue;
+            const Rgba c = image.get(x, y);
+            if (c == from.fill) image.set(x, y, to.fill);
+            else if (c == from.light) image.set(x, y, to.light);
+            else if (c == from.shadow) image.set(x, y, to.shadow);
+        }
+}
+
+void blurDisc(Image& image, double cx, double cy, double rx, double ry, Rgba c, double amount) {
+    Image disc(image.width(), image.height());
+    disc.fillEllipse(cx, cy, rx, ry, pal::white);
+    Image dots(image.width(), image.height());
+    dots.ditherRect(0, 0, image.width(), image.height(), pal::clear, c, amount);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (disc.opaqueAt(x, y) && dots.opaqueAt(x, y)) image.set(x, y, c);
 }
 
 void plot(Image& image, PointF p, Rgba c) {
@@ -129,7 +166,7 @@ void glow(Image& image, double cx, double cy, double r, const Ramp& ramp) {
 
 void puff(PartPainter& painter, double cx, double cy, double r, const Ramp& ramp, uint64_t seed) {
     const auto box = [&](double v) { return static_cast<int>(std::floor(v)); };
-    painter.compound(box(cx - 1.4 * r), box(cy - 1.4 * r), box(cx + 1.4 * r) + 1, box(cy + 1.4 * r) + 1, ramp, true,
+    painter.compound(box(cx - 1.4 * r), box(cy - 1.4 * r), box(cx + 1.4 * r) + 1, box(cy + 1.4 * r) + 1, ramp, Finish::rounded,
                      [&](Image& layer, Rgba fill) {
                          Rng rng(seed);
                          const int blobs = 3 + static_cast<int>(r / 4);
@@ -139,6 +176,50 @@ void puff(PartPainter& painter, double cx, double cy, double r, const Ramp& ramp
                              layer.fillEllipse(cx + std::cos(a) * d, cy + std::sin(a) * d * 0.8, br, br, fill);
                          }
                      });
+}
+
+void fireball(Image& image, double cx, double cy, double r, double heat, uint64_t seed) {
+    Rng rng(seed);
+    double phase[3], amount[3];
+    for (int k = 0; k < 3; ++k) {
+        phase[k] = rng.range(0.0, 6.2831853);
+        amount[k] = rng.range(0.06, 0.16);
+    }
+    const int x0 = static_cast<int>(std::floor(cx - 1.5 * r)), x1 = static_cast<int>(std::ceil(cx + 1.5 * r));
+    const int y0 = static_cast<int>(std::floor(cy - 1.5 * r)), y1 = static_cast<int>(std::ceil(cy + 1.5 * r));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+            const double a = std::atan2(dy, dx);
+            double edge = r;
+            for (int k = 0; k < 3; ++k) edge *= 1 + amount[k] * std::sin((k + 3) * a + phase[k]);
+            const double d = std::hypot(dx, dy) / edge;
+            if (d > 1) continue;
+            // Light from the upper left: the lit side of a smoky ball reads a step brighter.
+            const double lit = d - 0.25 * (-dx - dy) / (std::hypot(dx, dy) + 1e-9) * d;
+            Rgba c;
+            if (heat > 0.35) {
+                const double core = (heat - 0.35) / 0.65;
+                c = d > 0.86 ? pal::fire0 : d > 0.66 ? pal::fire1 : d > 0.6 - 0.35 * (1 - core) ? pal::fire2
+                    : d > 0.3 * core ? pal::fire3 : pal::white;
+            } else {
+                const bool embers = heat > 0.12 && d < 0.45 * (heat / 0.35);
+                c = d > 0.88 ? pal::smoke0 : embers ? pal::fire1 : lit < 0.35 ? pal::smoke2 : lit < 0.75 ? pal::smoke1 : pal::smoke0;
+            }
+            image.set(x, y, c);
+        }
+}
+
+void flameTongue(PartPainter& paint, double x, double baseY, double width, double height, double lean) {
+    const Ramp fire{pal::fire0, pal::fire1, pal::fire2, pal::fire3};
+    const Ramp core{pal::fire1, pal::fire2, pal::fire3, pal::white};
+    const auto tongue = [&](double w, double h, const Ramp& ramp, Finish finish) {
+        paint.polygon({{x - w / 2, baseY}, {x - w / 3, baseY - h * 0.5}, {x + lean, baseY - h}, {x + w / 3, baseY - h * 0.45},
+                       {x + w / 2, baseY}},
+                      ramp, finish);
+    };
+    tongue(width, height, fire, Finish::outlined);
+    if (height > 5) tongue(width * 0.5, height * 0.55, core, Finish::bare);
 }
 
 void rivets(Image& image, int x0, int x1, int y, int spacing, Rgba c) {

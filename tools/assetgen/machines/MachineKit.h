@@ -29,6 +29,10 @@ constexpr Ramp smoke{pal::smoke0, pal::smoke0, pal::smoke1, pal::smoke2};
 
 using Shape = std::vector<PointF>;
 
+// How a part is finished: `bare` only rim-lit, `outlined` also ringed in its darkest colour, `rounded` also
+// given a lit band along its top and a shaded one along its bottom, so it reads as a curved surface.
+enum class Finish { bare, outlined, rounded };
+
 // Maps a shape drawn around (0, 0) into a frame: scaled, rotated by `angle` (radians, counter-clockwise on
 // screen), then moved to (x, y).
 struct Place {
@@ -38,31 +42,31 @@ struct Place {
 Shape placed(std::span<const PointF> shape, const Place& place);
 Shape placed(std::initializer_list<PointF> shape, const Place& place);
 
-// Paints shaded parts into a target picture. Each part is rasterised alone, rim-lit from the upper left,
-// outlined in its darkest colour, then laid over what is already there; later parts cover earlier ones.
+// Paints shaded parts into a target picture. Each part is rasterised alone, finished, then laid over what
+// is already there; later parts cover earlier ones.
 class PartPainter {
 public:
     explicit PartPainter(Image& target);
 
-    void polygon(std::span<const PointF> points, const Ramp& ramp, bool outlined = true);
-    void polygon(std::initializer_list<PointF> points, const Ramp& ramp, bool outlined = true) {
-        polygon(std::span<const PointF>(points.begin(), points.size()), ramp, outlined);
+    void polygon(std::span<const PointF> points, const Ramp& ramp, Finish finish = Finish::outlined);
+    void polygon(std::initializer_list<PointF> points, const Ramp& ramp, Finish finish = Finish::outlined) {
+        polygon(std::span<const PointF>(points.begin(), points.size()), ramp, finish);
     }
-    void ellipse(double cx, double cy, double rx, double ry, const Ramp& ramp, bool outlined = true);
-    void rect(int x, int y, int width, int height, const Ramp& ramp, bool outlined = true);
+    void ellipse(double cx, double cy, double rx, double ry, const Ramp& ramp, Finish finish = Finish::outlined);
+    void rect(int x, int y, int width, int height, const Ramp& ramp, Finish finish = Finish::outlined);
     // A thick line as a shaded part (barrels, struts, pistons).
-    void bar(PointF from, PointF to, double thickness, const Ramp& ramp, bool outlined = true);
+    void bar(PointF from, PointF to, double thickness, const Ramp& ramp, Finish finish = Finish::outlined);
     // One part made of several flat shapes: `draw(layer, fill)` paints them, inside the box x0..x1, y0..y1.
     template <class Draw>
-    void compound(int x0, int y0, int x1, int y1, const Ramp& ramp, bool outlined, Draw&& draw) {
+    void compound(int x0, int y0, int x1, int y1, const Ramp& ramp, Finish finish, Draw&& draw) {
         draw(layer, ramp.fill);
-        commit(x0, y0, x1, y1, ramp, outlined);
+        commit(x0, y0, x1, y1, ramp, finish);
     }
 
     Image& image() { return target; }
 
 private:
-    void commit(int x0, int y0, int x1, int y1, const Ramp& ramp, bool outlined);
+    void commit(int x0, int y0, int x1, int y1, const Ramp& ramp, Finish finish);
 
     Image& target;
     Image layer;
@@ -83,8 +87,14 @@ struct Turntable {
     Shape shape(std::initializer_list<PointF> profile, double z) const;
     // A profile given a thickness of 2 * halfDepth, drawn as its silhouette at the current yaw.
     void solid(PartPainter& paint, std::initializer_list<PointF> profile, double halfDepth, const Ramp& ramp,
-               bool outlined = true) const;
+               Finish finish = Finish::outlined) const;
 };
+
+// Repaints the pixels inside `area` that wear one ramp's fill, light or shadow in the other's: markings and
+// camouflage that follow a part's shading and never spill past its edge.
+void repaint(Image& image, std::span<const PointF> area, const Ramp& from, const Ramp& to);
+// Pixels of an ellipse left in an ordered dither of `c` (`amount` 0..1): motion blur for rotor discs.
+void blurDisc(Image& image, double cx, double cy, double rx, double ry, Rgba c, double amount);
 
 // Frame-pixel helpers taking fractional points.
 void plot(Image& image, PointF p, Rgba c);
@@ -95,6 +105,12 @@ void glow(Image& image, double cx, double cy, double r, const Ramp& ramp);
 
 // A puff of smoke or fire: a few overlapping shaded circles, placed from the seed.
 void puff(PartPainter& painter, double cx, double cy, double r, const Ramp& ramp, uint64_t seed);
+
+// A ragged ball of fire: white-hot core, yellow, orange and a red rim; as `heat` falls from 1 to 0 the core
+// cools and the ball turns to grey smoke lit from the upper left.
+void fireball(Image& image, double cx, double cy, double r, double heat, uint64_t seed);
+// A tongue of flame standing on (x, baseY), `height` tall, leaning by `lean` pixels at its tip.
+void flameTongue(PartPainter& paint, double x, double baseY, double width, double height, double lean);
 
 // Bolt heads along a row, in the given colour.
 void rivets(Image& image, int x0, int x1, int y, int spacing, Rgba c);

@@ -2,6 +2,7 @@
 #include "machines/MachineKit.h"
 
 #include "enemies/TankAnimationTables.h"
+#include "kit/Rng.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,32 +50,45 @@ Colours coloursFor(const TankPose& pose) {
 }
 
 void drawTracks(Image& frame, PartPainter& paint, const TankPose& pose, const Colours& c) {
-    paint.polygon({{4, 52}, {8, 48}, {57, 48}, {62, 52}, {62, 57}, {57, 63}, {8, 63}, {2, 57}}, c.track);
+    paint.polygon({{3, 53}, {7, 48}, {58, 48}, {62, 52}, {62, 57}, {57, 63}, {8, 63}, {2, 58}}, c.track);
     // Links: the top run moves forward (left) and the bottom run back as the tracks roll.
     for (int x = 9 - pose.treadPhase % 4; x < 57; x += 4) frame.set(x, 49, pal::steel1);
-    for (int x = 9 + pose.treadPhase % 4; x < 57; x += 4) frame.set(x, 62, pal::steel1);
+    for (int x = 9 + pose.treadPhase % 4; x < 57; x += 4) {
+        frame.set(x, 62, pal::steel1);
+        frame.set(x, 63, pal::nearBlack);
+    }
     const double wheelXs[] = {11, 19, 27, 35, 43, 51};
     for (double wx : wheelXs) {
-        paint.ellipse(wx, 57.5, 3.6, 3.6, c.hull);
+        paint.ellipse(wx, 57.5, 3.8, 3.8, c.hull, Finish::rounded);
         const double a = pose.wheelAngle;
-        line(frame, {wx + 2.4 * std::cos(a), 57.5 - 2.4 * std::sin(a)}, {wx - 2.4 * std::cos(a), 57.5 + 2.4 * std::sin(a)},
+        line(frame, {wx + 2.6 * std::cos(a), 57.5 - 2.6 * std::sin(a)}, {wx - 2.6 * std::cos(a), 57.5 + 2.6 * std::sin(a)},
              pal::steel0);
         frame.set(static_cast<int>(wx), 57, pal::steel3);
     }
-    paint.ellipse(5.5, 54, 3, 3, c.hull);
-    paint.ellipse(58.5, 54, 3.4, 3.4, c.hull);
-    frame.set(58, 53, pal::steel0);
+    paint.ellipse(6, 53, 3.2, 3.2, c.hull, Finish::rounded);
+    paint.ellipse(58.5, 53.5, 3.6, 3.6, c.hull, Finish::rounded);
+    for (int k = 0; k < 4; ++k) {
+        const double a = pose.wheelAngle + k * pi / 2;
+        frame.set(static_cast<int>(58.5 + 2.4 * std::cos(a)), static_cast<int>(53.5 - 2.4 * std::sin(a)), pal::steel0);
+    }
 }
 
 void drawHull(Image& frame, PartPainter& paint, const TankPose& pose, const Colours& c) {
     const double b = pose.bob;
-    paint.polygon({{3, 48 + b}, {9, 40 + b}, {52, 39 + b}, {60, 41 + b}, {62, 48 + b}}, c.hull);
-    paint.polygon({{4, 46 + b}, {60, 46 + b}, {61, 51 + b}, {5, 51 + b}}, c.skirt);
-    rivets(frame, 8, 58, static_cast<int>(48 + b), 6, pose.charred ? pal::nearBlack : pal::rust0);
-    // Headlight at the front, exhaust and a stowage box at the rear.
-    paint.rect(6, static_cast<int>(41 + b), 3, 2, pose.charred ? ramps::charred : ramps::khaki);
-    paint.rect(50, static_cast<int>(36 + b), 8, 4, c.skirt);
-    paint.bar({58, 38 + b}, {62, 37 + b}, 2, ramps::darkSteel);
+    const int top = static_cast<int>(37 + b);
+    // Stowage box and exhaust at the rear, behind the upper hull.
+    paint.rect(48, top - 4, 10, 5, c.skirt, Finish::rounded);
+    paint.bar({57, top + 1.5}, {62, top + 0.5}, 2, ramps::darkSteel);
+    paint.polygon({{2, 46 + b}, {10, 38 + b}, {53, 37 + b}, {60, 39 + b}, {62, 46 + b}}, c.hull, Finish::rounded);
+    // The sloped glacis catches the light; a bow gun and a headlight sit on it.
+    if (!pose.charred) paint.polygon({{4, 45 + b}, {10.5, 39 + b}, {14, 39 + b}, {8.5, 45 + b}}, {c.hull.light, c.hull.light, c.hull.light, pal::white}, Finish::bare);
+    paint.bar({9, 42 + b}, {3, 41 + b}, 2, ramps::darkSteel);
+    paint.rect(11, top + 2, 3, 2, pose.charred ? ramps::charred : ramps::khaki, Finish::bare);
+    frame.fillRect(18, top + 2, 8, 1, c.hull.outline);
+    // Skirt plates over the top run of the tracks, bolted and seamed.
+    paint.polygon({{4, 45 + b}, {61, 45 + b}, {62, 51 + b}, {3, 51 + b}}, c.skirt, Finish::rounded);
+    for (int x = 14; x < 60; x += 12) frame.fillRect(x, static_cast<int>(46 + b), 1, 4, c.skirt.outline);
+    rivets(frame, 7, 58, static_cast<int>(47 + b), 4, pose.charred ? pal::nearBlack : pal::rust3);
 }
 
 void drawBarrel(Image& frame, PartPainter& paint, const TankPose& pose, const Turntable& turret, const Colours& c) {
@@ -85,8 +99,8 @@ void drawBarrel(Image& frame, PartPainter& paint, const TankPose& pose, const Tu
     const PointF base = turret.at(trunnionX, trunnionY, 0);
     const PointF muzzle = turret.at(trunnionX - length * ce, trunnionY - length * se, 0);
     const PointF brake = turret.at(trunnionX - (length - 4) * ce, trunnionY - (length - 4) * se, 0);
-    paint.bar(base, muzzle, 3, c.hull);
-    paint.bar(brake, muzzle, 4, ramps::darkSteel);
+    paint.bar(base, muzzle, 4, c.hull, Finish::rounded);
+    paint.bar(brake, muzzle, 5, ramps::darkSteel, Finish::rounded);
     if (std::hypot(muzzle.x - base.x, muzzle.y - base.y) < 6) paint.ellipse(muzzle.x, muzzle.y, 2.5, 2.5, ramps::darkSteel);
     const double dx = muzzle.x - base.x, dy = muzzle.y - base.y, d = std::max(1.0, std::hypot(dx, dy));
     const PointF tip{muzzle.x + dx / d * 3, muzzle.y + dy / d * 3};
@@ -103,13 +117,18 @@ void drawBarrel(Image& frame, PartPainter& paint, const TankPose& pose, const Tu
 void drawTurret(Image& frame, PartPainter& paint, const TankPose& pose, const Colours& c) {
     Turntable turret{turretX, turretY + pose.bob, pose.turretYaw, 0};
     // The antenna at the rear sways with the hull.
-    const PointF root = turret.at(9, -5, 0);
+    const PointF root = turret.at(12, -6, 0);
     line(frame, root, {root.x + pose.antennaSway, root.y - 14}, pal::steel0);
-    turret.solid(paint, {{-12, 6}, {-10, -1}, {-5, -5}, {8, -5}, {12, -1}, {13, 6}}, 9, c.hull);
-    turret.solid(paint, {{2, -5}, {3, -8}, {8, -8}, {9, -5}}, 3, c.hull);
-    const PointF stripe = turret.at(2, 1, 9 * turret.nearSide());
-    if (!pose.charred) frame.fillRect(static_cast<int>(stripe.x) - 2, static_cast<int>(stripe.y), 5, 2, pal::khaki3);
-    turret.solid(paint, {{-7, -4}, {-2, -4}, {-2, 2}, {-7, 2}}, 3, ramps::darkSteel);
+    plot(frame, {root.x + pose.antennaSway, root.y - 14}, pal::red2);
+    turret.solid(paint, {{-14, 5}, {-12, -2}, {-7, -7}, {10, -7}, {15, -3}, {16, 5}}, 10, c.hull, Finish::rounded);
+    turret.solid(paint, {{1, -7}, {2, -10}, {8, -10}, {9, -7}}, 3, c.hull, Finish::rounded);
+    if (!pose.charred) {
+        // A unit marking on the side that faces us.
+        const PointF mark = turret.at(6, -1, 10 * turret.nearSide());
+        frame.fillRect(static_cast<int>(mark.x) - 1, static_cast<int>(mark.y), 3, 1, pal::khaki3);
+        frame.fillRect(static_cast<int>(mark.x), static_cast<int>(mark.y) - 1, 1, 3, pal::khaki3);
+    }
+    turret.solid(paint, {{-8, -4}, {-2, -5}, {-2, 2}, {-8, 2}}, 4, ramps::darkSteel, Finish::rounded);
     drawBarrel(frame, paint, pose, turret, c);
 }
 
@@ -151,31 +170,41 @@ TankPose salvoPose(const MordakSalvo& salvo, int frame) {
 
 void drawWreck(Image& frame, int index) {
     PartPainter paint(frame);
-    const double t = index / 22.0;
+    Rng rng(500 + index);
     TankPose pose;
     pose.charred = index >= 2;
     pose.turretOn = false;
     drawTank(frame, pose);
     // The turret is blown off, flies up and lands askew on the rear deck.
     const double flight = std::min(1.0, index / 9.0);
-    const double lift = index < 9 ? 22 * std::sin(pi * flight) : 0;
-    Turntable turret{turretX + 10 * flight, turretY + 2 * flight - lift, 0.6 * flight, 0.5 * flight};
+    const double lift = index < 9 ? 20 * std::sin(pi * flight) : 0;
+    Turntable turret{turretX + 12 * flight, turretY + 3 * flight - lift, 0.5 * flight, 0.45 * flight};
     const Ramp& turretRamp = pose.charred ? ramps::charred : ramps::steel;
-    turret.solid(paint, {{-12, 6}, {-10, -1}, {-5, -5}, {8, -5}, {12, -1}, {13, 6}}, 9, turretRamp);
-    paint.bar(turret.at(-3, -2, 0), turret.at(-3 - 20, -2 - 4 + 10 * flight, 0), 3, turretRamp);
-    // Fireball over the hull, then flames licking the wreck and smoke climbing away.
-    if (index < 10) {
-        const double r = 6 + 16 * std::sin(pi * std::min(1.0, index / 10.0) * 0.8);
-        puff(paint, 32, 40 - index, r, index < 6 ? fire : ramps::smoke, 11 + index);
-        if (index < 6) glow(frame, 32, 40 - index, r * 0.6, {pal::fire2, pal::fire3, pal::white, pal::white});
-    }
-    if (index >= 4) {
-        for (int k = 0; k < 3; ++k) {
-            const double age = std::fmod(t * 3 + k / 3.0, 1.0);
-            puff(paint, 30 + 6 * k - 8 * age, 34 - 30 * age, 3 + 5 * age, ramps::smoke, 40 + k + index);
+    turret.solid(paint, {{-14, 5}, {-12, -2}, {-7, -7}, {10, -7}, {15, -3}, {16, 5}}, 10, turretRamp, Finish::rounded);
+    paint.bar(turret.at(-3, -2, 0), turret.at(-3 - 22, -2 - 4 + 12 * flight, 0), 4, turretRamp, Finish::rounded);
+    // The blast: a white flash swelling into a fireball that rolls up into smoke, with debris thrown out.
+    if (index < 12) {
+        const double t = index / 11.0;
+        const double r = 9 + 14 * std::sqrt(t);
+        fireball(frame, 30, 40 - 8 * t, std::min(r, 24.0), 1.0 - 0.85 * t, 11 + static_cast<uint64_t>(index));
+        if (index < 8) {
+            for (int k = 0; k < 8; ++k) {
+                const double a = rng.range(0.0, 2 * pi), d = 6 + index * 3.5 + rng.range(0.0, 4.0);
+                const PointF p{30 + d * std::cos(a), 40 - d * std::abs(std::sin(a))};
+                frame.fillRect(static_cast<int>(p.x), static_cast<int>(p.y), 2, 2, k % 2 ? pal::nearBlack : pal::fire2);
+            }
         }
-        const double flicker = index % 3;
-        paint.polygon({{22, 40}, {25, 31 - flicker}, {28, 36}, {31, 29 + flicker}, {35, 37}, {38, 33 - flicker}, {41, 40}}, fire);
+    }
+    // Then the wreck burns: flames licking from the hull, smoke climbing away.
+    if (index >= 6) {
+        for (int k = 0; k < 5; ++k) {
+            const double age = std::fmod((index - 6) / 10.0 + k / 5.0, 1.0);
+            fireball(frame, 28 + 4 * k * age + 3 * k - 6, 33 - 30 * age, 4 + 7 * age, 0.32 - 0.3 * age, 40 + k * 7 + index);
+        }
+        for (int k = 0; k < 4; ++k) {
+            const double flicker = ((index * 7 + k * 3) % 5) - 2;
+            flameTongue(paint, 18 + 9 * k, 40 - (k % 2), 6 + 2 * (k % 2), 8 + 2 * flicker + 3 * (k % 2), flicker * 0.7);
+        }
     }
 }
 
