@@ -127,7 +127,14 @@ Image menuBackground() {
     image.fillRect(0, 191, width, 1, pal::steel1);
     image.fillRect(0, 192, width, 1, pal::steel0);
     panels::recess(image, 5, 195, 56, 27, pal::navy0, pal::nearBlack, pal::steel1);
-    for (int k = 0; k < 4; ++k) image.fillCircle(7 + 13 * k + 6.5, 213.5, 4.5, pal::navy1);
+    // Empty places for the four medals, each where the menu puts it once earned.
+    for (int k = 0; k < 4; ++k) {
+        const int x = 7 + 13 * k;
+        image.fillRect(x + 3, 198, 7, 8, pal::navy1);
+        image.fillRect(x + 5, 206, 3, 2, pal::navy1);
+        image.fillCircle(x + 6.5, 213.5, 4.5, pal::navy1);
+        image.fillCircle(x + 6.5, 213.5, 2.5, pal::navy0);
+    }
     return image;
 }
 
