@@ -85,6 +85,7 @@ void generate(const Output& out) {
         row(shot.entry, [&](int i, int) {
             Pose p = aimed(shot.muzzle, shot.aim, shot.lean);
             const int since = i - shot.flashFrame;
+            p.afterShot = since;
             if (since == 0 || since == 1) {
                 p.flash = since == 0 ? 3 : 1;
                 p.grip.x -= 1.5 * std::cos(shot.aim * 3.14159265 / 180);

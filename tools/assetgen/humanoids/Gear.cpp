@@ -45,12 +45,17 @@ GearShape makeGrenade() {
             {0.0, 0.0}};
 }
 
+// The soldiers' grenade: a wooden handle with the charge at its end.
+GearShape makeStickGrenade() {
+    return {{box(-1.5, -0.6, 4.5, 0.8, ramps::rust), box(4.5, -1.8, 8.0, 2.0, ramps::olive)}, {0.0, 0.0}, {0.0, 0.0}};
+}
+
 const GearShape none{{}, {0, 0}, {0, 0}};
 }  // namespace
 
 const GearShape& gearShape(Held held) {
     static const GearShape pistol = makePistol(), heavy = makeHeavyGun(), launcher = makeLauncher(), bazooka = makeBazooka(),
-                           knife = makeKnife(), grenade = makeGrenade();
+                           knife = makeKnife(), grenade = makeGrenade(), stickGrenade = makeStickGrenade();
     switch (held) {
     case Held::pistol: return pistol;
     case Held::heavyGun: return heavy;
@@ -58,6 +63,7 @@ const GearShape& gearShape(Held held) {
     case Held::bazooka: return bazooka;
     case Held::knife: return knife;
     case Held::grenade: return grenade;
+    case Held::stickGrenade: return stickGrenade;
     case Held::none: break;
     }
     return none;

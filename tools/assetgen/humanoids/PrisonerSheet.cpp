@@ -66,12 +66,17 @@ void generate(const Output& out) {
             p.frontArm = {70 + 3.0 * (i - 5), 25, 0};
             p.lean = 8;
             p.headTilt = -5;
-        } else {  // a salute
+        } else if (i < 20) {  // a salute
             const double settle = std::min(1.0, (i - 11) / 3.0);
             p.frontArm = {40 + 110 * settle, 40 + 105 * settle, 0};
             p.lean = -2;
             p.headTilt = 5;
             p.frontLeg.swing = 3, p.backLeg.swing = -3;
+        } else {  // waving goodbye
+            const double wave = std::sin((i - 20) * 1.6);
+            p.frontArm = {165, 25 + 25 * wave, 0};
+            p.headTilt = 12;
+            p.lean = -4;
         }
         return planted(p);
     });

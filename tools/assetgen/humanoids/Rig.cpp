@@ -1,6 +1,7 @@
 #include "humanoids/Rig.h"
 
 #include "humanoids/Gear.h"
+#include "humanoids/Ramps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,6 +188,12 @@ public:
         p.a = p.b = toCell(c), p.r0 = p.r1 = 0.5, p.flat = true, p.flatColour = colour;
         parts.push_back(p);
     }
+    void puff(PointF c, double r, Rgba colour) {
+        Part p;
+        p.kind = Part::ellipse;
+        p.a = p.b = toCell(c), p.r0 = p.r1 = r, p.flat = true, p.flatColour = colour;
+        flashes.push_back(p);
+    }
     void flash(std::vector<PointF> rigPoints, Rgba colour) {
         Part p;
         p.kind = Part::polygon;
@@ -294,7 +301,10 @@ void addHead(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& 
         f.limb(layerUpper, at(-4.6, 2.2), at(-8.4, -1.6 - pose.bandFlutter), 1.0, 0.7, look.band, false);
         f.shape(layerUpper, {at(-5.2, 1.4), at(4.8, 1.8), at(4.7, 3.3), at(-5.2, 3.2)}, look.band);
     }
-    if (pose.eyesShut)
+    if (look.goggles) {
+        f.shape(layerUpper, {at(1.2, -0.6), at(4.9, -0.6), at(4.9, 1.6), at(1.2, 1.6)}, ramps::sea);
+        f.dot(layerUpper, at(3.8, 1.0), pal::white);
+    } else if (pose.eyesShut)
         f.dot(layerUpper, at(2.9, 0.5), look.skin.c[0]);
     else
         f.dot(layerUpper, at(2.9, 0.5), pal::nearBlack);
@@ -306,7 +316,29 @@ void addGear(FigureBuilder& f, Held held, PointF grip, double angle) {
         f.shape(layerUpper, std::move(pts), *piece.ramp);
     }
 }
+// A spent case spinning off the guns; a smoke puff out of the back of the tubes.
+void addAfterShot(FigureBuilder& f, const Pose& pose) {
+    const int k = pose.afterShot;
+    if (k <= 0 || k > 4) return;
+    if (pose.held == Held::pistol || pose.held == Held::heavyGun) {
+        const PointF port = gearPoint(pose.grip, pose.aim, {2.5, 2.5});
+        f.puff({port.x - 1.6 * k, port.y + 2.8 * k - 0.7 * k * k}, 0.6, k % 2 ? pal::fire3 : pal::sand2);
+    } else if (pose.held == Held::launcher || pose.held == Held::bazooka) {
+        const PointF back = gearPoint(pose.grip, pose.aim, {pose.held == Held::launcher ? -12.0 : -16.0, 2.0});
+        const double a = pose.aim * degrees;
+        const PointF out{-std::cos(a), -std::sin(a)};
+        f.puff({back.x + out.x * 2.5 * k, back.y + out.y * 2.5 * k + 0.8 * k}, 1.2 + 0.9 * k, k < 3 ? pal::smoke2 : pal::smoke1);
+        if (k < 3) f.puff({back.x + out.x * 1.5 * k, back.y + out.y * 1.5 * k}, 0.8 + 0.5 * k, pal::steel3);
+    }
+}
 }  // namespace
+
+Look scorched(Look look) {
+    for (Ramp* r : {&look.skin, &look.shirt, &look.sleeve, &look.pants, &look.boots, &look.hair, &look.cap, &look.belt, &look.gear,
+                    &look.band})
+        *r = {{pal::nearBlack, pal::nearBlack, r->c[0], r->c[1]}};
+    return look;
+}
 
 Pose mix(const Pose& a, const Pose& b, double t) {
     Pose p = t < 0.5 ? a : b;
@@ -354,10 +386,11 @@ void drawFigure(Image& sheet, const Placement& at, const Pose& pose, const Look&
                                          : std::atan2(s.frontArm.hand.y - s.frontArm.elbow.y, s.frontArm.hand.x - s.frontArm.elbow.x) / degrees;
         const PointF grip = pose.aiming ? pose.grip : s.frontArm.hand;
         addGear(f, pose.held, grip, angle);
-        if (heldInFront && pose.held == Held::grenade) f.blob(layerUpper, s.frontArm.hand, 1.4, 1.4, look.skin);
+        if (heldInFront && pose.held == Held::stickGrenade) f.blob(layerUpper, s.frontArm.hand, 1.4, 1.4, look.skin);
     }
     if (pose.grenadeInBackHand) addGear(f, Held::grenade, s.backArm.hand, 0);
     addArm(f, frontShoulder, s.frontArm, look, false);
+    addAfterShot(f, pose);
     if (pose.flash > 0 && pose.held != Held::none) {
         const PointF m = muzzlePoint(pose);
         const double a = pose.aim * degrees, r = 2.0 + pose.flash * 1.6;

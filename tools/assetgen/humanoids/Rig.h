@@ -13,7 +13,7 @@ struct Limb {
     double swing = 0, bend = 0, foot = 0;
 };
 
-enum class Held { none, pistol, heavyGun, launcher, bazooka, knife, grenade };
+enum class Held { none, pistol, heavyGun, launcher, bazooka, knife, grenade, stickGrenade };
 
 struct Pose {
     PointF hip{0, 18};
@@ -27,6 +27,7 @@ struct Pose {
     PointF grip{0, 0};
     double aim = 0;
     int flash = 0;          // muzzle flash size, 0 for none
+    int afterShot = 0;      // frames since the shot: a spent case flies off, a tube breathes smoke; 0 for none
     bool eyesShut = false;  // the dead and the dying
     double bandFlutter = 0; // the headband tails' sway
     bool backHandFree = false;  // a one-handed aim: the back arm keeps its own angles
@@ -34,6 +35,8 @@ struct Pose {
 };
 
 Pose mix(const Pose& a, const Pose& b, double t);
+
+
 
 // The same pose moved up or down (held item included) until the lower boot stands on the ground line.
 Pose planted(Pose pose);
@@ -51,7 +54,11 @@ struct Look {
     Ramp band;
     bool backpack = false;
     double sleeveLength = 0.5;  // how far down the forearm the sleeve reaches, 0 for rolled-up sleeves
+    bool goggles = false;
 };
+
+// The same character blackened by fire or a blast: every ramp two shades darker.
+Look scorched(Look look);
 
 enum Layer : unsigned { layerLegs = 1, layerUpper = 2, layerWhole = 3 };
 

@@ -14,7 +14,7 @@ constexpr Placement feet{0, 0, 0, 0, rocketDiverFrameWidth / 2, rocketDiverFrame
 
 // A black wetsuit with steel-blue goggles and olive fins.
 const Look diver{ramps::skin, ramps::gunmetal, ramps::gunmetal, ramps::gunmetal, ramps::olive, ramps::gunmetal, ramps::gunmetal,
-                 ramps::olive, ramps::sea, true, false, ramps::red, false, 1.0};
+                 ramps::olive, ramps::sea, true, false, ramps::red, false, 1.0, true};
 
 // The rocket leaves 29 above the feet, from the middle of the figure.
 constexpr PointF rocketMouth{20, 29};
@@ -95,6 +95,7 @@ void generate(const Output& out) {
     row(rocketDiverEntry::firing, [](int i, int) {
         Pose p = aimingPose(1);
         p.flash = i == 0 ? 3 : i == 1 ? 1 : 0;
+        p.afterShot = i;
         p.grip.x -= i == 0 ? 2 : i == 1 ? 1 : 0;
         return p;
     });

@@ -41,14 +41,16 @@ Pose throwFrame(double t, bool release) {
     p.frontArm = {keyed({20, -30, -70, -110, -150, -170, -175, -170, -160, 60}, t), keyed({30, 40, 60, 80, 100, 110, 110, 110, 100, 20}, t), 0};
     p.backArm = {keyed({20, 40, 60, 75, 85, 90, 90, 90, 80, 30}, t), 30, 0};
     p.lean = keyed({0, -4, -8, -10, -12, -12, -12, -10, -6, 10}, t);
-    p.held = release ? Held::none : Held::grenade;
+    p.held = release ? Held::none : Held::stickGrenade;
     return p;
 }
 
 void drawSoldier(Image& sheet, const Look& look) {
-    auto row = [&](int entry, auto poseAt) {
-        drawStrip(sheet, soldierAnimations[entry], soldierFrameWidth, soldierFrameHeight, feet, look, layerWhole, poseAt);
+    const Look burnt = scorched(look);
+    auto rowIn = [&](const Look& l, int entry, auto poseAt) {
+        drawStrip(sheet, soldierAnimations[entry], soldierFrameWidth, soldierFrameHeight, feet, l, layerWhole, poseAt);
     };
+    auto row = [&](int entry, auto poseAt) { rowIn(look, entry, poseAt); };
     using namespace soldierEntry;
     row(idle, [](int i, int n) {
         Pose p = relaxedStand();
@@ -86,7 +88,7 @@ void drawSoldier(Image& sheet, const Look& look) {
     });
     row(deathShotFirst, [](int i, int n) { return fallBackwards(progress(i, n)); });
     row(deathShotSecond, [](int i, int n) { return crumpleForwards(progress(i, n)); });
-    row(deathBlast, [](int i, int n) { return blownAway(progress(i, n)); });
+    rowIn(burnt, deathBlast, [](int i, int n) { return blownAway(progress(i, n)); });
     row(startled, [](int i, int n) {
         const double t = cycle(i, n);
         Pose p = relaxedStand();
