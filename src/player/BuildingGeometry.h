@@ -40,8 +40,8 @@ constexpr PictureRect damageStageSource(int pictureWidth, int pictureHeight, int
     return {stage * pictureWidth, 0, pictureWidth, pictureHeight};
 }
 
+// House1 stands at the position its level gives it; the barrier and the trigger are fixed in the world.
 namespace house1 {
-constexpr WorldPoint level1Position{2877, 55};
 // Offsets from the house's position.
 constexpr WorldRect bodyBox{0, 0, 40, 200};
 constexpr WorldRect secondBodyBox{-90, -55, 130, 56};
@@ -50,42 +50,30 @@ constexpr WorldRect frontPicture{-90, -30, 116, 106};
 constexpr WorldRect lowerBlock{-77, -55, 130, 56};
 constexpr WorldRect ledge{-59, 47, 100, 8};
 constexpr WorldRect halfHousePicture{-24, -25, 99, 171};
-// Fixed in the world: the barrier outlives the house and is handed to the ruin.
+// The barrier outlives the house and is handed to its ruin.
 constexpr WorldRect barrier{2880, 10, 100, 160};
 constexpr WorldRect cameraTrigger{2690, 0, 20, 300};
 }  // namespace house1
 
-// The rubble left when the helicopter parked on the ruin is beaten.
-namespace houseRubble {
-constexpr WorldRect picture{2890, 24, 96, 81};
-constexpr WorldRect platform{2953, 57, 28, 8};
-constexpr WorldRect solid{2900, 86, 50, 9};
-}  // namespace houseRubble
-
+// House2's back picture is at its position; everything else is fixed in the world.
 namespace house2 {
-constexpr WorldPoint level1Position{2952, 32};
-// The house's own transform and picture are at its position; everything else is fixed in the world.
-constexpr WorldRect transform{0, 0, 232, 193};
+constexpr int pictureWidth = 232, pictureHeight = 193;
 constexpr WorldRect bodyBoxes[] = {{3098, 61, 40, 48}, {3065, 0, 110, 60}, {3150, 129, 33, 60}};
 constexpr WorldRect frontPicture{3114, 1, 70, 223};
 constexpr WorldRect fencePicture{2985, 116, 135, 34};
-constexpr WorldRect barrelPicture{3098, 61, 40, 48};
-constexpr WorldRect upperFloor{2998, 121, 200, 8};
-constexpr WorldRect groundBlock{3074, 0, 110, 60};
-constexpr WorldRect tallBlock{3109, 0, 75, 120};
-constexpr WorldRect upperFloorLeftEnd{2968, 121, 30, 8};
+constexpr WorldRect barrelPicture = bodyBoxes[0];
 struct BlockingBox {
     WorldRect box;
     bool platform;
 };
 constexpr BlockingBox staticBoxes[] = {
-    {upperFloor, true}, {groundBlock, false}, {tallBlock, false}, {upperFloorLeftEnd, true}};
+    {{2998, 121, 200, 8}, true}, {{3074, 0, 110, 60}, false}, {{3109, 0, 75, 120}, false}, {{2968, 121, 30, 8}, true}};
 constexpr WorldRect rubblePicture{3112, 0, 142, 225};
 constexpr WorldRect cameraTrigger{2980, 0, 20, 300};
 }  // namespace house2
 
 namespace blockade {
-// Offsets from the blockade's position (the level places it).
+// Offsets from the blockade's position.
 constexpr WorldRect picture{0, 0, 83, 127};
 constexpr WorldRect bodyBox{20, 0, 56, 107};
 constexpr WorldRect roadBlock{30, 0, 75, 107};

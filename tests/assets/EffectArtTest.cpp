@@ -1,4 +1,7 @@
 #include "enemies/ExplosionAnimationTables.h"
+#include "levels/Level1Geometry.h"
+#include "levels/Level2Geometry.h"
+#include "player/BuildingGeometry.h"
 #include "player/PickupAnimationTables.h"
 #include "player/RespawnEffectTables.h"
 #include "player/WeaponAnimationTables.h"
@@ -6,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,8 @@ std::vector<Strip> strips() {
         {"spawn.bmp", respawnEffectWidth, respawnEffectHeight, respawnEffectBeam, true},
         {"weaponBox.bmp", weaponBoxFrameWidth, weaponBoxFrameHeight, weaponBoxIntact},
         {"weaponBox.bmp", weaponBoxFrameWidth, weaponBoxFrameHeight, weaponBoxBreaking},
+        {"outhouse.bmp", outhouse::frameWidth, outhouse::frameHeight,
+         {0, outhouse::destructionFrameTime, outhouse::destructionFrameCount, false, false, 0}},
     };
     for (int i = FLAME_BURST_OUT; i < FLAME_GONE; ++i) {
         all.push_back({"flameshotFlame.bmp", flameFrameWidth, flameFrameHeight, flameAnimations[i]});
@@ -71,8 +77,62 @@ std::vector<Picture> pickups() {
     };
 }
 
+// A picture in the world, cut from its sheet at `source`, with the boxes an actor stands on.
+struct Building {
+    std::string file;
+    SDL_Rect source;
+    WorldRect world;
+    std::vector<WorldRect> floors;  // solid boxes and platforms
+    std::vector<WorldRect> walls;   // solid boxes too tall to climb, which must look like walls
+};
+
+WorldPoint at(Placement p) { return {static_cast<int>(p.x), static_cast<int>(p.y)}; }
+
+SDL_Rect stageSource(int width, int height, int stage) {
+    const PictureRect r = damageStageSource(width, height, stage);
+    return {r.x, r.y, r.w, r.h};
+}
+
+std::vector<Building> buildings() {
+    const WorldPoint house1At = at(level1::house1), house2At = at(level1::house2);
+    const std::vector<WorldRect> house1Floors{placedAt(house1::lowerBlock, house1At), placedAt(house1::ledge, house1At)};
+    const std::vector<WorldRect> house1Walls{house1::barrier};
+    std::vector<WorldRect> house2Floors;
+    for (const house2::BlockingBox& b : house2::staticBoxes) house2Floors.push_back(b.box);
+    const WorldRect house2Back{house2At.x, house2At.y, house2::pictureWidth, house2::pictureHeight};
+    const StaticBox balconyBox = level2::balconyPlatform(Placement{0, 0});
+    const WorldRect balconyPlatform{static_cast<int>(balconyBox.left()), static_cast<int>(balconyBox.bottom()),
+                                    static_cast<int>(balconyBox.width), static_cast<int>(balconyBox.height)};
+
+    std::vector<Building> all;
+    for (int stage = 0; stage < damageStageCount; ++stage) {
+        const WorldRect back = placedAt(house1::backPicture, house1At);
+        all.push_back({"house1.bmp", stageSource(back.w, back.h, stage), back, house1Floors, house1Walls});
+        all.push_back({"house2.bmp", stageSource(house2Back.w, house2Back.h, stage), house2Back, house2Floors, {}});
+        for (Placement p : level2::blockades) {
+            const WorldRect picture = placedAt(blockade::picture, at(p));
+            all.push_back({"blockade.bmp", stageSource(picture.w, picture.h, stage), picture,
+                           {placedAt(blockade::roadBlock, at(p))}, {placedAt(blockade::roadBlock, at(p))}});
+        }
+    }
+    const WorldRect front1 = placedAt(house1::frontPicture, house1At), half = placedAt(house1::halfHousePicture, house1At);
+    all.push_back({"house1front.bmp", {0, 0, front1.w, front1.h}, front1, house1Floors, house1Walls});
+    all.push_back({"houseHalf.bmp", {0, 0, half.w, half.h}, half, {}, house1Walls});
+    const WorldRect front2 = house2::frontPicture, fence = house2::fencePicture, barrel = house2::barrelPicture;
+    const WorldRect rubble = house2::rubblePicture;
+    all.push_back({"house2front.bmp", {0, 0, front2.w, front2.h}, front2, house2Floors, {}});
+    all.push_back({"house2fence.bmp", {0, 0, fence.w, fence.h}, fence, house2Floors, {}});
+    all.push_back({"dangerBarrel.bmp", {0, 0, barrel.w, barrel.h}, barrel, {}, {}});
+    all.push_back({"house2dest.bmp", {0, 0, rubble.w, rubble.h}, rubble, {}, {}});
+    all.push_back({"balcony.bmp", {0, 0, static_cast<int>(level2::balconyWidth), static_cast<int>(level2::balconyHeight)},
+                   {0, 0, static_cast<int>(level2::balconyWidth), static_cast<int>(level2::balconyHeight)},
+                   {balconyPlatform}, {}});
+    return all;
+}
+
 std::vector<Picture> pictures() {
     std::vector<Picture> all = pickups();
+    for (const Building& b : buildings()) all.push_back({b.file, b.source.x + b.source.w, b.source.y + b.source.h});
     all.insert(all.end(), {
         // Drawn whole at any size: the file only has to hold a picture.
         {"puddle.bmp", 1, 1},
@@ -223,6 +283,75 @@ TEST(EffectArtTest, TheIntactWeaponBoxFillsItsBodyBoxAndNothingElse) {
     const int frameInk = inkInCell(s.get(), {0, 0, weaponBoxFrameWidth, weaponBoxFrameHeight});
     EXPECT_EQ(inkInCell(s.get(), body), frameInk);
     EXPECT_GE(frameInk, body.w * body.h * 9 / 10);
+}
+
+int luminance(Uint32 argb) { return 3 * (argb >> 16 & 0xFF) + 6 * (argb >> 8 & 0xFF) + (argb & 0xFF); }
+
+// Every stage of every building shows something; where a box gives an actor something to stand on, the
+// picture shows a floor's lit top edge exactly on the box's top row: brighter than the face two rows down
+// (columns where another box sits right on top are hidden floors and are skipped); and a box that blocks
+// the way is drawn as something solid.
+TEST(EffectArtTest, BuildingsShowTheirFloorsAndWallsWhereTheBoxesAreInEveryStage) {
+    for (const Building& b : buildings()) {
+        SCOPED_TRACE(b.file + " at x " + std::to_string(b.source.x));
+        const SurfacePtr s = loadTexturePixels(b.file);
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(rectInside(s.get(), b.source));
+        EXPECT_GT(inkInCell(s.get(), b.source), b.source.w * b.source.h / 20);
+        for (const WorldRect& floor : b.floors) {
+            const PictureRect r = inPicture(floor, b.world);
+            if (r.empty() || r.y + 2 >= b.source.h || r.y == 0) continue;  // not in this picture, or its top is not
+            const int topY = floor.y + floor.h;
+            int exposed = 0, lit = 0;
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                const int worldX = b.world.x + x;
+                const bool covered = std::any_of(b.floors.begin(), b.floors.end(), [&](const WorldRect& o) {
+                    return worldX >= o.x && worldX < o.x + o.w && topY >= o.y && topY < o.y + o.h;
+                });
+                if (covered) continue;
+                ++exposed;
+                const int sx = b.source.x + x, sy = b.source.y + r.y;
+                lit += alphaAt(s.get(), sx, sy) > 0 &&
+                       luminance(pixelAt(s.get(), sx, sy)) > luminance(pixelAt(s.get(), sx, sy + 2));
+            }
+            EXPECT_GE(lit * 100, exposed * 85) << "floor at world (" << floor.x << ", " << floor.y << ")";
+        }
+        for (const WorldRect& wall : b.walls) {
+            const PictureRect r = inPicture(wall, b.world);
+            ASSERT_FALSE(r.empty());
+            const SDL_Rect cell{b.source.x + r.x, b.source.y + r.y, r.w, r.h};
+            EXPECT_GE(inkInCell(s.get(), cell) * 10, r.w * r.h * 7) << "wall at world (" << wall.x << ", " << wall.y << ")";
+        }
+    }
+}
+
+// Pictures drawn over the actors must leave them visible where they walk and stand.
+TEST(EffectArtTest, ForegroundPicturesLeaveTheActorsVisible) {
+    const WorldPoint house1At = at(level1::house1);
+    const WorldRect front1 = placedAt(house1::frontPicture, house1At);
+    const WorldRect ledge = placedAt(house1::ledge, house1At), lower = placedAt(house1::lowerBlock, house1At);
+    const WorldRect tower = placedAt(house1::bodyBox, house1At);
+    const WorldRect groundFloor{ledge.x + 8, lower.y + lower.h, tower.x - ledge.x - 8, ledge.y - lower.y - lower.h};
+    const WorldRect upperFloor{ledge.x, ledge.y + ledge.h + 10, tower.x - ledge.x, 30};
+    const WorldRect rubble = house2::rubblePicture;
+    const int street = static_cast<int>(level1::groundBoxes[3].top());
+    const WorldRect streetBand{rubble.x, street + 4, rubble.w, 80};
+    struct Case {
+        std::string file;
+        WorldRect picture, band;
+    };
+    const Case cases[] = {
+        {"house1front.bmp", front1, groundFloor},
+        {"house1front.bmp", front1, upperFloor},
+        {"house2dest.bmp", rubble, streetBand},
+    };
+    for (const Case& c : cases) {
+        const SurfacePtr s = loadTexturePixels(c.file);
+        ASSERT_NE(s, nullptr) << c.file;
+        const PictureRect r = inPicture(c.band, c.picture);
+        ASSERT_FALSE(r.empty()) << c.file;
+        EXPECT_LE(inkInCell(s.get(), {r.x, r.y, r.w, r.h}) * 4, r.w * r.h) << c.file << " row " << r.y;
+    }
 }
 
 }  // namespace

@@ -39,3 +39,20 @@ void shadedPart(Image& picture, const Ramp& ramp, Draw draw) {
 
 // Stamps a stencil whose top-left corner is (x, y); each '#' becomes a `scaleX` x 1 block.
 void stencil(Image& picture, std::initializer_list<std::string_view> rows, int x, int y, Rgba c, int scaleX = 1);
+
+// A plank or board at any angle around its centre, its edges lit from the upper left.
+void drawPlank(Image& picture, double cx, double cy, double hx, double hy, double angle, const Ramp& ramp);
+
+// A piece thrown out when a prop breaks: it flies up and out, spinning, and lies flat where it lands.
+struct Debris {
+    double x, y;    // centre at the break, pixels
+    double vx, vy;  // pixels per second, vy upward
+    double hx, hy;  // half sizes
+    double spin;    // radians per second
+};
+struct DebrisPose {
+    double x, y, angle;
+};
+// Where the piece is `t` seconds after the break, kept between the columns `left` and `right` and above
+// the row `floor` (pixels; gravity in pixels per second squared).
+DebrisPose poseAt(const Debris& piece, double t, double gravity, double floor, double left, double right);

@@ -4,7 +4,6 @@
 #include "player/PickupAnimationTables.h"
 #include "props/PropKit.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -37,35 +36,10 @@ void drawCrate(Image& sheet, int x0) {
             crateTop + 9, pal::rust1);
 }
 
-// A piece of the crate thrown out when it breaks.
-struct Piece {
-    double x, y;    // centre at the break, frame pixels
-    double vx, vy;  // pixels per second, vy upward
-    double hx, hy;  // half sizes
-    double spin;    // radians per second
-};
-
-void drawPlank(Image& sheet, double cx, double cy, double hx, double hy, double angle, const Ramp& ramp) {
-    const double c = std::cos(angle), s = std::sin(angle);
-    const int reach = static_cast<int>(std::ceil(std::hypot(hx, hy))) + 1;
-    for (int y = static_cast<int>(cy) - reach; y <= static_cast<int>(cy) + reach; ++y)
-        for (int x = static_cast<int>(cx) - reach; x <= static_cast<int>(cx) + reach; ++x) {
-            const double wx = x + 0.5 - cx, wy = y + 0.5 - cy;
-            const double u = c * wx + s * wy, v = -s * wx + c * wy;
-            if (std::abs(u) > hx || std::abs(v) > hy) continue;
-            // The nearest edge's outward normal, back in sheet space, against light from the upper left.
-            const bool alongU = hx - std::abs(u) < hy - std::abs(v);
-            const double nu = alongU ? (u < 0 ? -1 : 1) : 0, nv = alongU ? 0 : (v < 0 ? -1 : 1);
-            const double light = -((c * nu - s * nv) + (s * nu + c * nv));
-            const bool edge = std::min(hx - std::abs(u), hy - std::abs(v)) < 1;
-            sheet.set(x, y, !edge ? ramp.mid : light > 0.3 ? ramp.light : light < -0.3 ? ramp.dark : ramp.mid);
-        }
-}
-
-std::vector<Piece> pieces() {
+std::vector<Debris> pieces() {
     Rng rng(77);
     const double mid = crateW / 2.0, floor = frameH - 1.0;
-    std::vector<Piece> all{
+    std::vector<Debris> all{
         {mid, crateTop + 2.0, rng.range(-10.0, 10.0), 160.0, crateW / 2.0 - 2, 1.5, rng.range(7.0, 9.0)},  // the lid
         {3, floor - crateH / 2.0, -40, 120, 1.5, crateH / 2.0 - 3, -4},
         {crateW - 3.0, floor - crateH / 2.0, 45, 130, 1.5, crateH / 2.0 - 3, 5},
@@ -76,21 +50,12 @@ std::vector<Piece> pieces() {
     return all;
 }
 
-void drawBreak(Image& sheet, int frame, const std::vector<Piece>& all) {
+void drawBreak(Image& sheet, int frame, const std::vector<Debris>& all) {
     const int x0 = frame * frameW;
     const double t = frame * frameSeconds;
-    for (const Piece& p : all) {
-        // Flight until the piece lands, then it lies flat where it fell.
-        const double ground = frameH - 1 - std::min(p.hx, p.hy);
-        double y = p.y - p.vy * t + 0.5 * gravity * t * t;
-        double angle = p.spin * t;
-        if (y > ground && t > p.vy / gravity) {
-            y = ground;
-            angle = p.hx > p.hy ? 0 : std::acos(-1.0) / 2;
-        }
-        const double lean = std::max(p.hx, p.hy);
-        const double x = std::clamp(p.x + p.vx * t, lean + 1, frameW - lean - 2);
-        drawPlank(sheet, x0 + x, y, p.hx, p.hy, angle, ramps::sand);
+    for (const Debris& p : all) {
+        const DebrisPose pose = poseAt(p, t, gravity, frameH - 1, 1, frameW - 2);
+        drawPlank(sheet, x0 + pose.x, pose.y, p.hx, p.hy, pose.angle, ramps::sand);
     }
     // Dust thrown up by the break, settling.
     const Puff dust[] = {
@@ -109,7 +74,7 @@ const GroupRegistration weaponBox("props.weaponBox", [](const Output& out) {
     Image sheet(frameW * weaponBoxBreaking.frameCount, weaponBoxBreaking.stripOffset + frameH);
     drawCrate(sheet, 0);
     sheet.outline(0, 0, frameW, frameH, pal::nearBlack);
-    const std::vector<Piece> all = pieces();
+    const std::vector<Debris> all = pieces();
     for (int i = 1; i < weaponBoxBreaking.frameCount; ++i) drawBreak(sheet, i, all);
     out.texture("weaponBox.bmp", sheet);
 });

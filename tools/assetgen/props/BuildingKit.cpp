@@ -1,0 +1,137 @@
+#include "props/BuildingKit.h"
+
+#include "effects/EffectKit.h"
+#include "kit/Rng.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool kept(std::span<const PictureRect> keep, int x, int y) {
+    for (const PictureRect& r : keep)
+        if (x >= r.x && x < right(r) && y >= r.y && y < bottom(r)) return true;
+    return false;
+}
+
+}  // namespace
+
+void plaster(Image& img, PictureRect r, const Ramp& ramp, uint64_t seed) {
+    for (int y = r.y; y < bottom(r); ++y)
+        for (int x = r.x; x < right(r); ++x) {
+            const double n = valueNoise(x, y, 9, seed) * 0.8 + valueNoise(x, y, 3, seed + 1) * 0.2 + (bayer(x, y) - 0.5) * 0.12;
+            img.set(x, y, n < 0.2 ? ramp.dark : n > 0.78 ? ramp.light : ramp.mid);
+        }
+}
+
+Rgba brickAt(int x, int y) {
+    const int course = y / 4, shift = (course % 2) * 4;
+    if (y % 4 == 3 || (x + shift) % 8 == 7) return pal::rust0;
+    return ((x + shift) / 8 + course) % 3 == 0 ? pal::rust2 : pal::rust1;
+}
+
+void bricks(Image& img, PictureRect r) {
+    for (int y = r.y; y < bottom(r); ++y)
+        for (int x = r.x; x < right(r); ++x) img.set(x, y, brickAt(x, y));
+}
+
+void window(Image& img, PictureRect r, bool shutters) {
+    if (shutters) {
+        const int w = r.w / 2;
+        for (int x : {r.x - w - 1, right(r) + 1}) {
+            img.fillRect(x, r.y, w, r.h, pal::olive1);
+            for (int y = r.y + 1; y < bottom(r) - 1; y += 2) img.fillRect(x + 1, y, w - 2, 1, pal::olive0);
+            img.fillRect(x, r.y, 1, r.h, pal::olive2);
+        }
+    }
+    img.fillRect(r.x - 1, r.y - 1, r.w + 2, r.h + 2, pal::sand0);
+    img.fillRect(r.x, r.y, r.w, r.h, pal::navy0);
+    img.fillRect(r.x, r.y, r.w, 2, pal::nearBlack);
+    // Cross bars and a glint on the upper-left pane.
+    img.fillRect(r.x + r.w / 2, r.y, 1, r.h, pal::sand1);
+    img.fillRect(r.x, r.y + r.h / 2, r.w, 1, pal::sand1);
+    img.line(r.x + 1, r.y + 4, r.x + 4, r.y + 1, pal::navy2);
+    img.fillRect(r.x - 2, bottom(r) + 1, r.w + 4, 2, pal::steel2);
+    img.fillRect(r.x - 2, bottom(r) + 1, r.w + 4, 1, pal::steel3);
+}
+
+void opening(Image& img, PictureRect r) {
+    img.fillRect(r.x - 2, r.y - 3, r.w + 4, r.h + 3, pal::sand0);
+    img.fillRect(r.x, r.y, r.w, r.h, pal::nearBlack);
+    img.ditherRect(r.x, r.y + r.h / 2, r.w, r.h - r.h / 2, pal::nearBlack, pal::navy0, 0.5);
+    img.fillRect(r.x - 3, r.y - 4, r.w + 6, 2, pal::steel2);
+    img.fillRect(r.x - 3, r.y - 4, r.w + 6, 1, pal::steel3);
+}
+
+void slab(Image& img, PictureRect r) {
+    img.fillRect(r.x, r.y, r.w, r.h, pal::steel2);
+    img.fillRect(r.x, r.y, r.w, 1, pal::steel3);
+    img.fillRect(r.x, bottom(r) - 2, r.w, 2, pal::steel1);
+    for (int x = r.x + 5; x < right(r); x += 12) img.fillRect(x, r.y + 2, 1, r.h - 4, pal::steel1);
+    img.ditherRect(r.x, bottom(r), r.w, 3, pal::clear, pal::smoke0, 0.5);
+    img.fillRect(r.x, bottom(r), r.w, 1, pal::steel0);
+}
+
+void blockFace(Image& img, PictureRect r, const Ramp& ramp) {
+    img.fillRect(r.x, r.y, r.w, r.h, ramp.mid);
+    img.fillRect(r.x, r.y, r.w, 2, ramp.light);
+    img.fillRect(r.x, r.y + 2, r.w, 1, ramp.dark);
+    // Courses of big stones.
+    for (int y = r.y + 8; y < bottom(r); y += 7) img.fillRect(r.x, y, r.w, 1, ramp.dark);
+    for (int y = r.y + 3, course = 0; y < bottom(r); y += 7, ++course)
+        for (int x = r.x + (course % 2 ? 6 : 12); x < right(r); x += 16) img.fillRect(x, y, 1, 5, ramp.dark);
+}
+
+void parapet(Image& img, PictureRect r) {
+    img.fillRect(r.x, r.y, r.w, r.h, pal::steel2);
+    img.fillRect(r.x, r.y, r.w, 1, pal::steel3);
+    img.fillRect(r.x, bottom(r) - 1, r.w, 1, pal::steel0);
+}
+
+void damage(Image& img, PictureRect area, int stage, std::span<const PictureRect> keep, uint64_t seed, RimColour rim) {
+    Rng rng(seed);
+    const Image before = img;
+    const int holes = stage == 1 ? 3 + area.w * area.h / 4000 : 6 + area.w * area.h / 1500;
+    for (int i = 0; i < holes; ++i) {
+        const double cx = rng.range(area.x, right(area) - 1), cy = rng.range(area.y, bottom(area) - 1);
+        const double r = rng.range(3.0, stage == 1 ? 7.0 : 12.0);
+        // A bad hole near the outline takes a whole chunk out of it.
+        bool open = false;
+        for (int k = 0; k < 8; ++k)
+            open = open || !before.opaqueAt(static_cast<int>(cx + 1.3 * r * std::cos(k * 0.785)),
+                                            static_cast<int>(cy + 1.3 * r * std::sin(k * 0.785)));
+        open = open && stage == 2;
+        const int reach = static_cast<int>(r * 1.6) + 4;
+        for (int y = static_cast<int>(cy) - reach; y <= static_cast<int>(cy) + reach; ++y)
+            for (int x = static_cast<int>(cx) - reach; x <= static_cast<int>(cx) + reach; ++x) {
+                // Dark rooms seen through openings have nothing left to break.
+                const Rgba was = before.get(x, y);
+                if (was.a == 0 || was == pal::nearBlack || was == pal::navy0 || kept(keep, x, y)) continue;
+                const double d = std::hypot(x + 0.5 - cx, (y + 0.5 - cy) * 1.2) / r +
+                                 (valueNoise(x, y, 2.5, seed + i) - 0.5) * (open ? 0.3 : 0.7);
+                if (open) {
+                    if (d < 1.0) img.set(x, y, pal::clear);
+                    else if (d < 1.25) img.set(x, y, rim(x, y));
+                } else if (d < 0.7) {
+                    img.set(x, y, pal::nearBlack);
+                } else if (d < 1.0) {
+                    img.set(x, y, rim(x, y));
+                } else if (d < 1.5 && bayer(x, y) < 0.6 - (d - 1) * 1.1) {
+                    img.set(x, y, pal::smoke0);
+                }
+            }
+    }
+    // Cracks running from the holes.
+    const int cracks = stage == 1 ? 4 : 9;
+    for (int i = 0; i < cracks; ++i) {
+        double x = rng.range(area.x, right(area) - 1), y = rng.range(area.y, bottom(area) - 1);
+        double angle = rng.range(0.0, 6.283);
+        for (int step = rng.range(6, 18); step > 0; --step) {
+            const int px = static_cast<int>(x), py = static_cast<int>(y);
+            if (img.opaqueAt(px, py) && !kept(keep, px, py)) img.set(px, py, pal::steel0);
+            angle += rng.range(-0.7, 0.7);
+            x += std::cos(angle);
+            y += std::sin(angle);
+        }
+    }
+}
