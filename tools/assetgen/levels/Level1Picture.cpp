@@ -57,20 +57,39 @@ void paintDistantHarbour(Image& image) {
     }
 }
 
+// The submarine lies moored behind the quay, its deck one of the level's boxes; only the deck's front edge
+// is a foreground piece, so whoever walks the quay in front of the hull stays in sight.
 void paintSubmarine(Image& image) {
     const StaticBox& deck = level1::firstSectionBoxes[4];
-    const PixelRect hull = space.rect(deck.left() - 22, 21, deck.right() + 24, deck.bottom());
-    image.fillEllipse(hull.x + 24, hull.y + hull.height / 2.0, 26, hull.height / 2.0, pal::navy1);
-    image.fillEllipse(hull.x + hull.width - 24, hull.y + hull.height / 2.0, 26, hull.height / 2.0, pal::navy1);
-    image.fillRect(hull.x + 24, hull.y, hull.width - 48, hull.height, pal::navy1);
-    image.fillRect(hull.x, hull.y + hull.height - 6, hull.width, 6, pal::navy0);
+    const float bottom = level1::groundBoxes[0].top(), top = deck.bottom();
+    const std::array<PointF, 9> hullPoints{{{1340, bottom}, {1340, 50}, {1348, 72}, {1363, top}, {1512, top},
+                                            {1540, 72}, {1558, 50}, {1562, 30}, {1556, bottom}}};
+    std::array<PointF, hullPoints.size()> outline{};
+    for (size_t i = 0; i < hullPoints.size(); ++i)
+        outline[i] = {hullPoints[i].x - fullLevel.left(), fullLevel.top() - hullPoints[i].y};
+    image.fillPolygon(outline, pal::navy1);
+    const PixelRect body = space.rect(1338, bottom, 1562, top);
+    for (int y = body.y; y < body.y + body.height; ++y)
+        for (int x = body.x; x < body.x + body.width; ++x) {
+            if (image.get(x, y) != pal::navy1) continue;
+            const int fromTop = y - body.y, fromBottom = body.y + body.height - y;
+            if (fromTop > 3 && fromTop < 9 && (x + y) % 2) image.set(x, y, pal::navy2);  // light along the upper hull
+            else if (fromBottom < 14) image.set(x, y, (x + y) % 2 && fromBottom > 10 ? pal::navy1 : pal::navy0);
+            else if (fromTop % 14 == 0 || (x - body.x) % 30 == 0) image.set(x, y, pal::navy0);
+        }
+    for (int x = body.x + 40; x < body.x + body.width - 40; x += 34) {
+        image.fillCircle(x, body.y + 20, 4, pal::steel1);
+        image.fillCircle(x, body.y + 20, 2.5, pal::sea0);
+        image.set(x - 1, body.y + 19, pal::sea3);
+    }
     // Conning tower and periscope on the deck.
     const PixelRect tower = space.rect(1412, deck.top(), 1452, deck.top() + 34);
-    image.fillRect(tower.x, tower.y, tower.width, tower.height, pal::steel1);
-    image.fillRect(tower.x, tower.y, tower.width, 2, pal::steel2);
-    image.fillRect(tower.x + tower.width - 2, tower.y, 2, tower.height, pal::steel0);
-    image.fillRect(tower.x + 8, tower.y - 14, 2, 14, pal::steel0);
-    image.fillRect(tower.x + 8, tower.y - 14, 6, 2, pal::steel0);
+    image.fillRect(tower.x, tower.y, tower.width, tower.height, pal::navy1);
+    image.fillRect(tower.x, tower.y, tower.width, 2, pal::navy3);
+    image.fillRect(tower.x, tower.y, 2, tower.height, pal::navy2);
+    image.fillRect(tower.x + tower.width - 2, tower.y, 2, tower.height, pal::navy0);
+    image.fillRect(tower.x + 8, tower.y - 14, 2, 14, pal::steel1);
+    image.fillRect(tower.x + 8, tower.y - 14, 6, 2, pal::steel1);
     for (int i = 0; i < 3; ++i) image.fillRect(tower.x + 6 + i * 11, tower.y + 8, 5, 4, pal::navy0);
 }
 

@@ -42,25 +42,27 @@ Image drawPlatform1() {
     return image;
 }
 
+// The front edge of the submarine's deck, drawn over the actors; the hull below it is in the level picture.
 Image drawSubmarinePanel() {
     const LevelPicture& panel = level1::submarinePanel;
+    const PictureSpace space(panel);
     Image image(static_cast<int>(panel.width), static_cast<int>(panel.height));
-    const int w = image.width(), h = image.height();
-    // The hull seen from the side, rounding off towards the bow and the stern.
-    const std::array<PointF, 8> hull{{{0, 0}, {static_cast<double>(w), 0}, {w - 2.0, 30}, {w - 8.0, 60},
-                                      {w - 22.0, h + 0.0}, {22, h + 0.0}, {8, 60}, {2, 30}}};
-    image.fillPolygon(hull, pal::navy1);
-    for (int x = 24; x < w - 20; x += 25) image.fillRect(x, 4, 1, h - 8, pal::navy0);
-    for (int y = 10; y < h - 6; y += 14) image.ditherRect(4, y, w - 8, 1, pal::navy1, pal::navy0, 0.5);
-    for (int x = 18; x < w - 16; x += 6) image.set(x, 3, pal::navy3);
-    for (int x = 36; x < w - 30; x += 40) {
-        image.fillCircle(x, 22, 5, pal::steel1);
-        image.fillCircle(x, 22, 3, pal::sea0);
-        image.set(x - 1, 21, pal::sea3);
+    const PixelRect edge = space.rect(level1::firstSectionBoxes[4]);
+    const Material m = shadeDown(materials::hull);
+    paintBlockBody(image, edge, m, Surface::plates, 5);
+    image.fillRect(edge.x, 0, edge.width, 1, m.lip);
+    for (int x = edge.x + 6; x < edge.x + edge.width - 4; x += 9) image.set(x, 4, m.light);
+    // A life ring and two fenders hang from the edge.
+    const int bottom = edge.y + edge.height;
+    image.fillCircle(edge.x + 20, bottom + 6, 5, pal::red1);
+    for (int y = -2; y <= 2; ++y)
+        for (int x = -2; x <= 2; ++x)
+            if (x * x + y * y <= 5) image.set(edge.x + 20 + x, bottom + 6 + y, pal::clear);
+    image.fillRect(edge.x + 19, bottom, 2, 2, pal::white);
+    for (int x : {edge.x + 60, edge.x + 110}) {
+        image.fillRect(x, bottom, 1, 4, pal::khaki1);
+        image.fillEllipse(x + 0.5, bottom + 8, 3, 4.5, pal::nearBlack);
     }
-    image.fillRect(0, h - 14, w, 14, pal::navy0);
-    image.rimShade(0, 0, w, h, pal::navy2, pal::navy0);
-    image.fillRect(0, 0, w, 1, pal::navy2);
     return image;
 }
 
