@@ -87,39 +87,42 @@ std::vector<Event> events(const Song& song, const Track& track, int& steps) {
     return out;
 }
 
-// Drums are effect voices: noise for the skins and cymbals, a falling sine for the kick's body.
-const Voice& drumVoice(char hit) {
-    static const std::map<char, Voice> kit{
-        {'k', {.wave = Wave::Sine, .frequency = 160, .slide = -9, .deltaSlide = 40, .sustain = 0.02, .punch = 0.5,
-               .decay = 0.2}},
-        {'s', {.wave = Wave::Noise, .frequency = 9000, .sustain = 0.01, .punch = 0.6, .decay = 0.16, .lowPass = 7000,
-               .highPass = 400}},
-        {'h', {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.005, .decay = 0.04, .highPass = 7000}},
-        {'o', {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.02, .decay = 0.22, .highPass = 6000}},
-        {'c', {.wave = Wave::Noise, .frequency = 18000, .sustain = 0.02, .punch = 0.4, .decay = 1.2, .lowPass = 12000,
-               .highPass = 3500}},
-        {'t', {.wave = Wave::Triangle, .frequency = 110, .slide = -1.5, .sustain = 0.02, .decay = 0.25}},
-        {'m', {.wave = Wave::Triangle, .frequency = 165, .slide = -1.5, .sustain = 0.02, .decay = 0.22}},
+// Drums are small effects: noise for the skins and cymbals, a falling sine for the kick's body, a
+// triangle for the snare's. Each sits at its own level and a little off centre.
+struct DrumPiece {
+    Effect sound;
+    float gain, pan;
+};
+
+const DrumPiece& drum(char hit) {
+    static const std::map<char, DrumPiece> kit{
+        {'k', {{{{.voice = {.wave = Wave::Sine, .frequency = 160, .slide = -9, .deltaSlide = 40, .sustain = 0.02,
+                            .punch = 0.5, .decay = 0.2}},
+                 {.voice = {.wave = Wave::Noise, .frequency = 6000, .sustain = 0.002, .decay = 0.01, .lowPass = 3000},
+                  .gain = 0.35}}},
+               2.0f, 0.0f}},
+        {'s', {{{{.voice = {.wave = Wave::Noise, .frequency = 9000, .sustain = 0.01, .punch = 0.6, .decay = 0.16,
+                            .lowPass = 7000, .highPass = 400}},
+                 {.voice = {.wave = Wave::Triangle, .frequency = 190, .slide = -2, .sustain = 0.01, .decay = 0.08},
+                  .gain = 0.6}}},
+               1.3f, 0.05f}},
+        {'h', {{{{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.005, .decay = 0.04,
+                            .highPass = 7000}}}},
+               0.35f, 0.3f}},
+        {'o', {{{{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.02, .decay = 0.22,
+                            .highPass = 6000}}}},
+               0.35f, 0.3f}},
+        {'c', {{{{.voice = {.wave = Wave::Noise, .frequency = 18000, .sustain = 0.02, .punch = 0.4, .decay = 1.2,
+                            .lowPass = 12000, .highPass = 3500}}}},
+               0.6f, -0.25f}},
+        {'t', {{{{.voice = {.wave = Wave::Triangle, .frequency = 110, .slide = -1.5, .sustain = 0.02, .decay = 0.25}}}},
+               1.0f, -0.3f}},
+        {'m', {{{{.voice = {.wave = Wave::Triangle, .frequency = 165, .slide = -1.5, .sustain = 0.02, .decay = 0.22}}}},
+               1.0f, 0.3f}},
     };
     const auto found = kit.find(hit);
     if (found == kit.end()) throw std::runtime_error(std::string("no drum ") + hit);
     return found->second;
-}
-
-// Loudness of each drum relative to the track, and a little spread across the stereo field.
-struct DrumMix {
-    float gain, pan;
-};
-DrumMix drumMix(char hit) {
-    switch (hit) {
-    case 'k': return {1.0f, 0.0f};
-    case 's': return {0.55f, 0.05f};
-    case 'h': return {0.22f, 0.3f};
-    case 'o': return {0.22f, 0.3f};
-    case 'c': return {0.3f, -0.25f};
-    case 't': return {0.7f, -0.3f};
-    default: return {0.7f, 0.3f};
-    }
 }
 
 std::vector<float> renderNote(const Instrument& in, int note, double gate) {
@@ -222,10 +225,10 @@ Audio renderSong(const Song& song, uint64_t seed) {
             if (track.drums) {
                 for (char hit : e.hits) {
                     auto cached = drums.find(hit);
-                    if (cached == drums.end()) cached = drums.emplace(hit, renderVoice(drumVoice(hit), seed + hit)).first;
-                    const DrumMix m = drumMix(hit);
-                    mix.add(cached->second, at(e.step), static_cast<float>(track.gain) * m.gain,
-                            static_cast<float>(track.pan) + m.pan);
+                    const DrumPiece& piece = drum(hit);
+                    if (cached == drums.end()) cached = drums.emplace(hit, renderEffect(piece.sound, seed + hit)).first;
+                    mix.add(cached->second, at(e.step), static_cast<float>(track.gain) * piece.gain,
+                            static_cast<float>(track.pan) + piece.pan);
                 }
                 continue;
             }
