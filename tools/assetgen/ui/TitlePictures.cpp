@@ -155,11 +155,14 @@ Image credits() {
     Image image(width, height, pal::nearBlack);
     Rng rng(0xc4ed);
     constexpr Rgba night[] = {pal::nearBlack, pal::navy0, pal::navy0, pal::navy0, pal::navy1};
-    scenery::sky(image, 0, 190, night);
-    scenery::stars(image, 150, 90, rng, {48, 36, 208, 116});
+    scenery::sky(image, 0, height, night);
+    scenery::stars(image, 150, 90, rng, {24, 36, 256, 124});
     image.fillCircle(262.5, 30.5, 11, pal::sky2);
     image.fillCircle(258.5, 27.5, 10, pal::navy0);
-    const auto hills = scenery::ridgeProfile(width, 166, 10, 64, rng);
+    // A faint glow along the horizon, for the hills to stand against.
+    image.ditherRect(0, 161, width, 4, pal::navy0, pal::navy1, 0.5);
+    image.fillRect(0, 165, width, 30, pal::navy1);
+    const auto hills = scenery::ridgeProfile(width, 173, 8, 64, rng);
     scenery::fillBelow(image, hills, height, pal::navy0);
     const auto ground = scenery::ridgeProfile(width, 182, 4, 32, rng);
     scenery::fillBelow(image, ground, height, pal::nearBlack);
