@@ -21,6 +21,9 @@ void paintSky(Image& image) {
     const int windowLeft = space.column(backdropWindowLeft), windowRight = space.column(backdropWindowRight);
     paintBands(image, space, {0, 0, windowLeft, pictureHeight}, harbourSky());
     paintBands(image, space, {windowRight, 0, pictureWidth - windowRight, pictureHeight}, harbourSky());
+    // Where the camera has risen up the ramp, the view reaches above the far fortress backdrop.
+    const int backdropsTop = space.row(285);
+    paintBands(image, space, {windowLeft, 0, windowRight - windowLeft, backdropsTop}, harbourSky());
     const int cloudTop = space.row(330), cloudBottom = space.row(150);
     paintClouds(image, {0, cloudTop, windowLeft, cloudBottom - cloudTop}, 16, pal::white, pal::sky3, 62);
     paintClouds(image, {windowRight, cloudTop, pictureWidth - windowRight, cloudBottom - cloudTop}, 6, pal::white, pal::sky3, 63);

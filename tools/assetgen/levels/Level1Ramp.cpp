@@ -47,6 +47,19 @@ void paintKeep(Image& image, const PictureSpace& space) {
     for (int y = 8; y < image.height(); y += 12)
         for (int x = 0; x < image.width(); ++x)
             if (image.get(x, y) == pal::steel1) image.set(x, y, pal::steel0);
+    // Buttresses, lit on the left, and a pipe run along each wall.
+    for (int x = 30; x < image.width(); x += 46)
+        for (int y = 0; y < image.height(); ++y) {
+            if (!image.opaqueAt(x, y) || !image.opaqueAt(x + 6, y) || image.get(x, y) == pal::steel2) continue;
+            image.set(x, y, pal::steel2);
+            for (int dx = 1; dx < 6; ++dx) image.set(x + dx, y, dx < 5 ? pal::steel1 : pal::steel0);
+        }
+    for (int y = 40; y < image.height(); y += 70)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.opaqueAt(x, y - 1) && image.opaqueAt(x, y + 3)) {
+                image.set(x, y, pal::rust1);
+                image.set(x, y + 1, pal::rust0);
+            }
 }
 
 Image drawRampBackground() {
