@@ -37,9 +37,4 @@ void recess(Image& image, int x, int y, int width, int height, Rgba fill, Rgba s
     image.fillRect(x + width - 1, y + 1, 1, height - 1, lip);
 }
 
-void screenDoor(Image& image, int x, int y, int width, int height, Rgba c) {
-    for (int yy = y; yy < y + height; ++yy)
-        for (int xx = x + ((yy + x) & 1); xx < x + width; xx += 2) image.set(xx, yy, c);
-}
-
 }  // namespace panels

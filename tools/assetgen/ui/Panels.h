@@ -18,7 +18,5 @@ namespace panels {
 void panel(Image& image, int x, int y, int width, int height, const PanelStyle& style);
 // A sunken slot: dark above and left, light below and right.
 void recess(Image& image, int x, int y, int width, int height, Rgba fill, Rgba shade, Rgba lip);
-// Every other pixel in `c`, in a checkerboard: dims whatever is below without leaving the palette.
-void screenDoor(Image& image, int x, int y, int width, int height, Rgba c);
 
 }  // namespace panels

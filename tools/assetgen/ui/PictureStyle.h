@@ -4,8 +4,8 @@
 #include "ui/Lettering.h"
 #include "ui/Panels.h"
 
-// What the full-screen pictures share: their size, the logo and heading lettering, the text colours and the
-// panel the program's texts sit on.
+// What the full-screen pictures share: their size, the logo and heading lettering and the panel the
+// program's texts sit on.
 namespace picturestyle {
 
 // The view is 304 x 220; the pictures are drawn 5 rows taller, so 2.5 rows hide at the top and the bottom.
@@ -24,9 +24,6 @@ constexpr LetteringStyle logo(int scale) {
 constexpr LetteringStyle heading(int scale, std::span<const Rgba> face, Rgba light, Rgba dark, Rgba extrusion) {
     return {scale, face, light, dark, extrusion, scale, pal::nearBlack, scale / 2, 0};
 }
-
-// Beside the font sheets' two colourings, a greyer one for small print baked into pictures.
-constexpr GlyphColours quietText{pal::steel3, pal::steel2, 5, pal::nearBlack};
 
 constexpr PanelStyle textPanel{pal::navy0, pal::steel1, pal::steel2, pal::steel0, pal::nearBlack, 3, pal::steel3};
 

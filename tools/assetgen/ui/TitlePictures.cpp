@@ -63,7 +63,7 @@ Image titleScreen() {
     return image;
 }
 
-// A line of a briefing map: contour lines of a noise field, sea below a level, a grid.
+// A briefing map: contour lines of a noise field, sea below a level, a grid.
 void briefingMap(Image& image, Rng& rng) {
     const auto field = scenery::noiseField(width, height, 96, rng);
     auto at = [&](int x, int y) { return field[static_cast<size_t>(y) * width + x]; };
