@@ -14,6 +14,9 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr Ramp plasma{pal::navy1, pal::navy2, pal::sky2, pal::white};
 
+// The armoured hood that overhangs the arena, high above the catwalks (world units).
+constexpr float hoodLeft = 3940, hoodBottom = 330;
+
 const StaticBox& arenaFloor() { return level1::rampBoxes[3]; }
 const StaticBox& towerBlock() { return level1::bossAreaBoxes[5]; }
 
@@ -26,17 +29,18 @@ bool inWindow(const PictureSpace& space, int col, int row) {
     return besideBoss || inPit;
 }
 
-// Rods from a platform's underside up to whatever it hangs from.
-void hangers(Image& image, const PixelRect& deck, int topRow) {
-    for (int x : {deck.x + 3, deck.x + deck.width - 5}) {
+// Rods from a platform's underside up to whatever it hangs from, kept clear of the cannon's window.
+void hangers(Image& image, const PictureSpace& space, const PixelRect& deck, int topRow) {
+    const int windowLeft = space.column(level1::bossSprite.left());
+    for (int x : {deck.x + 3, std::min(deck.x + deck.width - 5, windowLeft - 8)}) {
         image.fillRect(x, topRow, 2, deck.y - topRow, pal::steel0);
         image.fillRect(x, topRow, 1, deck.y - topRow, pal::steel1);
     }
 }
 
 void paintHood(Image& image, PartPainter& paint, const PictureSpace& space) {
-    const int left = space.column(3940), right = image.width();
-    const int bottom = space.row(330);
+    const int left = space.column(hoodLeft), right = image.width();
+    const int bottom = space.row(hoodBottom);
     paint.polygon({{double(left), 0}, {double(right), 0}, {double(right), bottom + 10.0}, {left + 40.0, bottom + 4.0},
                    {left + 12.0, bottom - 6.0}, {double(left), bottom - 16.0}},
                   ramps::darkSteel);
@@ -84,10 +88,10 @@ Image gorvalindPicture() {
     for (const StaticBox& box : level1::bossAreaBoxes) {
         if (&box == &towerBlock()) continue;
         level1art::paintBox(image, space, box, level1art::Depth::foreground);
-        if (box.platform) {
-            const PixelRect deck = space.rect(box);
-            const bool underHood = box.left() >= 3940;
-            hangers(image, deck, underHood ? space.row(330) - 4 : 0);
+        // The two long catwalks hang from above; the short steps between them are cantilevered.
+        if (box.platform && box.width > 50) {
+            const bool underHood = box.left() >= hoodLeft;
+            hangers(image, space, space.rect(box), underHood ? space.row(hoodBottom) - 4 : 0);
         }
     }
     paintHousing(image, paint, space);

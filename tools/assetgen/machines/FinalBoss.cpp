@@ -10,9 +10,9 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
+constexpr int bayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 constexpr Ramp plasma{pal::navy1, pal::navy2, pal::sky2, pal::white};
 constexpr Ramp laserGlow{pal::red0, pal::red2, pal::fire2, pal::fire3};
-constexpr Ramp hot{pal::fire0, pal::fire1, pal::fire2, pal::fire3};
 
 // Frame rows of the mortar's muzzle in the two poses, and the columns of the other guns, all from the
 // offsets the boss fires from (its bottom centre is the middle of the frame's bottom edge).
@@ -41,46 +41,66 @@ struct BossPose {
     bool venting = false;    // steam while the mortar moves
 };
 
+constexpr Ramp eyeGlow{pal::red0, pal::red1, pal::fire1, pal::fire3};
+constexpr Ramp conduit{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
+
+// The tower is the machine's armoured body against the wall: a sloped brow with a red eye, a blue
+// reactor below it, the mortar's rail up its front and hazard paint along its foot.
 void drawTower(Image& f, PartPainter& paint, const BossPose& p) {
     const double left = bodyLeft + 4;
-    paint.polygon({{left, 127}, {left, 30}, {left + 6, 14}, {left + 18, 5}, {92, 5}, {92, 127}}, ramps::darkSteel);
-    // Armour plates with seams and bolts.
-    paint.polygon({{left + 3, 34}, {left + 8, 18}, {left + 19, 10}, {88, 10}, {88, 36}}, ramps::darkSteel);
-    for (int y = 40; y < 100; y += 14) {
-        f.line(static_cast<int>(left) + 1, y, 91, y, pal::nearBlack);
-        rivets(f, static_cast<int>(left) + 3, 90, y + 2, 5, pal::steel2);
+    paint.polygon({{left, 127}, {left, 36}, {left + 8, 16}, {left + 22, 6}, {92, 3}, {92, 127}}, ramps::darkSteel);
+    // A lit bevel down the tower's left face, and plate seams with bolts.
+    f.fillRect(static_cast<int>(left) + 1, 37, 2, 90, pal::steel1);
+    for (int y = 44; y < 100; y += 14) {
+        f.line(static_cast<int>(left) + 3, y, 91, y, pal::nearBlack);
+        rivets(f, static_cast<int>(left) + 4, 90, y + 2, 5, pal::steel1);
     }
-    // Hazard stripes along the foot, just above the floor line.
-    for (int x = static_cast<int>(left) + 1; x < 92; ++x)
-        for (int y = 92; y < 99; ++y) f.set(x, y, ((x + y) / 4) % 2 ? pal::khaki2 : pal::nearBlack);
-    // Reactor window: a pulsing blue core behind a grille.
-    paint.ellipse(78, 24, 9, 9, ramps::steel);
-    glow(f, 78, 24, 5.5 + 2 * p.pulse, plasma);
-    f.line(70, 24, 86, 24, pal::steel0);
-    f.line(78, 16, 78, 32, pal::steel0);
-    // Heat vents.
+    // The brow: a heavy visor plate with the eye slit under it.
+    paint.polygon({{left + 2, 30}, {left + 9, 14}, {left + 23, 7}, {91, 5}, {91, 26}, {left + 14, 30}}, ramps::steel, Finish::rounded);
+    paint.polygon({{left + 12, 20}, {88, 18}, {88, 25}, {left + 10, 26}}, {pal::nearBlack, pal::nearBlack, pal::nearBlack, pal::nearBlack});
+    const double eye = 0.55 + 0.45 * std::max(p.pulse, p.laserFiring ? 1.0 : p.laserCharge);
+    f.fillRect(static_cast<int>(left) + 13, 21, static_cast<int>(75 - left), 3, eye > 0.8 ? pal::red2 : pal::red1);
+    const int pupil = static_cast<int>(left) + 16 + (p.frame / 3) % 4;
+    f.fillRect(pupil, 21, 6, 3, pal::fire2);
+    f.fillRect(pupil + 1, 22, 4, 1, eye > 0.8 ? pal::white : pal::fire3);
+    // Reactor porthole with a pulsing blue core behind a grille.
+    paint.ellipse(80, 38, 8, 8, ramps::steel, Finish::rounded);
+    glow(f, 80, 38, 4.5 + 2 * p.pulse, plasma);
+    f.line(73, 38, 87, 38, pal::steel0);
+    f.line(80, 31, 80, 45, pal::steel0);
+    // Heat vents glowing in time with the reactor.
     for (int i = 0; i < 3; ++i) {
-        const int y = 44 + i * 5;
-        f.fillRect(84, y, 7, 2, p.pulse > 0.3 * i ? pal::fire1 : pal::fire0);
+        const int y = 54 + i * 6;
+        f.fillRect(84, y, 7, 3, pal::nearBlack);
+        f.fillRect(85, y + 1, 5, 1, p.pulse > 0.3 * i ? pal::fire2 : pal::fire0);
     }
-    // The mortar's rail, a dark slot up the front of the tower.
+    // The mortar's rail, a dark slot up the front of the tower, with glowing guide lights.
     f.fillRect(64, 40, 18, 60, pal::nearBlack);
     f.line(63, 40, 63, 99, pal::steel1);
+    for (int y = 44; y < 98; y += 8) f.set(81, y, p.pulse > 0.5 ? pal::sky3 : pal::navy2);
+    for (int x = static_cast<int>(left) + 1; x < 92; ++x)
+        for (int y = 92; y < 99; ++y) f.set(x, y, ((x + y) / 4) % 2 ? pal::khaki2 : pal::nearBlack);
+    // The base sunk below the floor, seen only through the pit.
+    paint.rect(static_cast<int>(left) - 6, 100, static_cast<int>(92 - left) + 6, 28, ramps::darkSteel);
+    f.fillRect(static_cast<int>(left) - 4, 106, static_cast<int>(92 - left) + 2, 2, pal::navy2);
 }
 
 void drawMortar(Image& f, PartPainter& paint, const BossPose& p) {
     const double muzzleY = lerp(lowMuzzleY, highMuzzleY, p.lift);
     const double kick = p.mortarFlash == 1 ? 2 : p.mortarFlash == 2 ? 1 : 0;
-    const double hx = muzzleX + 9 + kick, hy = muzzleY + 9 + kick;
+    const double hx = muzzleX + 9 + kick, hy = muzzleY + 10 + kick;
     // Piston down into the tower's foot.
-    paint.rect(static_cast<int>(hx) - 3, static_cast<int>(hy + 6), 6, static_cast<int>(100 - hy), ramps::steel);
+    paint.rect(static_cast<int>(hx) - 3, static_cast<int>(hy + 6), 7, static_cast<int>(100 - hy), ramps::steel, Finish::rounded);
     f.line(static_cast<int>(hx) - 1, static_cast<int>(hy + 7), static_cast<int>(hx) - 1, 99, pal::steel3);
-    paint.polygon({{hx - 9, hy - 2}, {hx - 4, hy - 8}, {hx + 8, hy - 8}, {hx + 10, hy + 2}, {hx + 8, hy + 9}, {hx - 8, hy + 9}},
-                  ramps::steel);
-    rivets(f, static_cast<int>(hx - 6), static_cast<int>(hx + 7), static_cast<int>(hy + 6), 3, pal::steel0);
-    paint.bar({hx, hy}, {muzzleX + kick, muzzleY + kick}, 8, ramps::darkSteel);
-    paint.bar({muzzleX + 2 + kick, muzzleY + 2 + kick}, {muzzleX + kick, muzzleY + kick}, 10, ramps::steel);
+    // The head riding the rail, and its stubby barrel aimed up and to the left.
+    paint.polygon({{hx - 8, hy + 1}, {hx - 4, hy - 6}, {hx + 8, hy - 6}, {hx + 10, hy + 2}, {hx + 8, hy + 9}, {hx - 8, hy + 9}},
+                  ramps::steel, Finish::rounded);
+    rivets(f, static_cast<int>(hx - 5), static_cast<int>(hx + 7), static_cast<int>(hy + 6), 3, pal::steel0);
+    paint.bar({hx + 1, hy + 1}, {muzzleX + kick, muzzleY + kick}, 8, ramps::darkSteel, Finish::rounded);
+    paint.bar({muzzleX + 2.5 + kick, muzzleY + 2.5 + kick}, {muzzleX - 0.5 + kick, muzzleY - 0.5 + kick}, 11, ramps::steel,
+              Finish::rounded);
     const double mx = muzzleX + kick - 1, my = muzzleY + kick - 1;
+    f.fillEllipse(mx + 0.5, my + 0.5, 2.5, 2.5, pal::nearBlack);
     if (p.mortarCharge > 0) glow(f, mx, my, 1.5 + 3.5 * p.mortarCharge, plasma);
     if (p.mortarFlash == 1) {
         glow(f, mx - 2, my - 2, 8, plasma);
@@ -89,54 +109,64 @@ void drawMortar(Image& f, PartPainter& paint, const BossPose& p) {
         puff(paint, mx - 2 - 3 * p.mortarFlash, my - 3 * p.mortarFlash, 2 + p.mortarFlash, ramps::smoke,
              static_cast<uint64_t>(p.mortarFlash));
     }
-    if (p.venting) puff(paint, hx + 8, hy + 14 + p.frame % 3, 3 + p.frame % 2, ramps::smoke, 70 + p.frame);
+    if (p.venting) puff(paint, hx + 9, hy + 14 + p.frame % 3, 3 + p.frame % 2, ramps::smoke, 70 + p.frame);
 }
 
+// The laser: a finned barrel on a mount from the tower, its lens facing left where the beam starts.
 void drawLaserEmitter(Image& f, PartPainter& paint, const BossPose& p) {
-    const double lensX = beamEndX - 14;
-    paint.bar({bodyLeft + 4, laserY - 6}, {bodyLeft + 14, laserY - 22}, 5, ramps::rust);
-    paint.rect(static_cast<int>(lensX + 4), static_cast<int>(laserY - 11), static_cast<int>(bodyLeft + 8 - lensX - 4), 22,
-               ramps::darkSteel);
-    for (int i = 0; i < 3; ++i) f.line(static_cast<int>(lensX) + 9 + 5 * i, static_cast<int>(laserY - 10),
-                                       static_cast<int>(lensX) + 9 + 5 * i, static_cast<int>(laserY + 10), pal::nearBlack);
-    paint.ellipse(lensX + 4, laserY, 5, 14, ramps::steel);
+    const double lensX = beamEndX - 16;
+    paint.polygon({{bodyLeft + 2, laserY - 8}, {bodyLeft + 10, laserY - 16}, {bodyLeft + 10, laserY + 12}, {bodyLeft + 2, laserY + 8}},
+                  ramps::steel, Finish::rounded);
+    paint.rect(static_cast<int>(lensX + 6), static_cast<int>(laserY - 10), static_cast<int>(bodyLeft + 6 - lensX - 6), 21,
+               ramps::darkSteel, Finish::rounded);
+    for (int i = 0; i < 4; ++i)
+        paint.rect(static_cast<int>(lensX) + 10 + 5 * i, static_cast<int>(laserY - 12), 3, 25, ramps::steel, Finish::rounded);
+    paint.ellipse(lensX + 5, laserY, 5, 14, ramps::steel, Finish::rounded);
     const double heat = p.laserFiring ? 1.0 : p.laserCharge;
     if (heat > 0.05) {
-        paint.ellipse(lensX + 2, laserY, 2.5, 3 + 8 * heat, laserGlow, Finish::bare);
-        if (heat > 0.5) f.fillRect(static_cast<int>(lensX + 1), static_cast<int>(laserY - 4 * heat), 2, static_cast<int>(8 * heat), pal::white);
+        paint.ellipse(lensX + 3, laserY, 2.5, 3 + 8 * heat, laserGlow, Finish::bare);
+        if (heat > 0.5)
+            f.fillRect(static_cast<int>(lensX + 2), static_cast<int>(laserY - 4 * heat), 2, static_cast<int>(8 * heat), pal::white);
+        // The fins heat up from the lens backwards.
+        for (int i = 0; i < 4; ++i)
+            if (heat * 4 > i) f.fillRect(static_cast<int>(lensX) + 11 + 5 * i, static_cast<int>(laserY - 9), 1, 19, pal::fire1);
     } else {
-        paint.ellipse(lensX + 2, laserY, 2.5, 9, ramps::glass, Finish::bare);
+        paint.ellipse(lensX + 3, laserY, 2.5, 9, ramps::glass, Finish::bare);
     }
     if (p.laserFiring) {
         const double flare = 8 + 3 * ((p.frame % 3) - 1);
-        glow(f, lensX, laserY, flare, laserGlow);
+        glow(f, lensX + 1, laserY, flare, laserGlow);
         f.line(static_cast<int>(lensX - flare - 4), static_cast<int>(laserY), static_cast<int>(lensX + flare), static_cast<int>(laserY),
                pal::white, 3);
     } else if (p.laserCharge > 0.1) {
         // Sparks drawn in towards the lens.
         const double reach = 18 * (1 - p.laserCharge) + 3;
-        for (int k = 0; k < 5; ++k) {
-            const double a = k * 2 * pi / 5 + p.frame * 0.4;
-            plot(f, {lensX + reach * std::cos(a), laserY + reach * std::sin(a)}, k % 2 ? pal::fire3 : pal::fire2);
+        for (int k = 0; k < 6; ++k) {
+            const double a = k * 2 * pi / 6 + p.frame * 0.4;
+            const PointF spark{lensX + 1 + reach * std::cos(a), laserY + reach * std::sin(a)};
+            line(f, spark, {spark.x + 2 * std::cos(a), spark.y + 2 * std::sin(a)}, k % 2 ? pal::fire3 : pal::fire2);
         }
     }
 }
 
+// The plasma gun: a long barrel ringed with coils that light up one by one as it charges.
 void drawPlasmaGun(Image& f, PartPainter& paint, const BossPose& p) {
-    const double muzzle = 22;
+    const double muzzle = 20;
     paint.rect(static_cast<int>(muzzle), static_cast<int>(plasmaY - 5), static_cast<int>(bodyLeft + 8 - muzzle), 11,
-               ramps::darkSteel);
+               ramps::darkSteel, Finish::rounded);
     for (int i = 0; i < 4; ++i) {
-        const double x = muzzle + 5 + 6 * i;
+        const double x = muzzle + 6 + 6 * i;
         const bool lit = p.plasmaCharge * 4 > i;
-        paint.rect(static_cast<int>(x), static_cast<int>(plasmaY - 7), 3, 15, lit ? plasma : ramps::steel);
+        paint.rect(static_cast<int>(x), static_cast<int>(plasmaY - 7), 4, 15, lit ? plasma : ramps::steel, Finish::rounded);
     }
-    paint.rect(static_cast<int>(muzzle) - 3, static_cast<int>(plasmaY - 6), 5, 13, ramps::steel);
-    if (p.plasmaCharge > 0) glow(f, muzzle - 1, plasmaY, 1 + 4 * p.plasmaCharge, plasma);
+    paint.polygon({{muzzle - 4, plasmaY - 8}, {muzzle + 2, plasmaY - 6}, {muzzle + 2, plasmaY + 7}, {muzzle - 4, plasmaY + 9}},
+                  ramps::steel, Finish::rounded);
+    f.fillRect(static_cast<int>(muzzle) - 4, static_cast<int>(plasmaY) - 3, 2, 7, pal::nearBlack);
+    if (p.plasmaCharge > 0) glow(f, muzzle - 3, plasmaY + 0.5, 1 + 4 * p.plasmaCharge, plasma);
     if (p.plasmaFlash == 1) {
-        glow(f, muzzle - 4, plasmaY, 9, plasma);
+        glow(f, muzzle - 6, plasmaY + 0.5, 9, plasma);
     } else if (p.plasmaFlash >= 2) {
-        puff(paint, muzzle - 3 - 2 * p.plasmaFlash, plasmaY - 2 * p.plasmaFlash, 2 + p.plasmaFlash, ramps::smoke,
+        puff(paint, muzzle - 5 - 2 * p.plasmaFlash, plasmaY - 2 * p.plasmaFlash, 2 + p.plasmaFlash, ramps::smoke,
              static_cast<uint64_t>(30 + p.plasmaFlash));
     }
 }
@@ -144,9 +174,9 @@ void drawPlasmaGun(Image& f, PartPainter& paint, const BossPose& p) {
 void drawBoss(Image& f, const BossPose& p) {
     PartPainter paint(f);
     drawTower(f, paint, p);
-    // Cables from the tower to the guns.
-    paint.bar({bodyLeft + 6, 30}, {bodyLeft - 4, laserY - 12}, 3, ramps::rust);
-    paint.bar({bodyLeft + 6, 104}, {bodyLeft - 6, plasmaY + 4}, 3, ramps::rust);
+    // Conduits from the tower to the guns.
+    paint.bar({bodyLeft + 8, 32}, {bodyLeft - 6, laserY - 13}, 4, conduit, Finish::rounded);
+    paint.bar({bodyLeft + 6, 104}, {bodyLeft - 8, plasmaY + 5}, 4, conduit, Finish::rounded);
     drawLaserEmitter(f, paint, p);
     drawPlasmaGun(f, paint, p);
     drawMortar(f, paint, p);
@@ -232,7 +262,8 @@ void drawBeam(Image& f, int index) {
             const double d = std::abs(y + 0.5 - cy) / std::max(0.5, half);
             if (d > 1) continue;
             Rgba c = d < 0.25 ? pal::white : d < 0.45 ? pal::fire3 : d < 0.7 ? pal::fire2 : d < 0.88 ? pal::red2 : pal::red1;
-            if (index >= 2 && ((x * 7 + y * 3 + index * 5) % 11) < index) continue;
+            // Fading, the beam breaks up in an ordered dither that eats more of it every frame.
+            if (index >= 2 && bayer4[y % 4][x % 4] < (index - 1) * 2) continue;
             f.set(x, y, c);
         }
     }
