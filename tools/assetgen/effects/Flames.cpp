@@ -21,15 +21,19 @@ Puff still(double x, double y, double r, double heat, double soot = 0) {
 std::vector<Puff> flame(double size, double cx, double heat, double soot, uint64_t seed) {
     Rng rng(seed);
     const double cy = flameFrameHeight / 2.0;
-    std::vector<Puff> puffs{still(cx, cy, 11 * size, 1.05 * heat, soot), still(cx + 2 * size, cy, 6 * size, 1.3 * heat)};
+    std::vector<Puff> puffs{still(cx, cy, 14 * size, 0.82 * heat, soot), still(cx + 2 * size, cy, 7 * size, 1.0 * heat)};
+    // A tail of fire trailing behind the ball, thinner and cooler towards its end.
     for (int k = 1; k <= 5; ++k) {
-        const double r = (8.5 - 1.2 * k) * size;
-        puffs.push_back(still(cx - 4.6 * k * size, cy + rng.range(-2.5, 2.5) * size, r, (0.95 - 0.08 * k) * heat,
+        const double r = (10.5 - 1.5 * k) * size;
+        puffs.push_back(still(cx - 4.8 * k * size, cy + rng.range(-2.5, 2.5) * size, r, (0.78 - 0.06 * k) * heat,
                               soot * (0.6 + 0.15 * k)));
     }
-    for (int k = 0; k < 3; ++k)
-        puffs.push_back(still(cx + rng.range(-7.0, 5.0) * size, cy - rng.range(7.0, 10.0) * size,
-                              rng.range(2.5, 4.0) * size, 0.8 * heat));
+    // Tongues licking up and back off the ball.
+    for (int k = 0; k < 5; ++k) {
+        const double side = k % 2 ? 1 : -1;
+        puffs.push_back(still(cx + rng.range(-9.0, 4.0) * size, cy + side * rng.range(9.0, 13.0) * size,
+                              rng.range(2.5, 4.5) * size, 0.7 * heat));
+    }
     return puffs;
 }
 

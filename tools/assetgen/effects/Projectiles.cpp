@@ -48,8 +48,10 @@ Image rocket() {
             const double heat = along * 1.05 - across * (0.9 - along * 0.4) + (valueNoise(x, y, 2.5, 7) - 0.5) * 0.3;
             img.set(x, y, fireColour(heat, x, y));
         }
-    img.fillCircle(2.5, 4.5, 2.2, pal::smoke1);
-    img.set(1, 3, pal::smoke2);
+    // A puff of smoke left behind.
+    img.fillEllipse(3, 4.5, 3, 2.6, pal::smoke1);
+    img.fillEllipse(2.5, 4, 1.6, 1.4, pal::smoke2);
+    img.set(4, 6, pal::smoke0);
     // Body, nose and fins, outlined.
     Image body(length, 9);
     body.fillRect(21, 2, 23, 5, pal::olive2);

@@ -60,15 +60,6 @@ Image frontPicture() {
     img.fillRect(ledge.x + 1, bottom(ledge), 1, lower.y - bottom(ledge), pal::sand2);
     img.fillRect(ledge.x + 5, bottom(ledge), 1, lower.y - bottom(ledge), pal::sand0);
     blockFace(img, {lower.x, lower.y, front.w - lower.x, front.h - lower.y}, ramps::steel);
-    // Sandbags stacked against the corner.
-    for (int row = 0; row < 4; ++row)
-        for (int x = (row % 2) * 4; x + 7 <= lower.x + 3; x += 8) {
-            const int y = front.h - 6 - row * 5;
-            img.fillEllipse(x + 4, y + 3, 4.2, 2.8, pal::khaki2);
-            img.fillRect(x + 2, y + 1, 3, 1, pal::khaki3);
-            img.fillRect(x + 2, y + 5, 4, 1, pal::khaki1);
-        }
-    img.outline(0, 0, lower.x + 2, front.h, pal::khaki0);
     return img;
 }
 

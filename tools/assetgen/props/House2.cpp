@@ -21,6 +21,7 @@ constexpr WorldRect rubble = house2::rubblePicture;
 constexpr WorldRect upperFloor = house2::staticBoxes[0].box, lowBase = house2::staticBoxes[1].box,
                     tallBase = house2::staticBoxes[2].box, upperFloorEnd = house2::staticBoxes[3].box;
 constexpr WorldRect upperRoom = house2::bodyBoxes[2];
+constexpr int roofEaves = 18;  // in the back picture
 
 // A tiled roof over the given columns, its eaves at row `eaves`.
 void roof(Image& img, int left, int right, int eaves) {
@@ -38,7 +39,7 @@ Image backStage(int stage) {
     const PictureRect floor = inPicture(upperFloor, back), floorEnd = inPicture(upperFloorEnd, back);
     const PictureRect low = inPicture(lowBase, back), tall = inPicture(tallBase, back);
     const PictureRect room = inPicture(upperRoom, back);
-    const int wallLeft = floorEnd.x + 2, eaves = 18;
+    const int wallLeft = floorEnd.x + 2, eaves = roofEaves;
     // Upper storey wall, open ground floor behind its pillars.
     plaster(img, {wallLeft, eaves, back.w - wallLeft, floor.y - eaves}, ramps::khaki, 21);
     img.fillRect(wallLeft, bottom(floor), tall.x - wallLeft, back.h - bottom(floor), pal::nearBlack);
@@ -72,15 +73,19 @@ Image frontPicture() {
     Image img(front.w, front.h);
     const PictureRect floor = inPicture(upperFloor, front), tall = inPicture(tallBase, front);
     const PictureRect room = inPicture(upperRoom, front);
-    // The end wall of the room above the floor, the floor's edge, and the stone base down to the street.
-    plaster(img, {room.x, 12, front.w - room.x, floor.y - 12}, ramps::khaki, 22);
-    img.fillRect(room.x, 12, 1, floor.y - 12, pal::khaki1);
+    const PictureRect barrelThere = inPicture(house2::barrelPicture, front);
+    // The end wall of the room above the floor (the back picture's roof shows above it), the floor's edge,
+    // and the stone base down to the street. The base stays open where the barrel stands against it.
+    const int eaves = front.y + front.h - (back.y + back.h - roofEaves);
+    plaster(img, {room.x, eaves, front.w - room.x, floor.y - eaves}, ramps::khaki, 22);
+    img.fillRect(room.x, eaves, 1, floor.y - eaves, pal::khaki1);
+    img.fillRect(room.x, eaves, front.w - room.x, 2, pal::rust0);
     window(img, {room.x + 10, room.y + 10, 12, 18});
-    roof(img, -20, front.w, 12);
-    img.fillRect(0, 14, 3, floor.y - 14, pal::rust1);
-    img.fillRect(0, 14, 1, floor.y - 14, pal::rust2);
+    img.fillRect(0, eaves, 3, floor.y - eaves, pal::rust1);
+    img.fillRect(0, eaves, 1, floor.y - eaves, pal::rust2);
     slab(img, {0, floor.y, front.w, tall.y - floor.y});
     blockFace(img, {0, tall.y, front.w, front.h - tall.y}, ramps::steel);
+    img.clearRect(0, tall.y + 4, right(barrelThere), bottom(barrelThere) - tall.y - 4);
     return img;
 }
 
