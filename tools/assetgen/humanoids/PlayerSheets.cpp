@@ -49,6 +49,13 @@ Pose standing(const Weapon& w) {
 
 const double standHip = standing(weapons[0]).hip.y;
 
+// The player moves at a jog, so the stride is longer than the soldiers'.
+Pose walkingLegs(int i, int n) {
+    Pose p;
+    walkLegs(p, cycle(i, n), 1.3);
+    return planted(p);
+}
+
 Pose crouching(const Weapon& w, double depth) {
     Pose p;
     crouchLegs(p, depth);
@@ -109,7 +116,11 @@ void drawUpper(Image& sheet, const Weapon& w) {
     auto row = [&](const AnimationRecord& r, Layer layers, auto poseAt, int lift = 0) {
         Placement at = feet;
         at.feetY -= lift;
-        drawStrip(sheet, r, playerFrameWidth, playerFrameHeight, at, taven, layers, poseAt);
+        drawStrip(sheet, r, playerFrameWidth, playerFrameHeight, at, taven, layers, [&](int i, int n) {
+            Pose p = poseAt(i, n);
+            p.bandFlutter = 1.2 * std::sin(1.9 * i);  // the headband's tails never hang still
+            return p;
+        });
     };
     using namespace upperRecord;
     row(upperAnimations[idle], layerUpper, [&](int i, int n) {
@@ -119,9 +130,7 @@ void drawUpper(Image& sheet, const Weapon& w) {
         return p;
     });
     row(upperAnimations[walk], layerUpper, [&](int i, int n) {
-        Pose legs;
-        walkLegs(legs, cycle(i, n));
-        legs = planted(legs);
+        const Pose legs = walkingLegs(i, n);
         Pose p = stand;
         p.grip.y += legs.hip.y - p.hip.y;
         p.hip = legs.hip;
@@ -230,11 +239,7 @@ void drawLegs(Image& sheet) {
         standLegs(p);
         return planted(p);
     });
-    row(legsAnimations[walk], [](int i, int n) {
-        Pose p;
-        walkLegs(p, cycle(i, n));
-        return planted(p);
-    });
+    row(legsAnimations[walk], [](int i, int n) { return walkingLegs(i, n); });
     row(legsAnimations[jump], [](int i, int n) {
         Pose p;
         p.hip.y = standHip;
