@@ -69,13 +69,14 @@ Pose crouchedRest(double depth, double breathe) {
 Pose crawling(double phase) {
     const double s = std::sin(6.283185307 * phase);
     Pose p;
-    p.hip = {-2 + 0.6 * s, 4.6};
+    const double c = std::cos(6.283185307 * phase);
+    p.hip = {-3 + 1.2 * s, 4.6};
     p.lean = 82;
-    p.headTilt = 55;
-    p.frontLeg = {-75 + 12 * s, 25 + 20 * s, 60};
-    p.backLeg = {-75 - 12 * s, 25 - 20 * s, 60};
-    p.frontArm = {160 + 25 * s, 40 - 20 * s, 0};
-    p.backArm = {160 - 25 * s, 40 + 20 * s, 0};
+    p.headTilt = 50 + 6 * c;
+    p.frontLeg = {-72 + 16 * s, 30 + 30 * s, 60};
+    p.backLeg = {-72 - 16 * s, 30 - 30 * s, 60};
+    p.frontArm = {150 + 35 * s, 50 - 30 * s, 0};
+    p.backArm = {150 - 35 * s, 50 + 30 * s, 0};
     return p;
 }
 

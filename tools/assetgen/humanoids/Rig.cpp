@@ -74,7 +74,7 @@ Skeleton build(const Pose& pose) {
     s.hip = pose.hip;
     s.torsoUp = {std::sin(pose.lean * degrees), std::cos(pose.lean * degrees)};
     s.torsoAcross = {s.torsoUp.y, -s.torsoUp.x};
-    s.shoulder = s.hip + s.torsoUp * torsoLength;
+    s.shoulder = s.hip + s.torsoUp * (torsoLength - 0.8);
     s.neck = s.hip + s.torsoUp * (torsoLength + 1.5);
     s.head = s.hip + s.torsoUp * (torsoLength + 5.5) + s.torsoAcross * 0.8;
     s.front = placeLeg(s.hip + s.torsoAcross * 0.8, pose.frontLeg);
@@ -288,8 +288,8 @@ void addHead(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& 
     f.blob(layerUpper, c, 4.5, 4.8, look.skin);
     f.blob(layerUpper, at(1.2, -2.7), 2.8, 1.7, look.skin);  // jaw
     if (look.helmet) {
-        f.shape(layerUpper, {at(-5.4, -0.6), at(-5.0, 3.0), at(-2.6, 5.6), at(1.0, 6.0), at(4.2, 4.6), at(5.6, 1.6), at(6.6, 0.8),
-                             at(6.4, -0.2), at(-5.8, -1.2)},
+        f.shape(layerUpper, {at(-5.6, -1.2), at(-5.2, 3.0), at(-2.6, 5.8), at(1.0, 6.2), at(4.2, 4.8), at(5.4, 2.6), at(6.9, 1.9),
+                             at(6.7, 1.1), at(2.0, 1.3), at(-3.0, 0.0)},
                 look.cap);
     } else {
         f.shape(layerUpper, {at(-4.9, -3.4), at(-5.6, 1.0), at(-5.0, 4.2), at(-2.6, 6.0), at(0.4, 6.6), at(2.2, 5.8), at(4.2, 5.2),

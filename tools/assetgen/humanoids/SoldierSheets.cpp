@@ -26,6 +26,14 @@ const Uniform uniforms[] = {
                         ramps::gunmetal, true, false, ramps::red, true, 0.5}},
 };
 
+Pose soldierStandFolded() {
+    Pose p = relaxedStand();
+    p.frontArm = {28, -118, 0};  // the forearm lies back across the chest
+    p.backArm = {30, -100, 0};
+    p.lean = -3;
+    return p;
+}
+
 double keyed(std::initializer_list<double> keys, double t) {
     const int n = static_cast<int>(keys.size()) - 1;
     const double at = std::clamp(t, 0.0, 1.0) * n;
@@ -102,25 +110,24 @@ void drawSoldier(Image& sheet, const Look& look) {
         return p;
     });
     row(poseA, [](int i, int n) {  // arms folded, tapping a foot
-        Pose p = relaxedStand();
-        p.frontArm = {40, 110, 0};
-        p.backArm = {50, 100, 0};
-        p.frontLeg.foot = -12 * wave(i, n);
-        p.lean = -3;
+        Pose p = soldierStandFolded();
+        p.frontLeg.foot = -14 * wave(i, n);
+        p.headTilt = -4 + 4 * wave(i, n);
         return p;
     });
-    row(poseB, [](int i, int n) {  // laughing, a hand on the belly
+    row(poseB, [](int i, int n) {  // pointing and laughing
         Pose p = relaxedStand();
-        p.frontArm = {30, 100, 0};
-        p.backArm = {-20, 40, 0};
-        p.lean = -6 + 6 * wave(i, n);
-        p.headTilt = 20 - 15 * wave(i, n);
+        p.frontArm = {85, 8, 0};
+        p.backArm = {25, 110, 0};
+        p.lean = -7 + 5 * wave(i, n);
+        p.headTilt = 22 - 14 * wave(i, n);
         return p;
     });
-    row(poseC, [](int i, int n) {  // scratching the helmet
+    row(poseC, [](int i, int n) {  // a hand over the eyes, looking out
         Pose p = relaxedStand();
-        p.frontArm = {160 + 8 * wave(i, n), 120, 0};
-        p.headTilt = -8;
+        p.frontArm = {150, 150, 0};
+        p.headTilt = 6 * std::sin(6.283 * cycle(i, n));
+        p.lean = 3;
         return p;
     });
     row(knifeSlash, [](int i, int n) {
