@@ -1,4 +1,4 @@
-#include "WorldFixture.h"
+#include "support/WorldFixture.h"
 
 #include "support/ScreenPixels.h"
 

@@ -1,4 +1,4 @@
-#include "WorldFixture.h"
+#include "support/WorldFixture.h"
 
 #include "levels/Level1Geometry.h"
 #include "world/StaticBoxRules.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/GameHarness.h"
+#include "GameHarness.h"
 
 #include "world/GameWorld.h"
 
@@ -71,14 +71,15 @@ public:
 
 // Every test starts from an empty world with the level camera, its three screen-edge boxes and a 60 Hz step.
 class WorldTest : public GameTest {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
+public:
     // One frame of the level's step with a fixed time step.
     static void step(float seconds = 1.0f / 60.0f);
     static void steps(int count, float seconds = 1.0f / 60.0f);
     static void addBox(float x, float y, float w, float h, bool platform);
     // The walker becomes the world's player.
     static Walker* placePlayer(Vec2 at);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };
