@@ -269,18 +269,31 @@ void drawBeam(Image& f, int index) {
     }
 }
 
+// The plasma bolt flies left: a white-hot head in a blue sheath, trailing crackling streamers that
+// writhe from frame to frame.
 void drawBolt(Image& f, int index) {
-    PartPainter paint(f);
     const double cy = plasmaCannonFrameHeight / 2.0;
-    for (int k = 0; k < 4; ++k) {
-        const double len = 40 + 12 * ((index + k) % 3);
-        const double y = cy + (k - 1.5) * 3.5;
-        line(f, {20, y}, {20 + len, y + ((index + k) % 2 ? 1 : -1)}, k % 2 ? pal::navy2 : pal::sky2, 2);
+    const double phase = index * 2 * pi / plasmaCannonAnimation.frameCount;
+    for (int k = 0; k < 5; ++k) {
+        const double offset = (k - 2) * 3.2;
+        PointF from{22, cy + offset * 0.6};
+        for (int step = 1; step <= 6; ++step) {
+            const double x = 22 + step * (7 + 2 * ((k + index) % 3));
+            const PointF to{x, cy + offset * (1 + step * 0.12) + 1.8 * std::sin(phase + step * 1.3 + k)};
+            line(f, from, to, step > 4 ? pal::navy1 : k % 2 ? pal::navy2 : pal::sky2, step < 3 ? 2 : 1);
+            from = to;
+        }
     }
-    paint.ellipse(22, cy, 16, 8, plasma, Finish::bare);
-    glow(f, 16, cy, 10 + (index % 2), plasma);
-    f.fillEllipse(13, cy, 5, 3, pal::white);
-    for (int k = 0; k < 3; ++k) f.set(26 + 13 * k + index * 3 % 7, static_cast<int>(cy) - 6 + k * 5, pal::sky3);
+    const double swell = std::sin(phase);
+    f.fillEllipse(21, cy, 17 + swell, 9 + 0.5 * swell, pal::navy1);
+    f.fillEllipse(19, cy, 14 + swell, 7.5, pal::navy2);
+    f.fillEllipse(17, cy, 10, 6, pal::sky2);
+    f.fillEllipse(14, cy, 6.5, 4, pal::sky3);
+    f.fillEllipse(12, cy, 4, 2.5, pal::white);
+    for (int k = 0; k < 4; ++k) {
+        const double a = phase * 1.5 + k * pi / 2;
+        f.set(static_cast<int>(16 + 13 * std::cos(a)), static_cast<int>(cy + 9 * std::sin(a)), pal::sky3);
+    }
 }
 
 Image gorvalindCannonSheet() {

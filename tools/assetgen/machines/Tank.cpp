@@ -38,6 +38,7 @@ struct TankPose {
     bool charred = false;
     bool turretOn = true;
     double antennaSway = 0;
+    int exhaust = 0;       // size of the puff at the exhaust, 0 for none
 };
 
 struct Colours {
@@ -79,6 +80,7 @@ void drawHull(Image& frame, PartPainter& paint, const TankPose& pose, const Colo
     // Stowage box and exhaust at the rear, behind the upper hull.
     paint.rect(48, top - 4, 10, 5, c.skirt, Finish::rounded);
     paint.bar({57, top + 1.5}, {62, top + 0.5}, 2, ramps::darkSteel);
+    if (pose.exhaust > 0) puff(paint, 59.5, top - 2 - 1.5 * pose.exhaust, 1.5 + pose.exhaust, ramps::smoke, 90 + pose.exhaust);
     paint.polygon({{2, 46 + b}, {10, 38 + b}, {53, 37 + b}, {60, 39 + b}, {62, 46 + b}}, c.hull, Finish::rounded);
     // The sloped glacis catches the light; a bow gun and a headlight sit on it.
     if (!pose.charred) paint.polygon({{4, 45 + b}, {10.5, 39 + b}, {14, 39 + b}, {8.5, 45 + b}}, {c.hull.light, c.hull.light, c.hull.light, pal::white}, Finish::bare);
@@ -228,6 +230,7 @@ Image mordakoSheet() {
         TankPose pose;
         pose.bob = i;
         pose.antennaSway = i;
+        pose.exhaust = 1 + i;
         return pose;
     });
     strip(mordakEntry::driving, [](int i) {
@@ -236,6 +239,7 @@ Image mordakoSheet() {
         pose.treadPhase = i;
         pose.wheelAngle = i * (pi / 2) / 5;
         pose.antennaSway = 2 * std::sin(i * pi / 5);
+        pose.exhaust = 1 + i % 3;
         return pose;
     });
     for (const MordakSalvo& salvo : mordakSalvo::all) strip(salvo.entry, [&](int i) { return salvoPose(salvo, i); });
