@@ -153,6 +153,16 @@ void paintGround(Image& image) {
     paintBlock(image, quay, materials::concrete, Surface::plates);
     const PixelRect street = space.rect(waterRight, ground.bottom(), fullLevel.right(), ground.top());
     paintBlock(image, street, materials::stone, Surface::bricks);
+    // The quay's face along the first stretch: a painted edge line, iron ladders and tyre fenders.
+    const PixelRect first = space.rect(level1::groundBoxes[0]);
+    for (int x = first.x; x < first.x + first.width; x += 6) image.fillRect(x, first.y + 3, 3, 1, pal::fire3);
+    for (int x = first.x + 700; x < first.x + first.width - 40; x += 260) {
+        image.fillRect(x, first.y + 5, 1, first.height - 5, pal::steel0);
+        image.fillRect(x + 6, first.y + 5, 1, first.height - 5, pal::steel0);
+        for (int y = first.y + 7; y < first.y + first.height; y += 4) image.fillRect(x, y, 7, 1, pal::steel0);
+        image.fillCircle(x + 40.5, first.y + 11.5, 4.5, pal::nearBlack);
+        image.fillCircle(x + 40.5, first.y + 11.5, 2, pal::steel0);
+    }
 }
 
 Image drawFullLevel() {

@@ -189,6 +189,19 @@ void paintGround(Image& image) {
     paintBlock(image, sand, materials::sand, Surface::grit, 4);
 }
 
+// Street lamps along the pavement of the town and the harbour side, standing in front of the far blocks.
+void paintLamps(Image& image) {
+    const int ground = space.row(groundY), top = space.row(groundY + 62);
+    for (float x = 60; x < walkwayRight; x += 210) {
+        if (x > beachLeft - 20 && x < beachRight) continue;
+        const int col = space.column(x);
+        image.fillRect(col, top, 2, ground - top, pal::steel0);
+        image.fillRect(col - 1, ground - 4, 4, 4, pal::steel0);
+        image.fillRect(col, top, 8, 2, pal::steel0);
+        image.fillRect(col + 6, top + 2, 4, 2, pal::fire3);
+    }
+}
+
 Image drawLevel2() {
     Image image(pictureWidth, pictureHeight);
     paintFarCity(image);
@@ -197,6 +210,7 @@ Image drawLevel2() {
     paintHarbourSide(image);
     paintFields(image);
     paintWalkway(image);
+    paintLamps(image);
     paintLedges(image);
     paintGround(image);
     return image;
