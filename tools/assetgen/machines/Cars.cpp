@@ -50,15 +50,20 @@ void brokenWindow(Image& image, PartPainter& paint, std::initializer_list<PointF
     plot(image, hit, pal::white);
 }
 
-void rustPatches(Image& image, const Span& area, int bottom, uint64_t seed) {
+// Rust eats into the paint in small patches; glass, lamps and tyres keep their colours.
+void rustPatches(Image& image, const Span& area, int bottom, const Ramp& paint, uint64_t seed) {
     Rng rng(seed);
-    for (int k = 0; k < 5; ++k) {
-        const int x = rng.range(area.left + 2, area.right - 5), y = rng.range(area.top + 2, std::max(area.top + 2, bottom - 3));
-        const int w = rng.range(2, 4), h = rng.range(1, 2);
-        for (int yy = y; yy < y + h; ++yy)
-            for (int xx = x; xx < x + w; ++xx)
-                if (image.opaqueAt(xx, yy) && image.opaqueAt(xx, yy - 1)) image.set(xx, yy, (xx + yy) % 3 ? pal::rust1 : pal::rust2);
+    constexpr Ramp rusted{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
+    for (int k = 0; k < 6; ++k) {
+        const double x = rng.range(area.left + 2, area.right - 6), y = rng.range(area.top + 1, std::max(area.top + 2, bottom - 3));
+        const double w = rng.range(3.0, 6.0), h = rng.range(2.0, 4.0);
+        const PointF patch[] = {{x, y + h * 0.3}, {x + w * 0.4, y}, {x + w, y + h * 0.2}, {x + w * 0.8, y + h}, {x + w * 0.2, y + h * 0.9}};
+        repaint(image, patch, paint, rusted);
     }
+    // Grime along the sills.
+    const PointF sill[] = {{double(area.left - 2), bottom - 3.0}, {area.right + 2.0, bottom - 3.0}, {area.right + 2.0, bottom + 1.0},
+                           {area.left - 2.0, bottom + 1.0}};
+    repaint(image, sill, paint, {paint.outline, paint.outline, paint.shadow, paint.fill});
 }
 
 void wheel(PartPainter& paint, double cx, double groundRow, bool flat) {
@@ -138,8 +143,8 @@ Image drawCar(int index) {
         image.line(seam, low.top + 1, seam, static_cast<int>(sill) - 2, look.paint.shadow);
         image.fillRect(seam + 3, low.top + 3, 3, 1, look.paint.outline);
     }
-    rustPatches(image, low, static_cast<int>(sill), 31 + index);
-    rustPatches(image, tall, low.top, 41 + index);
+    rustPatches(image, low, static_cast<int>(sill), look.paint, 31 + index);
+    rustPatches(image, tall, low.top, look.paint, 41 + index);
     const int span = low.right - low.left;
     wheel(paint, low.left + span * 0.2, ground, index % 2 == 1);
     wheel(paint, low.left + span * 0.8, ground, false);
