@@ -207,11 +207,13 @@ TEST(Sequencer, NotesSoundAtTheirEqualTemperedPitch) {
     };
     const Case cases[] = {
         {"A4:16 |", 440.0},  {"C4:16 |", 261.626}, {"Bb2:16 |", 116.541}, {"F#6:16 |", 1479.98},
-        {"@p^7 |", 659.255},  // A4 a fifth up
+        {"@p^7 |", 659.255},   // A4 a fifth up
+        {"@xp^-12x1 |", 220},  // through a pattern whose name holds an x
     };
     for (const Case& c : cases) {
         Song song = oneTrack(c.notes);
         song.patterns["p"] = "A4:16";
+        song.patterns["xp"] = "@p";
         const Audio a = renderSong(song, 1);
         EXPECT_NEAR(measuredFrequency(a.left, 0.2, 1.8), c.hz, c.hz * 0.002) << c.notes;
     }

@@ -264,8 +264,8 @@ std::vector<NamedEffect> effects() {
             .gain = 0.15, .delay = 0.05, .times = 9, .every = 0.1}},
           0.8}},
         {"menuClick.wav",
-         {{{.voice = {.wave = Wave::Square, .frequency = 880, .sustain = 0.03, .decay = 0.03, .arpeggio = 12,
-                      .arpeggioTime = 0.015}}}}},
+         {{{.voice = {.wave = Wave::Square, .frequency = 880, .sustain = 0.03, .decay = 0.03, .lowPass = 6000,
+                      .arpeggio = 12, .arpeggioTime = 0.015}}}}},
     };
 }
 

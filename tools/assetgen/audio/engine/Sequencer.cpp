@@ -51,7 +51,10 @@ void expand(const Song& song, const std::string& text, int transpose, std::vecto
         }
         std::string name = token.substr(1);
         int times = 1, shift = 0;
-        if (const size_t x = name.find('x'); x != std::string::npos) times = std::stoi(name.substr(x + 1)), name.resize(x);
+        // A repeat count is the digits after the last x, so pattern names may hold an x themselves.
+        if (const size_t x = name.rfind('x'); x != std::string::npos && x + 1 < name.size() &&
+                                              name.find_first_not_of("0123456789", x + 1) == std::string::npos)
+            times = std::stoi(name.substr(x + 1)), name.resize(x);
         if (const size_t c = name.find('^'); c != std::string::npos) shift = std::stoi(name.substr(c + 1)), name.resize(c);
         const auto found = song.patterns.find(name);
         if (found == song.patterns.end()) throw std::runtime_error("no pattern " + name);
