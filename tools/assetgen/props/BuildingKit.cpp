@@ -88,6 +88,45 @@ void parapet(Image& img, PictureRect r) {
     img.fillRect(r.x, bottom(r) - 1, r.w, 1, pal::steel0);
 }
 
+void rubbleHeap(Image& img, int left, int right, int peak, int ground, int height, uint64_t seed) {
+    constexpr Ramp stones[] = {ramps::sand, ramps::steel, ramps::khaki, ramps::rust};
+    constexpr int cell = 5;
+    auto hash = [seed](int cx, int cy, int salt) {
+        return valueNoise(cx * 17.0 + salt, cy * 31.0, 1, seed);
+    };
+    for (int x = left; x < right; ++x) {
+        const double along = x < peak ? double(x - left) / (peak - left) : double(right - 1 - x) / (right - 1 - peak);
+        const int top = ground - static_cast<int>(height * std::sqrt(std::max(0.0, along)) *
+                                                  (0.75 + 0.5 * valueNoise(x, 0, 4, seed)));
+        for (int y = top; y <= ground; ++y) {
+            // The nearest and second nearest of a jittered grid of stone centres: each stone is one colour,
+            // lit on its upper left and parted from its neighbours by a dark seam.
+            double best = 1e9, second = 1e9;
+            int bestX = 0, bestY = 0;
+            for (int gy = y / cell - 1; gy <= y / cell + 1; ++gy)
+                for (int gx = x / cell - 1; gx <= x / cell + 1; ++gx) {
+                    const double px = (gx + hash(gx, gy, 1)) * cell, py = (gy + hash(gx, gy, 2)) * cell;
+                    const double d = std::hypot(x + 0.5 - px, (y + 0.5 - py) * 1.3);
+                    if (d < best) {
+                        second = best;
+                        best = d;
+                        bestX = gx;
+                        bestY = gy;
+                    } else if (d < second) {
+                        second = d;
+                    }
+                }
+            const Ramp& stone = stones[static_cast<int>(hash(bestX, bestY, 3) * 4) % 4];
+            const double px = (bestX + hash(bestX, bestY, 1)) * cell, py = (bestY + hash(bestX, bestY, 2)) * cell;
+            const Rgba c = second - best < 0.9 ? pal::nearBlack
+                           : (x + 0.5 - px) + (y + 0.5 - py) < -1.5 ? stone.light
+                           : (x + 0.5 - px) + (y + 0.5 - py) > 2 ? stone.dark
+                                                                 : stone.mid;
+            img.set(x, y, c);
+        }
+    }
+}
+
 void damage(Image& img, PictureRect area, int stage, std::span<const PictureRect> keep, uint64_t seed, RimColour rim) {
     Rng rng(seed);
     const Image before = img;

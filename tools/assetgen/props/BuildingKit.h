@@ -32,6 +32,10 @@ void blockFace(Image& img, PictureRect r, const Ramp& ramp);
 // Flat roof edge.
 void parapet(Image& img, PictureRect r);
 
+// A heap of broken stones and bricks on the row `ground`, highest (`height` rows) at column `peak` and
+// running out to `left` and `right`.
+void rubbleHeap(Image& img, int left, int right, int peak, int ground, int height, uint64_t seed);
+
 // Damage at `stage` (1 damaged, 2 badly damaged) inside `area`: holes with a rim (bricks by default) round a
 // dark inside, cracks, soot and, where a bad hole meets the outline, missing chunks. Pixels inside `keep`
 // stay as they are.

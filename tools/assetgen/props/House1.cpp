@@ -78,13 +78,7 @@ Image halfHouse() {
     }
     const PictureRect keep[] = {{0, 0, 0, 0}};
     damage(img, {0, 0, half.w, half.h - 20}, 2, keep, 9);
-    // Rubble heaped along the bottom.
-    Rng rng(12);
-    for (int i = 0; i < 60; ++i) {
-        const double x = rng.range(0.0, double(half.w)), y = half.h - rng.range(1.0, 18.0) * (1 - std::abs(x - 45) / 80);
-        const Ramp& r = i % 3 ? ramps::sand : ramps::steel;
-        img.fillEllipse(x, y, rng.range(2.0, 5.0), rng.range(1.5, 3.0), i % 5 ? r.mid : r.dark);
-    }
+    rubbleHeap(img, 0, half.w, half.w / 3, half.h - 1, 24, 12);
     img.outline(0, 0, half.w, half.h, pal::khaki0);
     return img;
 }

@@ -140,12 +140,7 @@ Image rubblePicture() {
     img.fillRect(stump - 30, ground - 60, 1, 60, pal::khaki3);
     for (int x = stump - 30; x < stump; ++x)
         img.clearRect(x, ground - 60, 1, static_cast<int>(valueNoise(x, 0, 7, 24) * 26 + (stump - x) * 0.6));
-    Rng rng(25);
-    for (int i = 0; i < 90; ++i) {
-        const double x = rng.range(0.0, double(rubble.w)), rise = 14 * (1 - std::abs(x - rubble.w * 0.55) / rubble.w);
-        const Ramp& r = i % 4 == 0 ? ramps::rust : i % 3 ? ramps::khaki : ramps::steel;
-        img.fillEllipse(x, ground + 4 - rng.range(0.0, rise), rng.range(2.0, 6.0), rng.range(1.5, 3.5), i % 5 ? r.mid : r.dark);
-    }
+    rubbleHeap(img, 0, rubble.w, stump - 12, ground + 3, 12, 25);
     img.outline(pal::khaki0);
     return img;
 }
