@@ -59,7 +59,11 @@ void drawTail(Image& frame, PartPainter& paint, const Heli& h) {
     // Tail rotor on the near side of the fin: a blurred disc with two blades, foreshortened by the yaw.
     const PointF hub = h.at(41, -15, 2 * h.nearSide());
     const double r = 7 * std::abs(h.c());
-    blurDisc(frame, hub.x, hub.y, r, 7, pal::steel1, 0.3);
+    blurDisc(frame, hub.x, hub.y, r, 7, pal::steel1, 0.15);
+    for (int k = 0; k < 24; k += 2) {
+        const double a = k * pi / 12 + h.tailRotor;
+        plot(frame, {hub.x + r * std::cos(a), hub.y + 7 * std::sin(a)}, pal::steel2);
+    }
     for (int blade = 0; blade < 2; ++blade) {
         const double a = h.tailRotor + blade * pi;
         line(frame, hub, {hub.x + r * std::cos(a), hub.y + 7 * std::sin(a)}, pal::steel0);
