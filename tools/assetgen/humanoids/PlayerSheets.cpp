@@ -83,15 +83,9 @@ void recoil(Pose& p, int k, Held held) {
 int framesSinceShot(Held held, int i) { return held == Held::heavyGun ? (i < 8 ? i % 2 : i - 6) : i; }
 
 Pose throwing(Pose p, double t) {
-    struct Key {
-        double swing, bend;
-    };
-    const Key keys[] = {{-50, 40}, {190, 70}, {165, 30}, {100, 10}, {60, 20}};
-    const double at = t * 4;
-    const int k = std::min(3, static_cast<int>(at));
-    const double f = at - k;
+    // Back, up behind the head, over the top and down in front.
     p.backHandFree = true;
-    p.backArm = {keys[k].swing + (keys[k + 1].swing - keys[k].swing) * f, keys[k].bend + (keys[k + 1].bend - keys[k].bend) * f, 0};
+    p.backArm = {keyed({-50, -165, -200, -260, -295}, t), keyed({40, 70, 30, 10, 20}, t), 0};
     p.grenadeInBackHand = t < 0.6;
     p.lean += (t < 0.4 ? -6 : 8) * std::sin(3.14159 * t);
     p.aim = -25;
@@ -137,10 +131,12 @@ void drawUpper(Image& sheet, const Weapon& w) {
         p.lean += 3;
         return p;
     });
+    // The game flips the sprite as the turn starts, so the first frame still looks back over the shoulder.
     row(upperAnimations[turn], layerWhole, [&](int i, int) {
         Pose p = stand;
-        aimAt(p, {4 + 3.0 * i, 30}, 70 - 35.0 * i);
-        p.headTilt = -10;
+        aimAt(p, {6 + 3.0 * i, 29}, 60 - 30.0 * i);
+        p.headTilt = -6;
+        p.facesBack = i == 0;
         return p;
     });
     row(upperAnimations[jump], layerUpper, [&](int i, int n) {
@@ -250,7 +246,8 @@ void drawLegs(Image& sheet) {
         Pose p;
         p.hip.y = standHip;
         jumpLegs(p, 0.45);
-        p.backLeg = {-15, 30, 25};
+        p.frontLeg = {68, 80, 0};
+        p.backLeg = {-12, 28, 25};
         return p;
     });
 }

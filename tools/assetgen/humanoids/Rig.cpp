@@ -366,8 +366,10 @@ Pose planted(Pose pose) {
     return pose;
 }
 
-void drawFigure(Image& sheet, const Placement& at, const Pose& pose, const Look& look, Layer layers) {
+void drawFigure(Image& sheet, const Placement& place, const Pose& pose, const Look& look, Layer layers) {
     const Skeleton s = build(pose);
+    Placement at = place;
+    at.facesLeft = at.facesLeft != pose.facesBack;
     FigureBuilder f(at, layers);
     const PointF frontShoulder = s.shoulder + s.torsoAcross * 0.5, backShoulder = s.shoulder - s.torsoAcross * 1.5;
 

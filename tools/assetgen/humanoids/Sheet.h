@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <span>
 
 // The smallest sheet that holds every frame of these horizontal strips.
@@ -40,3 +41,12 @@ inline double cycle(int i, int n) { return static_cast<double>(i) / n; }
 // 0 to 1 to 0 over a loop: breathing, bobbing.
 inline double wave(int i, int n) { return 0.5 - 0.5 * std::cos(6.283185307179586 * cycle(i, n)); }
 inline double smooth(double t) { return t * t * (3 - 2 * t); }
+
+// A value through evenly spaced keys over t = 0..1.
+inline double keyed(std::initializer_list<double> keys, double t) {
+    const int n = static_cast<int>(keys.size()) - 1;
+    const double at = std::clamp(t, 0.0, 1.0) * n;
+    const int k = std::min(n - 1, static_cast<int>(at));
+    const double* v = keys.begin();
+    return v[k] + (v[k + 1] - v[k]) * (at - k);
+}

@@ -34,14 +34,6 @@ Pose soldierStandFolded() {
     return p;
 }
 
-double keyed(std::initializer_list<double> keys, double t) {
-    const int n = static_cast<int>(keys.size()) - 1;
-    const double at = std::clamp(t, 0.0, 1.0) * n;
-    const int k = std::min(n - 1, static_cast<int>(at));
-    const double* v = keys.begin();
-    return v[k] + (v[k + 1] - v[k]) * (at - k);
-}
-
 Pose throwFrame(double t, bool release) {
     Pose p = relaxedStand();
     p.backHandFree = true;
