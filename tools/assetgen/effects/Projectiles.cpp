@@ -22,12 +22,18 @@ Image pistolBullet() {
 Image hmgBullet() {
     const int length = hmgBulletSprite.length;
     Image img(length, hmgBulletSprite.thickness);
-    // A glowing head and a trail that thins out behind it.
-    for (int x = 0; x < length - 7; ++x) {
-        const double along = static_cast<double>(x) / (length - 7);
-        img.ditherRect(x, 2, 1, 1, pal::clear, along > 0.55 ? pal::fire3 : pal::fire2, 0.35 + along);
-        if (along > 0.4) img.ditherRect(x, 1, 1, 3, pal::clear, pal::fire1, (along - 0.4) * 1.2);
+    // A glowing head and a streak that cools and thins out behind it.
+    const int tail = length - 7;
+    for (int x = 0; x < tail; ++x) {
+        const double along = static_cast<double>(x) / tail;
+        img.set(x, 2, along < 0.25 ? pal::fire0 : along < 0.5 ? pal::fire1 : along < 0.8 ? pal::fire2 : pal::fire3);
+        if (along > 0.55) {
+            img.set(x, 1, along < 0.8 ? pal::fire0 : pal::fire1);
+            img.set(x, 3, along < 0.8 ? pal::fire0 : pal::fire1);
+        }
     }
+    img.clearRect(0, 2, 2, 1);
+    img.set(3, 2, pal::clear);
     img.fillRect(length - 8, 1, 7, 3, pal::fire3);
     img.fillRect(length - 7, 2, 6, 1, pal::white);
     img.set(length - 1, 2, pal::fire3);

@@ -12,7 +12,6 @@
 // to stand; damage never touches the rectangles it is told to keep.
 
 constexpr PictureRect rows(PictureRect r, int top, int bottom) { return {r.x, top, r.w, bottom - top}; }
-constexpr PictureRect columns(PictureRect r, int left, int right) { return {left, r.y, right - left, r.h}; }
 constexpr int right(PictureRect r) { return r.x + r.w; }
 constexpr int bottom(PictureRect r) { return r.y + r.h; }
 

@@ -1,10 +1,7 @@
-#include "kit/Output.h"
 #include "effects/EffectKit.h"
-#include "kit/Rng.h"
+#include "kit/Output.h"
 #include "levels/Level1Geometry.h"
 #include "props/BuildingKit.h"
-
-#include <cmath>
 
 // The first house of the harbour street: a plastered two-storey house with a tall tower on its right.
 // Its back picture holds the floors the soldiers stand on (the raised ground floor and the upper ledge);

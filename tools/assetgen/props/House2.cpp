@@ -1,11 +1,9 @@
 #include "effects/EffectKit.h"
 #include "kit/Output.h"
-#include "kit/Rng.h"
 #include "levels/Level1Geometry.h"
 #include "props/BuildingKit.h"
 
 #include <algorithm>
-#include <cmath>
 
 // The second house: a wide two-storey house under a tiled roof, its upper floor running the whole width
 // over an open ground floor, and a stepped stone base on its right where the explosive barrel stands. The
