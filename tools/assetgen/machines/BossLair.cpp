@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr Ramp plasma{pal::navy1, pal::navy2, pal::sky2, pal::white};
 
 // The armoured hood that overhangs the arena, high above the catwalks (world units).
 constexpr float hoodLeft = 3940, hoodBottom = 330;
@@ -140,7 +139,7 @@ Image gorvalindCornerSheet() {
         for (int x = 0; x < w; ++x)
             if (((x + f * 4) / 4) % 4 == 0) cell.fillRect(x, 68, 1, 2, pal::sky3);
             else cell.set(x, 68, pal::navy1);
-        glow(cell, 60, 60, f % 4 < 2 ? 3.5 : 2, plasma);
+        glow(cell, 60, 60, f % 4 < 2 ? 3.5 : 2, ramps::plasma);
         sheet.blit(cell, f * w, 0);
     }
     return sheet;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr int bayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-constexpr Ramp plasma{pal::navy1, pal::navy2, pal::sky2, pal::white};
 constexpr Ramp laserGlow{pal::red0, pal::red2, pal::fire2, pal::fire3};
 
 // Frame rows of the mortar's muzzle in the two poses, and the columns of the other guns, all from the
@@ -65,7 +64,7 @@ void drawTower(Image& f, PartPainter& paint, const BossPose& p) {
     f.fillRect(pupil + 1, 22, 4, 1, eye > 0.8 ? pal::white : pal::fire3);
     // Reactor porthole with a pulsing blue core behind a grille.
     paint.ellipse(80, 38, 8, 8, ramps::steel, Finish::rounded);
-    glow(f, 80, 38, 4.5 + 2 * p.pulse, plasma);
+    glow(f, 80, 38, 4.5 + 2 * p.pulse, ramps::plasma);
     f.line(73, 38, 87, 38, pal::steel0);
     f.line(80, 31, 80, 45, pal::steel0);
     // Heat vents glowing in time with the reactor.
@@ -101,9 +100,9 @@ void drawMortar(Image& f, PartPainter& paint, const BossPose& p) {
               Finish::rounded);
     const double mx = muzzleX + kick - 1, my = muzzleY + kick - 1;
     f.fillEllipse(mx + 0.5, my + 0.5, 2.5, 2.5, pal::nearBlack);
-    if (p.mortarCharge > 0) glow(f, mx, my, 1.5 + 3.5 * p.mortarCharge, plasma);
+    if (p.mortarCharge > 0) glow(f, mx, my, 1.5 + 3.5 * p.mortarCharge, ramps::plasma);
     if (p.mortarFlash == 1) {
-        glow(f, mx - 2, my - 2, 8, plasma);
+        glow(f, mx - 2, my - 2, 8, ramps::plasma);
         line(f, {mx - 4, my - 4}, {mx - 11, my - 11}, pal::white, 2);
     } else if (p.mortarFlash >= 2) {
         puff(paint, mx - 2 - 3 * p.mortarFlash, my - 3 * p.mortarFlash, 2 + p.mortarFlash, ramps::smoke,
@@ -157,14 +156,14 @@ void drawPlasmaGun(Image& f, PartPainter& paint, const BossPose& p) {
     for (int i = 0; i < 4; ++i) {
         const double x = muzzle + 6 + 6 * i;
         const bool lit = p.plasmaCharge * 4 > i;
-        paint.rect(static_cast<int>(x), static_cast<int>(plasmaY - 7), 4, 15, lit ? plasma : ramps::steel, Finish::rounded);
+        paint.rect(static_cast<int>(x), static_cast<int>(plasmaY - 7), 4, 15, lit ? ramps::plasma : ramps::steel, Finish::rounded);
     }
     paint.polygon({{muzzle - 4, plasmaY - 8}, {muzzle + 2, plasmaY - 6}, {muzzle + 2, plasmaY + 7}, {muzzle - 4, plasmaY + 9}},
                   ramps::steel, Finish::rounded);
     f.fillRect(static_cast<int>(muzzle) - 4, static_cast<int>(plasmaY) - 3, 2, 7, pal::nearBlack);
-    if (p.plasmaCharge > 0) glow(f, muzzle - 3, plasmaY + 0.5, 1 + 4 * p.plasmaCharge, plasma);
+    if (p.plasmaCharge > 0) glow(f, muzzle - 3, plasmaY + 0.5, 1 + 4 * p.plasmaCharge, ramps::plasma);
     if (p.plasmaFlash == 1) {
-        glow(f, muzzle - 6, plasmaY + 0.5, 9, plasma);
+        glow(f, muzzle - 6, plasmaY + 0.5, 9, ramps::plasma);
     } else if (p.plasmaFlash >= 2) {
         puff(paint, muzzle - 5 - 2 * p.plasmaFlash, plasmaY - 2 * p.plasmaFlash, 2 + p.plasmaFlash, ramps::smoke,
              static_cast<uint64_t>(30 + p.plasmaFlash));
@@ -243,7 +242,7 @@ BossPose poseFor(int entry, int frame) {
 }
 
 void drawPlasmaBall(Image& f, int index) {
-    glow(f, 5, 5, 4.6, plasma);
+    glow(f, 5, 5, 4.6, ramps::plasma);
     const double a = index * pi / 2;
     f.set(static_cast<int>(5 + 3 * std::cos(a)), static_cast<int>(5 - 3 * std::sin(a)), pal::white);
     f.set(4, 4, pal::white);

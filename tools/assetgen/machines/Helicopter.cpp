@@ -158,7 +158,12 @@ void drawBomb(Image& frame, int index) {
 }
 
 Image vantorSheet() {
-    Image sheet(vantorFrameWidth * 8, vantorAnimations[vantorEntry::turningRight].stripOffset + vantorFrameHeight);
+    int width = 0, height = 0;
+    for (const AnimationRecord& r : vantorAnimations) {
+        width = std::max(width, r.frameCount * vantorFrameWidth);
+        height = std::max(height, r.stripOffset + vantorFrameHeight);
+    }
+    Image sheet(width, height);
     drawStrip(sheet, vantorMissileFrameWidth, vantorMissileFrameHeight, vantorMissileAnimation, drawBomb);
     struct Strip {
         int entry;

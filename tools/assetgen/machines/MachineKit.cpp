@@ -211,14 +211,13 @@ void fireball(Image& image, double cx, double cy, double r, double heat, uint64_
 }
 
 void flameTongue(PartPainter& paint, double x, double baseY, double width, double height, double lean) {
-    const Ramp fire{pal::fire0, pal::fire1, pal::fire2, pal::fire3};
     const Ramp core{pal::fire1, pal::fire2, pal::fire3, pal::white};
     const auto tongue = [&](double w, double h, const Ramp& ramp, Finish finish) {
         paint.polygon({{x - w / 2, baseY}, {x - w / 3, baseY - h * 0.5}, {x + lean, baseY - h}, {x + w / 3, baseY - h * 0.45},
                        {x + w / 2, baseY}},
                       ramp, finish);
     };
-    tongue(width, height, fire, Finish::outlined);
+    tongue(width, height, ramps::fire, Finish::outlined);
     if (height > 5) tongue(width * 0.5, height * 0.55, core, Finish::bare);
 }
 

@@ -25,6 +25,9 @@ constexpr Ramp glass{pal::navy0, pal::sea1, pal::sky1, pal::sky3};
 constexpr Ramp rubber{pal::nearBlack, pal::nearBlack, pal::steel0, pal::steel1};
 constexpr Ramp charred{pal::nearBlack, pal::nearBlack, pal::smoke0, pal::smoke1};
 constexpr Ramp smoke{pal::smoke0, pal::smoke0, pal::smoke1, pal::smoke2};
+constexpr Ramp fire{pal::fire0, pal::fire1, pal::fire2, pal::fire3};
+// The final machine's blue energy: plasma shots and its reactor.
+constexpr Ramp plasma{pal::navy1, pal::navy2, pal::sky2, pal::white};
 }
 
 using Shape = std::vector<PointF>;

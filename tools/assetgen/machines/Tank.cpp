@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr Ramp fire{pal::fire0, pal::fire1, pal::fire2, pal::fire3};
 
 // Turret pivot and the barrel's trunnion, in frame pixels; a level barrel's muzzle and a raised one's are
 // where the shells leave.
@@ -107,7 +106,7 @@ void drawBarrel(Image& frame, PartPainter& paint, const TankPose& pose, const Tu
     const double dx = muzzle.x - base.x, dy = muzzle.y - base.y, d = std::max(1.0, std::hypot(dx, dy));
     const PointF tip{muzzle.x + dx / d * 3, muzzle.y + dy / d * 3};
     if (pose.flash == 1) {
-        glow(frame, tip.x, tip.y, 5, fire);
+        glow(frame, tip.x, tip.y, 5, ramps::fire);
         line(frame, tip, {tip.x + dx / d * 6, tip.y + dy / d * 6}, pal::fire3, 2);
         frame.set(static_cast<int>(tip.x), static_cast<int>(tip.y), pal::white);
     } else if (pose.flash >= 2) {
@@ -211,7 +210,7 @@ void drawWreck(Image& frame, int index) {
 }
 
 void drawShell(Image& frame, int index) {
-    glow(frame, 6, 6, 5, fire);
+    glow(frame, 6, 6, 5, ramps::fire);
     const double a = index * pi / 3;
     frame.set(static_cast<int>(std::lround(6 + 2.5 * std::cos(a))), static_cast<int>(std::lround(6 - 2.5 * std::sin(a))), pal::white);
     frame.set(5, 5, pal::white);
