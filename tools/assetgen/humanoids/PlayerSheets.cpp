@@ -98,6 +98,7 @@ Pose slashing(Pose p, double t) {
     const double swing[] = {150, 175, 120, 70, 85, 110};
     const int k = std::min(5, static_cast<int>(t * 5.999));
     p.aiming = false;
+    if (p.held != Held::pistol) p.slung = p.held;
     p.held = Held::knife;
     p.frontArm = {swing[k], k >= 3 ? 15.0 : 40.0, 0};
     p.backArm = {20, 50, 0};

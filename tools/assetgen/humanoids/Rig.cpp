@@ -266,6 +266,12 @@ std::vector<PointF> torsoBox(const Skeleton& s, std::initializer_list<PointF> lo
 void addLeg(FigureBuilder& f, PointF hip, const Leg& leg, const Look& look, bool far) {
     f.limb(layerLegs, hip, leg.knee, 2.7, 2.3, look.pants, far);
     f.limb(layerLegs, leg.knee, leg.ankle, 2.3, 2.0, look.pants, far);
+    if (!far) {  // a cargo pocket on the near thigh
+        const PointF along = (leg.knee - hip) * (1.0 / std::max(0.1, length(leg.knee - hip)));
+        const PointF out{along.y, -along.x};
+        const PointF a = hip + along * 3.2 + out * 0.2, b = hip + along * 6.6 + out * 0.2;
+        f.shape(layerLegs, {a + out * 1.1, b + out * 1.1, b - out * 1.2, a - out * 1.2}, look.pants);
+    }
     f.limb(layerLegs, leg.ankle + (leg.toe - leg.ankle) * -0.25, leg.toe, bootRadius, 1.5, look.boots, far);
 }
 
@@ -378,10 +384,13 @@ void drawFigure(Image& sheet, const Placement& place, const Pose& pose, const Lo
     addLeg(f, s.hip - s.torsoAcross * 0.8, s.back, look, true);
     f.shape(layerLegs, torsoBox(s, {{-3.6, -2.8}, {3.8, -2.8}, {4.0, 2.4}, {-3.8, 2.4}}), look.pants);
     addLeg(f, s.hip + s.torsoAcross * 0.8, s.front, look, false);
+    if (pose.slung != Held::none) addGear(f, pose.slung, s.hip + s.torsoAcross * -3.0 + s.torsoUp * 2.0, 110 - pose.lean);
     if (look.backpack) f.shape(layerUpper, torsoBox(s, {{-7.2, 4.0}, {-3.0, 3.4}, {-3.0, 12.0}, {-6.4, 12.4}}), look.gear);
     f.shape(layerUpper, torsoBox(s, {{-3.8, 0.0}, {3.8, 0.0}, {4.9, 8.6}, {4.0, 13.2}, {-3.0, 13.8}, {-4.8, 11.0}}), look.shirt);
     f.shape(layerUpper, torsoBox(s, {{-3.4, 12.0}, {-2.0, 12.9}, {4.3, 2.8}, {4.0, 1.4}}), look.gear);  // strap
     f.shape(layerUpper, torsoBox(s, {{-4.0, -0.6}, {3.8, -0.6}, {3.9, 1.8}, {-4.0, 1.8}}), look.belt);
+    f.shape(layerUpper, torsoBox(s, {{-4.6, -1.8}, {-1.6, -1.8}, {-1.6, 1.4}, {-4.6, 1.4}}), look.gear);  // a pouch
+    f.dot(layerUpper, s.hip + s.torsoAcross * 2.6 + s.torsoUp * 0.6, pal::sand3);                    // the buckle
     addHead(f, s, pose, look);
     if (pose.held != Held::none) {
         const double angle = pose.aiming ? pose.aim

@@ -32,6 +32,7 @@ struct Pose {
     double bandFlutter = 0; // the headband tails' sway
     bool backHandFree = false;  // a one-handed aim: the back arm keeps its own angles
     bool grenadeInBackHand = false;
+    Held slung = Held::none;  // carried on the back while the hands are busy
     bool facesBack = false;  // drawn facing the other way: the first moment of a turn
 };
 
