@@ -15,6 +15,7 @@ struct StaticBox {
     constexpr float right() const { return left() + width; }
     constexpr float top() const { return y + pivotY * height; }
     constexpr float bottom() const { return top() - height; }
+    constexpr bool operator==(const StaticBox&) const = default;
 };
 
 // Most boxes are given by their bottom-left corner.

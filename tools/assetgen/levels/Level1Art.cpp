@@ -9,17 +9,18 @@ struct Style {
 };
 
 Style styleOf(const StaticBox& box) {
-    const float x = box.left(), top = box.top();
-    if (x >= level1::rampBoxes[0].left())  // the fortress: ramp and boss area
+    using namespace level1;
+    const StaticBox& deck = firstSectionBoxes[4];
+    if (box.left() >= rampBoxes[0].left())  // the fortress: ramp and boss area
         return box.platform ? Style{materials::metal, Surface::plates} : Style{materials::fortress, Surface::plates};
     if (box.platform) {
-        const bool gantry = x < waterLeft && top > 100;
+        const bool gantry = box.left() < waterLeft && box.top() >= deck.top();
         return gantry ? Style{materials::metal, Surface::plates} : Style{materials::timber, Surface::planks};
     }
-    if (x == 0 && top == 54) return {materials::stone, Surface::bricks};  // the raised quay
-    if (top == 101) return {materials::hull, Surface::plates};              // the submarine's deck
-    if (top == 23) return {materials::sand, Surface::grit};                 // the long ground past the quay
-    if (box.height <= 12) return {materials::timber, Surface::planks};  // piers in the water
+    if (box == groundBoxes[1]) return {materials::stone, Surface::bricks};  // the raised quay
+    if (box == deck) return {materials::hull, Surface::plates};
+    if (box == groundBoxes[3]) return {materials::sand, Surface::grit};  // the long ground past the quay
+    if (box.height <= ledgeThickness) return {materials::timber, Surface::planks};  // piers in the water
     return {materials::concrete, Surface::plates};
 }
 }

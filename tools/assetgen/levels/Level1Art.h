@@ -17,11 +17,9 @@ inline constexpr float pitLeft = 3992, pitRight = 4053, pitBottom = 88, pitTop =
 
 // The stretch of shallow water in front of the quay; elsewhere the water strip is clear.
 inline constexpr float waterLeft = 2000, waterRight = 2760;
-// Columns of the level picture left clear so the parallax backdrops show, above the water's crest.
+// Columns of the level picture left clear so the parallax backdrops show behind it.
 inline constexpr float backdropWindowLeft = 2000, backdropWindowRight = 3520;
-}
 
-namespace level1art {
 // The rock picture, also painted into the level picture under each rock.
 Image drawRock();
 }
