@@ -73,6 +73,12 @@ void drawTower(Image& f, PartPainter& paint, const BossPose& p) {
         f.fillRect(84, y, 7, 3, pal::nearBlack);
         f.fillRect(85, y + 1, 5, 1, p.pulse > 0.3 * i ? pal::fire2 : pal::fire0);
     }
+    // A power conduit up the tower's face, its glow running upward towards the brow.
+    f.fillRect(52, 32, 4, 60, pal::nearBlack);
+    for (int y = 33; y < 91; ++y) {
+        const bool lit = ((y + 3 * p.frame) % 12) < 4;
+        f.fillRect(53, y, 2, 1, lit ? pal::sky3 : pal::navy1);
+    }
     // The mortar's rail, a dark slot up the front of the tower, with glowing guide lights.
     f.fillRect(64, 40, 18, 60, pal::nearBlack);
     f.line(63, 40, 63, 99, pal::steel1);
