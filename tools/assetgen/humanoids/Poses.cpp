@@ -7,7 +7,7 @@
 namespace {
 Pose lyingOnBack() {
     Pose p;
-    p.hip = {-6, 4.3};
+    p.hip = {0, 4.3};
     p.lean = -90;
     p.frontLeg = {78, 26, -20};
     p.backLeg = {88, 6, -10};
@@ -19,7 +19,7 @@ Pose lyingOnBack() {
 
 Pose lyingOnFront() {
     Pose p;
-    p.hip = {-4, 4.4};
+    p.hip = {1, 4.4};
     p.lean = 90;
     p.headTilt = -10;
     p.frontLeg = {-86, -4, 60};
@@ -85,14 +85,14 @@ Pose fallBackwards(double t) {
     hit.lean = -12, hit.headTilt = 25, hit.frontArm = {95, 20, 0}, hit.backArm = {120, 20, 0};
     Pose buckle = hit;
     buckle.frontLeg = {30, 45, 0}, buckle.backLeg = {10, 55, 0};
-    buckle = with(buckle, {-2, 14}, -35, 25);
+    buckle = with(buckle, {-1, 14}, -35, 25);
     buckle.frontArm = {150, 15, 0}, buckle.backArm = {165, 10, 0};
     buckle.eyesShut = true;
     Pose falling = buckle;
     falling.frontLeg = {55, 55, -10}, falling.backLeg = {45, 60, 0};
-    falling = with(falling, {-5, 8}, -65, 15);
+    falling = with(falling, {-1, 8}, -65, 15);
     const Pose down = lyingOnBack();
-    const Pose bounce = with(down, {-6, 6}, -82, 10);
+    const Pose bounce = with(down, {0, 6}, -82, 10);
     return keyframes({{0, hit}, {0.15, buckle}, {0.32, falling}, {0.48, down}, {0.58, bounce}, {0.7, down}}, t);
 }
 
@@ -119,11 +119,11 @@ Pose blownAway(double t) {
     lift.eyesShut = true;
     Pose high = lift;
     high.frontLeg = {50, 70, 0}, high.backLeg = {30, 60, 0};
-    high = with(high, {-6, 30}, -70, 20);
+    high = with(high, {-3, 30}, -70, 20);
     Pose tumble = high;
-    tumble = with(tumble, {-9, 18}, -110, 0);
+    tumble = with(tumble, {-3, 18}, -110, 0);
     const Pose down = lyingOnBack();
-    return keyframes({{0, lift}, {0.2, high}, {0.45, tumble}, {0.7, with(down, {-8, 4.3}, -90, 0)}, {1, with(down, {-8, 4.3}, -90, 0)}}, t);
+    return keyframes({{0, lift}, {0.2, high}, {0.45, tumble}, {0.7, with(down, {-1, 4.3}, -90, 0)}, {1, with(down, {-1, 4.3}, -90, 0)}}, t);
 }
 
 Pose crouchedDeath(double t) {
@@ -133,7 +133,7 @@ Pose crouchedDeath(double t) {
     jolt.frontArm = {110, 20, 0}, jolt.backArm = {140, 20, 0};
     jolt.eyesShut = true;
     Pose sit = jolt;
-    sit = with(sit, {-4, 6}, -40, 10);
+    sit = with(sit, {-2, 6}, -40, 10);
     sit.frontLeg = {70, 60, 0}, sit.backLeg = {60, 70, 0};
     const Pose down = lyingOnBack();
     return keyframes({{0, hit}, {0.15, jolt}, {0.4, sit}, {0.65, down}}, t);
