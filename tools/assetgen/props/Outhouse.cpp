@@ -49,8 +49,10 @@ std::vector<Debris> boards() {
     std::vector<Debris> all;
     for (int i = 0; i < 12; ++i) {
         const double x = rng.range(hutLeft + 3.0, hutRight - 3.0);
+        // Boards land on one another: a heap, not a floor.
         all.push_back({x, rng.range(hutTop + 14.0, groundRow - 10.0), (x - 35) * rng.range(3.0, 6.0),
-                       rng.range(80.0, 180.0), rng.range(1.2, 2.0), rng.range(5.0, 10.0), rng.range(-9.0, 9.0)});
+                       rng.range(80.0, 180.0), rng.range(1.2, 2.0), rng.range(5.0, 10.0), rng.range(-9.0, 9.0),
+                       (i % 4) * 2.5, rng.range(-0.35, 0.35)});
     }
     all.push_back({35, hutTop + 4.0, rng.range(-20.0, 20.0), 150, 13, 1.5, 5});  // the roof
     return all;
@@ -77,6 +79,8 @@ void drawWreck(Image& sheet, int frame, const std::vector<Debris>& all) {
         {26, groundRow - 12.0, -10, -8, 5, 19, 0.01, 0.12, 0.45, 1.3, 0.9},
         {44, groundRow - 12.0, 10, -8, 5, 19, 0.01, 0.12, 0.45, 1.3, 0.9},
         {35, groundRow - 10.0, 0, -45, 5, 12, 0.2, 0.01, 0.8, 0, 0.9},
+        // The wreck goes on smoking a little.
+        {33, groundRow - 8.0, 4, -30, 2, 6, 0.55, 0.01, 0.5, 0, 0.8},
     };
     Image smoke(frameW, frameH);
     drawBurst(smoke, {0, 0, frameW, frameH}, blast, (frame - 1) / life, 0.35, 92);

@@ -34,7 +34,8 @@ DebrisPose poseAt(const Debris& piece, double t, double gravity, double floor, d
     const double lean = std::max(piece.hx, piece.hy);
     const double x = std::clamp(piece.x + piece.vx * t, left + lean, right - lean);
     const double y = piece.y - piece.vy * t + 0.5 * gravity * t * t;
-    const double ground = floor - std::min(piece.hx, piece.hy);
-    if (y > ground && t > piece.vy / gravity) return {x, ground, piece.hx > piece.hy ? 0 : std::numbers::pi / 2};
+    const double ground = floor - std::min(piece.hx, piece.hy) - piece.restLift;
+    if (y > ground && t > piece.vy / gravity)
+        return {x, ground, (piece.hx > piece.hy ? 0 : std::numbers::pi / 2) + piece.restTilt};
     return {x, y, piece.spin * t};
 }

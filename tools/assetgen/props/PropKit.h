@@ -49,6 +49,7 @@ struct Debris {
     double vx, vy;  // pixels per second, vy upward
     double hx, hy;  // half sizes
     double spin;    // radians per second
+    double restLift = 0, restTilt = 0;  // how it lies once landed: pixels above the floor, radians
 };
 struct DebrisPose {
     double x, y, angle;
