@@ -1,6 +1,12 @@
 #pragma once
 
-#include "core/Scene.h"
+#include "levels/LevelScene.h"
 
 // Level 1 with a harder population and the stronger boss.
-class Level1Hard : public Scene {};
+class Level1Hard : public LevelScene {
+public:
+    Level1Hard();
+
+protected:
+    void buildContent() override {}
+};

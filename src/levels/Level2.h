@@ -1,6 +1,12 @@
 #pragma once
 
-#include "core/Scene.h"
+#include "levels/LevelScene.h"
 
 // The second level, won by destroying the outhouse.
-class Level2 : public Scene {};
+class Level2 : public LevelScene {
+public:
+    Level2();
+
+protected:
+    void buildContent() override {}
+};

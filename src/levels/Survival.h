@@ -1,6 +1,12 @@
 #pragma once
 
-#include "core/Scene.h"
+#include "levels/LevelScene.h"
 
 // The arena that sends waves until the player falls.
-class Survival : public Scene {};
+class Survival : public LevelScene {
+public:
+    Survival();
+
+protected:
+    void buildContent() override {}
+};

@@ -1,0 +1,272 @@
+#include "support/GameHarness.h"
+#include "support/StandInAudio.h"
+#include "support/StdoutCapture.h"
+#include "support/WorldFixture.h"
+
+#include "core/FrameTimer.h"
+#include "core/Input.h"
+#include "core/SceneMachine.h"
+#include "core/Settings.h"
+#include "levels/LevelRun.h"
+#include "levels/LevelScene.h"
+#include "render/UIScene.h"
+#include "render/VerticalMenu.h"
+#include "world/GameWorld.h"
+
+#include <SDL.h>
+
+#include <string>
+
+namespace {
+
+class LevelSceneTest : public GameTest {
+protected:
+    void TearDown() override { resetGameState(TITLE_SCREEN); }
+
+    static LevelScene& level() { return *static_cast<LevelScene*>(sceneTable[currentScene]); }
+
+    static void enter(int scene) {
+        resetGameState(scene);
+        stepFrame();
+    }
+    static void tap(int scancode) {
+        pushKey(scancode, true);
+        stepFrame();
+        pushKey(scancode, false);
+        stepFrame();
+    }
+    static void press(std::initializer_list<int> scancodes) {
+        for (const int scancode : scancodes) pushKey(scancode, true);
+        stepFrame();
+        for (const int scancode : scancodes) pushKey(scancode, false);
+        stepFrame();
+    }
+    static std::string textOf(int id) {
+        const auto found = uiScene->texts.find(id);
+        return found == uiScene->texts.end() ? "<none>" : found->second->text;
+    }
+    static bool showsText(const std::string& text) {
+        for (const auto& [id, label] : uiScene->texts)
+            if (label->text == text) return true;
+        return false;
+    }
+    // A falling body dropped into the level: it shows whether the world moves.
+    static Recorder* dropBody() {
+        Recorder* body = new Recorder(Transform(200, 150, 10, 10, 0.5f, 1));
+        body->addBodyBox(false, true);
+        body->velocity = Vec2(0, -30);
+        gameWorld->addObject(ENEMY, body);
+        return body;
+    }
+};
+
+TEST_F(LevelSceneTest, EveryLevelStartsAFreshRunWithItsHud) {
+    struct Case {
+        int scene;
+        const char* title;
+        int lives;
+        int followMode;
+        bool scoreAndLives;
+    };
+    const Case cases[] = {
+        {LEVEL1, "LEVEL-1", 3, 0, true},
+        {LEVEL1_HARD, "LEVEL-1", 3, 0, true},
+        {LEVEL2, "LEVEL-2", 3, 0, true},
+        {SURVIVAL, "SURVIVE", 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        score = 77;
+        lives = 0;
+        grenades = 2;
+        ammo = 5;
+        paused = playerHit = cameraLocked = true;
+        camera.position = cameraTarget.position = Vec2(900, 500);
+        resetGameState(c.scene);
+        EXPECT_EQ(score, 0);
+        EXPECT_EQ(lives, c.lives);
+        EXPECT_EQ(grenades, 10);
+        EXPECT_EQ(ammo, 0);
+        EXPECT_FALSE(paused);
+        EXPECT_FALSE(playerHit);
+        EXPECT_FALSE(cameraLocked);
+        EXPECT_EQ(cameraFollowMode, c.followMode);
+        EXPECT_FLOAT_EQ(camera.position.x, 152);
+        EXPECT_FLOAT_EQ(cameraTarget.position.y, 112);
+        EXPECT_EQ(level().pauseMenu, nullptr);
+        ASSERT_EQ(gameWorld->screenEdgeBoxes.size(), 3u);
+        // Placed from the start camera: the right wall 5 units past x 304.
+        EXPECT_FLOAT_EQ(gameWorld->screenEdgeBoxes[RIGHT_WALL].transform.position.x, 309);
+
+        stepFrame();
+        EXPECT_TRUE(showsText(c.title));
+        EXPECT_EQ(textOf(level().ammoLabel), "[]");
+        EXPECT_EQ(textOf(level().grenadesLabel), "10");
+        EXPECT_EQ(textOf(level().timeLabel), "00:00.01");
+        EXPECT_EQ(showsText("SCORE:0"), c.scoreAndLives);
+        EXPECT_EQ(showsText("LIVES:3"), c.scoreAndLives);
+        // The time stands where the score would: on the top row at the right.
+        const TextLabel* time = uiScene->texts.at(level().timeLabel);
+        EXPECT_FLOAT_EQ(time->position.y, c.scoreAndLives ? -16 : -4);
+        ASSERT_NE(uiScene->topElement, nullptr);
+        EXPECT_FLOAT_EQ(uiScene->topElement->transform->size.x, 304);
+        EXPECT_FLOAT_EQ(uiScene->topElement->transform->size.y, 225);
+    }
+}
+
+TEST_F(LevelSceneTest, TheHudFollowsTheRunEveryFrameAlsoWhilePaused) {
+    enter(LEVEL1);
+    tap(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(paused);
+    score = 1200;
+    lives = 2;
+    ammo = 25;
+    grenades = 7;
+    runTime = 61.257f;
+    timerRunning = false;
+    stepFrame();
+    EXPECT_EQ(textOf(level().scoreLabel), "SCORE:1200");
+    EXPECT_EQ(textOf(level().livesLabel), "LIVES:2");
+    EXPECT_EQ(textOf(level().ammoLabel), "25");
+    EXPECT_EQ(textOf(level().grenadesLabel), "7");
+    EXPECT_EQ(textOf(level().timeLabel), "01:01.25");
+}
+
+TEST_F(LevelSceneTest, RunTimesReadAsMinutesSecondsAndHundredths) {
+    const std::pair<float, const char*> cases[] = {
+        {0, "00:00.00"}, {0.999f, "00:00.99"}, {61.257f, "01:01.25"}, {599.5f, "09:59.50"}, {6000.25f, "100:00.25"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(formatRunTime(seconds), text) << seconds;
+}
+
+TEST_F(LevelSceneTest, EscapePausesTheWorldAndTheTimerAndEscapeAgainResumes) {
+    enter(LEVEL1);
+    Recorder* body = dropBody();
+    stepFrames(10);
+    const float timeBefore = runTime;
+    pushKey(SDL_SCANCODE_ESCAPE, true);
+    stepFrame();  // the frame that pauses still runs at full speed
+    const float y = body->transform.position.y;
+    const float pausedAt = runTime;
+    EXPECT_GT(pausedAt, timeBefore);
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(timeScale, 0.0f);
+    EXPECT_TRUE(showsText("PAUSE"));
+    EXPECT_TRUE(showsText("CONTINUE"));
+    EXPECT_TRUE(showsText("RETURN TO MENU"));
+    pushKey(SDL_SCANCODE_ESCAPE, false);
+    stepFrames(30);
+    EXPECT_FLOAT_EQ(body->transform.position.y, y);
+    EXPECT_FLOAT_EQ(runTime, pausedAt);
+
+    tap(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(paused);
+    EXPECT_EQ(timeScale, 1.0f);
+    EXPECT_EQ(level().pauseMenu, nullptr);
+    EXPECT_FALSE(showsText("PAUSE"));
+    stepFrames(10);
+    EXPECT_LT(body->transform.position.y, y);
+    EXPECT_GT(runTime, pausedAt);
+}
+
+TEST_F(LevelSceneTest, ContinueResumesAndEndsASlowMotion) {
+    struct Case {
+        const char* what;
+        std::initializer_list<int> keys;
+    };
+    const Case cases[] = {
+        {"shoot", {static_cast<int>(defaultSettings.shootKey)}},
+        {"return", {SDL_SCANCODE_RETURN}},
+        {"down, up, return", {SDL_SCANCODE_DOWN, SDL_SCANCODE_UP, SDL_SCANCODE_RETURN}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(LEVEL1);
+        timeScale = 1.0f / 3;  // the last life's slow motion
+        tap(SDL_SCANCODE_ESCAPE);
+        for (const int key : c.keys) tap(key);
+        EXPECT_FALSE(paused);
+        EXPECT_EQ(timeScale, 1.0f);
+        EXPECT_EQ(level().pauseMenu, nullptr);
+        EXPECT_FALSE(showsText("PAUSE"));
+        EXPECT_EQ(currentScene, LEVEL1);
+    }
+}
+
+TEST_F(LevelSceneTest, ShootAndReturnTogetherActOnceAndOnlyShootsLatchIsTaken) {
+    enter(LEVEL1);
+    tap(SDL_SCANCODE_ESCAPE);
+    pushKey(settings.shootKey, true);
+    pushKey(SDL_SCANCODE_RETURN, true);
+    stepFrame();
+    EXPECT_FALSE(paused);
+    EXPECT_TRUE(latchShoot);
+    EXPECT_FALSE(latchReturn);
+}
+
+TEST_F(LevelSceneTest, ContinueAndEscapeInOneFramePauseAgainAtOnce) {
+    enter(LEVEL1);
+    tap(SDL_SCANCODE_ESCAPE);
+    press({SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE});
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(timeScale, 0.0f);
+    ASSERT_NE(level().pauseMenu, nullptr);
+    EXPECT_TRUE(showsText("PAUSE"));
+}
+
+TEST_F(LevelSceneTest, ReturnToMenuStartsTheMenuThemeAndLeavesNextFrame) {
+    StandInAudio audio;
+    enter(LEVEL1);
+    tap(SDL_SCANCODE_ESCAPE);
+    tap(SDL_SCANCODE_DOWN);
+    audio.silence();
+    pushKey(SDL_SCANCODE_RETURN, true);
+    stepFrame();
+    EXPECT_TRUE(audio.menuThemePlaying());
+    EXPECT_EQ(pendingScene, MAIN_MENU);
+    EXPECT_EQ(currentScene, LEVEL1);
+    EXPECT_EQ(level().pauseMenu, nullptr);
+    EXPECT_FALSE(showsText("PAUSE"));
+    stepFrame();
+    EXPECT_EQ(currentScene, MAIN_MENU);
+    EXPECT_EQ(timeScale, 1.0f);  // reset by the main menu's load
+    EXPECT_EQ(gameWorld->screenEdgeBoxes.size(), 0u);
+}
+
+TEST_F(LevelSceneTest, ReturnToMenuWithEscapeInTheSameFrameReportsTheTwiceRemovedPauseWindow) {
+    enter(LEVEL1);
+    tap(SDL_SCANCODE_ESCAPE);
+    const int title = level().pauseTitleLabel;
+    tap(SDL_SCANCODE_DOWN);
+    StdoutCapture out;
+    pushKey(SDL_SCANCODE_RETURN, true);
+    pushKey(SDL_SCANCODE_ESCAPE, true);
+    stepFrame();
+    EXPECT_EQ(out.take(), "REMOVE ELEMENT ERROR\nREMOVE TEXT ERROR: " + std::to_string(title) + "\n");
+    EXPECT_FALSE(paused);
+    EXPECT_EQ(pendingScene, MAIN_MENU);
+}
+
+TEST_F(LevelSceneTest, OnlyLevel1TimersHeedTheStoppedTimer) {
+    const std::pair<int, bool> cases[] = {{LEVEL1, false}, {LEVEL1_HARD, false}, {LEVEL2, true}, {SURVIVAL, true}};
+    for (const auto& [scene, runs] : cases) {
+        SCOPED_TRACE(scene);
+        enter(scene);
+        timerRunning = false;
+        const float before = runTime;
+        stepFrames(6);
+        EXPECT_EQ(runTime > before, runs);
+    }
+}
+
+TEST_F(LevelSceneTest, LeavingWhilePausedFreesThePauseMenu) {
+    enter(LEVEL2);
+    tap(SDL_SCANCODE_ESCAPE);
+    ASSERT_NE(level().pauseMenu, nullptr);
+    LevelScene& left = level();
+    switchScene(MAIN_MENU);
+    EXPECT_EQ(left.pauseMenu, nullptr);
+    EXPECT_FALSE(showsText("CONTINUE"));
+}
+
+}  // namespace
