@@ -63,7 +63,8 @@ inline constexpr float gorvalindPlasmaShotHeight = 41;
 inline constexpr float gorvalindLaserX = -150;
 inline constexpr float gorvalindLaserHeight = 66;
 
-// When each volley ball and each second-phase shot leaves, in seconds.
+// Seconds before each ball of a volley, each counted from the one before; then how far into its attack
+// each second-phase shot leaves, and how long the beam stays harmful.
 inline constexpr std::array gorvalindVolleyTimes{0.18333334f, 0.26666668f, 0.35f};
 inline constexpr float gorvalindPlasmaShotAt = 0.9f;
 inline constexpr float gorvalindLaserAt = 1.3333334f;
