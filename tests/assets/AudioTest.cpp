@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
@@ -25,8 +24,6 @@ namespace {
 class AudioFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // ctest passes on only the first variable of the tests' environment, so name the driver here too.
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         device = std::make_unique<Sound>();
         ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1) << Mix_GetError();
