@@ -42,7 +42,9 @@ Image stage(int damageStage) {
     }
     img.fillRect(left - 14, top + 44, picture.w - left + 14, 1, pal::steel3);
     img.fillRect(left - 14, top + 50, picture.w - left + 14, 1, pal::steel0);
-    // Concrete barriers at the foot.
+    // Concrete barriers at the foot, on a rubble-filled base that closes the gaps between them.
+    img.fillRect(left - 2, groundRow - 24, picture.w - left + 2, 24, pal::steel0);
+    img.ditherRect(left - 2, groundRow - 24, picture.w - left + 2, 24, pal::steel0, pal::steel1, 0.35);
     for (int x = left - 4; x < picture.w; x += 22) {
         const PointF barrier[] = {{x + 3.0, groundRow - 24.0}, {x + 17.0, groundRow - 24.0}, {x + 19.0, groundRow - 12.0},
                                   {x + 22.0, groundRow + 0.0}, {x - 2.0, groundRow + 0.0}, {x + 1.0, groundRow - 12.0}};
@@ -50,6 +52,10 @@ Image stage(int damageStage) {
         img.fillRect(x + 3, groundRow - 24, 14, 1, pal::steel3);
         img.fillRect(x - 1, groundRow - 12, 22, 1, pal::steel1);
     }
+    // A steel post closes the right end.
+    img.fillRect(picture.w - 4, top, 4, groundRow - top, pal::steel1);
+    img.fillRect(picture.w - 4, top, 1, groundRow - top, pal::steel2);
+    for (int y = top + 6; y < groundRow - 4; y += 12) img.fillRect(picture.w - 4, y, 4, 2, pal::steel0);
     img.outline(0, 0, picture.w, groundRow, pal::nearBlack);
     if (damageStage > 0) {
         const PictureRect keep[] = {{block.x, top, picture.w - block.x, 3}};
