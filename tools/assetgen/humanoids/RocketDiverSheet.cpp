@@ -7,6 +7,7 @@
 #include "kit/Output.h"
 
 #include <cmath>
+#include <cstdlib>
 
 // The rocket diver, facing left, and the rocket it fires (also pointing left) in the band below.
 namespace {
@@ -53,6 +54,20 @@ void drawHidden(Image& sheet, int i) {
     sheet.blit(cell, x, y);
 }
 
+// Water thrown up round the feet as the diver bursts out.
+void drawSplash(Image& sheet, int i) {
+    const AnimationRecord& r = rocketDiverAnimations[rocketDiverEntry::leapingOut];
+    const int cx = rocketDiverFrameWidth * i + rocketDiverFrameWidth / 2, base = r.stripOffset + rocketDiverFrameHeight - 1;
+    const int rise = 4 + 4 * i;
+    for (int k = -3; k <= 3; ++k) {
+        if (k == 0) continue;
+        const int x = cx + k * (5 + 2 * i), y = base - rise - 2 * (3 - std::abs(k));
+        sheet.set(x, y, k % 2 ? pal::sea3 : pal::white);
+        sheet.set(x, y + 1, pal::sea2);
+    }
+    sheet.line(cx - 9 - 2 * i, base, cx + 9 + 2 * i, base, pal::sea3);
+}
+
 void drawRocket(Image& sheet) {
     const AnimationRecord& r = rocketAnimation;
     for (int i = 0; i < r.frameCount; ++i) {
@@ -91,6 +106,7 @@ void generate(const Output& out) {
         p.lean = -8 + 4 * i;
         return p;
     });
+    for (int i = 0; i < 2; ++i) drawSplash(sheet, i);
     row(rocketDiverEntry::aiming, [](int i, int n) { return aimingPose((i + 1.0) / n); });
     row(rocketDiverEntry::firing, [](int i, int) {
         Pose p = aimingPose(1);
