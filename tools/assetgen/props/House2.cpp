@@ -52,10 +52,17 @@ Image backStage(int stage) {
     for (int x = wallLeft + 12; x + 16 < room.x - 6; x += 34) window(img, {x, eaves + 22, 16, 26}, x % 2 == 0);
     // The sandbagged room on the upper floor's right end.
     bricks(img, {room.x, room.y, room.w, room.h});
-    window(img, {room.x + 9, room.y + 14, 15, 16});
-    for (int row = 0; row < 3; ++row)
-        for (int x = room.x + 8 + (row % 2) * 4; x + 7 <= right(room) - 6; x += 8)
-            img.fillEllipse(x + 4, room.y + 33 - row * 4, 4.2, 2.6, row % 2 ? pal::khaki2 : pal::khaki1);
+    const PictureRect embrasure{room.x + 8, room.y + 14, 17, 16};
+    window(img, embrasure);
+    // Sandbags stacked on the sill, leaving a slit to shoot through.
+    for (int row = 0; row < 2; ++row)
+        for (int x = embrasure.x - (row % 2) * 3; x + 6 <= right(embrasure) + 1; x += 6) {
+            const int y = bottom(embrasure) - 4 - row * 4;
+            img.fillRect(x, y, 6, 4, pal::khaki2);
+            img.fillRect(x + 1, y, 4, 1, pal::khaki3);
+            img.fillRect(x, y + 3, 6, 1, pal::khaki1);
+            img.fillRect(x + 5, y, 1, 4, pal::khaki0);
+        }
     slab(img, {floorEnd.x, floor.y, right(floor) - floorEnd.x, floor.h});
     blockFace(img, {tall.x, tall.y, right(tall) - tall.x, back.h - tall.y}, ramps::steel);
     blockFace(img, {low.x, low.y, tall.x - low.x, back.h - low.y}, ramps::steel);
