@@ -35,8 +35,7 @@ void strike(GameObject& shot, int kind, const CollisionBox& otherBox, Vec2 burst
 
 EnemyGrenade::EnemyGrenade(Vec2 at, char direction)
     : GameObject(centredOn(at, enemyGrenadeSize, enemyGrenadeSize)),
-      sprite(id, LAYER_SHOTS, &transform, textures[TEX_GRENADE_ENEMY], enemyGrenadeAnimation.frameWidth,
-             enemyGrenadeAnimation.frameHeight, enemyGrenadeAnimation.record) {
+      sprite(id, LAYER_SHOTS, &transform, textures[TEX_GRENADE_ENEMY], enemyGrenadeAnimation) {
     const bool left = direction == 'L';
     velocity = Vec2(left ? -grenadeThrowX : grenadeThrowX,
                     currentScene == SURVIVAL ? survivalGrenadeThrowY : grenadeThrowY);

@@ -28,8 +28,7 @@ void ageBlast(GameObject& blast, float& age) {
 
 EnemyGrenadeExpl::EnemyGrenadeExpl(Vec2 at)
     : GameObject(framed(at, enemyGrenadeExplAnimation, Vec2(0.5f, 1))),
-      sprite(id, LAYER_SHOTS, &transform, textures[TEX_EXPLOSIONS], enemyGrenadeExplAnimation.frameWidth,
-             enemyGrenadeExplAnimation.frameHeight, enemyGrenadeExplAnimation.record) {
+      sprite(id, LAYER_SHOTS, &transform, textures[TEX_EXPLOSIONS], enemyGrenadeExplAnimation) {
     sound->playSound(soundChunks[SFX_GRENADE_EXPLOSION]);
     addAttackBox(false);
     gameWorld->addObject(EXPLOSION, this);
@@ -41,8 +40,7 @@ void EnemyGrenadeExpl::update() {
 
 ExplosionBig::ExplosionBig(Vec2 at, bool silent)
     : GameObject(framed(at, explosionBigAnimation, Vec2(0.5f, 1))),
-      sprite(id, LAYER_FOREGROUND, &transform, textures[TEX_EXPLOSIONS], explosionBigAnimation.frameWidth,
-             explosionBigAnimation.frameHeight, explosionBigAnimation.record) {
+      sprite(id, LAYER_FOREGROUND, &transform, textures[TEX_EXPLOSIONS], explosionBigAnimation) {
     if (!silent) sound->playSound(soundChunks[SFX_BIG_EXPLOSION]);
     addAttackBox(true);
     gameWorld->addObject(EXPLOSION, this);
@@ -52,8 +50,7 @@ void ExplosionBig::update() { ageBlast(*this, age); }
 
 RocketExplosion::RocketExplosion(Vec2 at)
     : GameObject(framed(at, rocketExplosionAnimation, Vec2(0.5f, 0.5f))),
-      sprite(id, LAYER_SHOTS, &transform, textures[TEX_EXPLOSIONS], rocketExplosionAnimation.frameWidth,
-             rocketExplosionAnimation.frameHeight, rocketExplosionAnimation.record) {
+      sprite(id, LAYER_SHOTS, &transform, textures[TEX_EXPLOSIONS], rocketExplosionAnimation) {
     sound->playSound(soundChunks[SFX_BIG_EXPLOSION]);
     addAttackBox(true);
     gameWorld->addObject(EXPLOSION, this);

@@ -14,6 +14,10 @@ StripSprite::StripSprite(uint32_t ownerId, int layer, Transform* transform, SDL_
     animationManager.add(controller);
 }
 
+StripSprite::StripSprite(uint32_t ownerId, int layer, Transform* transform, SDL_Texture* texture,
+                         const StripAnimation& strip)
+    : StripSprite(ownerId, layer, transform, texture, strip.frameWidth, strip.frameHeight, strip.record) {}
+
 StripSprite::~StripSprite() {
     animationManager.remove(controller);
     renderScene->removeRenderObject(ownerId, layer);

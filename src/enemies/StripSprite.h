@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/ExplosionAnimationTables.h"
 #include "render/AnimationRecord.h"
 #include "render/Geometry.h"
 
@@ -15,6 +16,7 @@ class StripSprite {
 public:
     StripSprite(uint32_t ownerId, int layer, Transform* transform, SDL_Texture* texture, int frameWidth,
                 int frameHeight, const AnimationRecord& record);
+    StripSprite(uint32_t ownerId, int layer, Transform* transform, SDL_Texture* texture, const StripAnimation& strip);
     ~StripSprite();
     StripSprite(const StripSprite&) = delete;
     StripSprite& operator=(const StripSprite&) = delete;
