@@ -17,12 +17,12 @@ std::vector<Puff> fireball(double centreX, double bottom, double size, double he
     Rng rng(seed);
     const double rise = std::min(1.0, (height - 1.1 * size) / (1.5 * size)) * size;
     std::vector<Puff> puffs;
-    puffs.push_back({centreX, bottom - size * 0.3, 0, -rise * 0.8, size * 0.35, size * 0.85, 0, 0.5, 0.95, 1.4, 0.8});
+    puffs.push_back({centreX, bottom - size * 0.3, 0, -rise * 0.8, size * 0.35, size * 0.85, 0, 0.5, 0.95, 1.2, 0.8});
     for (int i = 0; i < 14; ++i) {
         const double side = rng.range(-1.0, 1.0);
         puffs.push_back({centreX + side * size * 0.25, bottom - size * rng.range(0.2, 0.45), side * size * 0.45,
                          -rng.range(0.3, 1.5) * rise, size * 0.22, rng.range(0.4, 0.6) * size, rng.range(0.0, 0.15),
-                         rng.range(0.35, 0.55), rng.range(0.8, 1.0), rng.range(1.0, 1.25)});
+                         rng.range(0.35, 0.55), rng.range(0.8, 1.0), rng.range(0.85, 1.1)});
     }
     // The last of the smoke, still drifting up when the animation ends.
     for (int i = 0; i < 5; ++i)
