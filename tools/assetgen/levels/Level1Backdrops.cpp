@@ -129,8 +129,9 @@ Image drawBackground3() {
     }
     for (int x = 90; x < 280; x += 22) frame0.fillRect(x, wallTop + 12, 6, 8, pal::navy2);
     const int stackX = 210, stackTop = wallTop - 44;
-    frame0.fillRect(stackX, stackTop, 9, 44, pal::navy2);
-    frame0.fillRect(stackX, stackTop, 9, 2, pal::sky1);
+    frame0.fillRect(stackX, stackTop, 9, 44, pal::sky0);
+    frame0.fillRect(stackX, stackTop, 9, 2, pal::navy2);
+    frame0.fillRect(stackX, stackTop, 2, 44, pal::sky1);
     const int mastX = 163, mastTop = wallTop - 58;
     frame0.fillRect(mastX, mastTop, 1, 28, pal::navy2);
 
@@ -145,11 +146,11 @@ Image drawBackground3() {
         }
         for (int p = 0; p < 4; ++p) {  // smoke puffs rising and spreading, one step a frame
             const double t = (p + static_cast<double>(f) / frames) / 4;
-            const double cx = stackX + 4.5 + 26 * t, cy = stackTop - 4 - 40 * t;
+            const double cx = stackX + 4.5 + 26 * t, cy = stackTop - 1 - 40 * t;
             // Small as it leaves the stack and again as it thins out, so the loop has no jump.
             const double r = 2 + 6 * std::sin(M_PI * t);
-            image.fillCircle(x0 + cx + 1, cy + 1, r, pal::smoke1);
-            image.fillCircle(x0 + cx, cy, r, pal::smoke2);
+            image.fillCircle(x0 + cx + 1, cy + 1, r, pal::sky2);
+            image.fillCircle(x0 + cx, cy, r, pal::sky3);
         }
         paintGlints(image, {x0, horizon + 3, w, h - horizon - 3}, f, frames, pal::sky3, 31, 70);
     }
