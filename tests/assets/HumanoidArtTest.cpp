@@ -143,50 +143,49 @@ TEST(HumanoidArtTest, GroundedStripsKeepTheFeetOnTheCellsBottomRow) {
     }
 }
 
-// The torso rows sit on the legs that play under them: at the row where the legs' hips begin, the torso must
-// already cover the middle of the figure (after the game's draw offset for the aiming-down rows), or a gap
-// opens at the waist.
-TEST(HumanoidArtTest, PlayerTorsoRowsCoverTheTopOfTheLegsUnderThem) {
+// The torso rows sit on whichever legs play under them (a shot or a throw leaves the legs walking): at the
+// row where those legs' hips begin, the torso must already cover the middle of the figure, after the game's
+// draw offset for the aiming-down rows, or a gap opens at the waist.
+TEST(HumanoidArtTest, PlayerTorsoRowsCoverTheTopOfEveryLegsFrameThatCanPlayUnderThem) {
     const SurfacePtr legs = loadTexturePixels("tavenLegs.bmp");
     ASSERT_NE(legs, nullptr);
     using namespace upperRecord;
+    using namespace aimRecord;
+    const std::vector<AnimationRecord> ground{legsAnimations[idle], legsAnimations[walk]};
+    const std::vector<AnimationRecord> air{legsAnimations[jump], legsAnimations[fall]};
     struct Row {
-        AnimationRecord record, legs;
+        AnimationRecord record;
+        const std::vector<AnimationRecord>* legs;
         float drawOffsetY;
     };
-    const AnimationRecord standing = legsAnimations[idle], falling = legsAnimations[fall];
     const Row torsoRows[] = {
-        {upperAnimations[idle], standing, 0},
-        {upperAnimations[walk], legsAnimations[walk], 0},
-        {upperAnimations[jump], legsAnimations[jump], 0},
-        {upperAnimations[fall], falling, 0},
-        {upperAnimations[shoot], standing, 0},
-        {upperAnimations[throwGrenade], standing, 0},
-        {upperAnimations[knife], standing, 0},
-        {aimAnimations[aimRecord::raiseGunUp], standing, 0},
-        {aimAnimations[aimRecord::holdUp], standing, 0},
-        {aimAnimations[aimRecord::lowerGunFromUp], standing, 0},
-        {aimAnimations[aimRecord::shootUp], standing, 0},
-        {aimAnimations[aimRecord::pointDown], falling, aimDownDrawOffsetY},
-        {aimAnimations[aimRecord::holdDown], falling, aimDownDrawOffsetY},
-        {aimAnimations[aimRecord::shootDown], falling, shootDownDrawOffsetY},
+        {upperAnimations[idle], &ground, 0},        {upperAnimations[walk], &ground, 0},
+        {upperAnimations[shoot], &ground, 0},       {upperAnimations[throwGrenade], &ground, 0},
+        {upperAnimations[knife], &ground, 0},       {aimAnimations[raiseGunUp], &ground, 0},
+        {aimAnimations[holdUp], &ground, 0},        {aimAnimations[lowerGunFromUp], &ground, 0},
+        {aimAnimations[shootUp], &ground, 0},       {upperAnimations[jump], &air, 0},
+        {upperAnimations[fall], &air, 0},           {upperAnimations[shoot], &air, 0},
+        {aimAnimations[holdUp], &air, 0},           {aimAnimations[pointDown], &air, aimDownDrawOffsetY},
+        {aimAnimations[holdDown], &air, aimDownDrawOffsetY}, {aimAnimations[shootDown], &air, shootDownDrawOffsetY},
     };
     for (const char* file : upperSheets) {
         const SurfacePtr sheet = loadTexturePixels(file);
         ASSERT_NE(sheet, nullptr) << file;
         for (const Row& row : torsoRows)
-            for (int i = 0; i < row.record.frameCount; ++i) {
-                SCOPED_TRACE(std::string(file) + " strip " + std::to_string(row.record.stripOffset) + " frame " + std::to_string(i));
-                const SDL_Rect legsCell = player("tavenLegs.bmp", row.legs).frame(std::min(i, row.legs.frameCount - 1));
-                const int hips = inkRows(legs.get(), legsCell).top;
-                ASSERT_GT(hips, 0);
-                // World y grows upward, so a negative offset draws the frame lower on screen.
-                const int y = hips + 1 + static_cast<int>(row.drawOffsetY);
-                const SDL_Rect cell = player(file, row.record).frame(i);
-                int covered = 0;
-                for (int x = cell.w / 2 - 2; x <= cell.w / 2 + 2; ++x) covered += alphaAt(sheet.get(), cell.x + x, cell.y + y) > 0;
-                EXPECT_EQ(covered, 5);
-            }
+            for (const AnimationRecord& under : *row.legs)
+                for (int l = 0; l < under.frameCount; ++l) {
+                    const int hips = inkRows(legs.get(), player("tavenLegs.bmp", under).frame(l)).top;
+                    ASSERT_GT(hips, 0);
+                    // World y grows upward, so a negative offset draws the frame lower on screen.
+                    const int y = hips + 1 + static_cast<int>(row.drawOffsetY);
+                    for (int i = 0; i < row.record.frameCount; ++i) {
+                        const SDL_Rect cell = player(file, row.record).frame(i);
+                        int covered = 0;
+                        for (int x = cell.w / 2 - 2; x <= cell.w / 2 + 2; ++x) covered += alphaAt(sheet.get(), cell.x + x, cell.y + y) > 0;
+                        EXPECT_EQ(covered, 5) << file << " strip " << row.record.stripOffset << " frame " << i << " over legs strip "
+                                              << under.stripOffset << " frame " << l;
+                    }
+                }
     }
 }
 
