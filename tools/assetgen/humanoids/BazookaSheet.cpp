@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace humanoids {
+
 // The bazooka soldier and, in the band below its death row, the shell it fires.
 namespace {
 constexpr Placement feet{0, 0, 0, 0, bazookaFrameWidth / 2, bazookaFrameHeight, true};
@@ -107,3 +109,5 @@ void generate(const Output& out) {
 
 const GroupRegistration registration("bazooka", generate);
 }  // namespace
+
+}  // namespace humanoids

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace humanoids {
+
 namespace {
 GearPiece box(double x0, double y0, double x1, double y1, const Ramp& ramp) {
     return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, &ramp};
@@ -73,3 +75,5 @@ PointF gearPoint(PointF grip, double angle, PointF local) {
     const double a = angle * 3.14159265358979323846 / 180.0;
     return {grip.x + local.x * std::cos(a) - local.y * std::sin(a), grip.y + local.x * std::sin(a) + local.y * std::cos(a)};
 }
+
+}  // namespace humanoids

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace humanoids {
+
 // The things a figure holds, drawn in their own frame: x along the barrel or blade, y up, the grip at (0, 0).
 struct GearPiece {
     std::vector<PointF> outline;
@@ -20,3 +22,5 @@ const GearShape& gearShape(Held held);
 
 // A point of the item's own frame in rig space, for an item gripped at `grip` and turned by `angle` degrees.
 PointF gearPoint(PointF grip, double angle, PointF local);
+
+}  // namespace humanoids

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace humanoids {
+
 namespace {
 constexpr double turn = 6.283185307179586;
 
@@ -44,3 +46,5 @@ void jumpLegs(Pose& pose, double tuck) {
     pose.frontLeg = {10 + 60 * tuck, 8 + 82 * tuck, 0};
     pose.backLeg = {-6 + 24 * tuck, 10 + 80 * tuck, 20 * tuck};
 }
+
+}  // namespace humanoids

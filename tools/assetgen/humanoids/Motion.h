@@ -2,6 +2,8 @@
 
 #include "humanoids/Rig.h"
 
+namespace humanoids {
+
 // Leg and arm motions every humanoid shares, so all of them walk, crouch and fall alike.
 
 // Relaxed standing legs, feet a little apart.
@@ -14,3 +16,5 @@ void crouchLegs(Pose& pose, double depth);
 void creepLegs(Pose& pose, double phase);
 // Knees drawn up for a jump; `tuck` 0 straight, 1 fully tucked.
 void jumpLegs(Pose& pose, double tuck);
+
+}  // namespace humanoids

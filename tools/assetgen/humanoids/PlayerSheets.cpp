@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace humanoids {
+
 // The player's three upper-body sheets (one per weapon) and the legs sheet. Both halves come from the same
 // poses and are drawn on one transform, so the torso rows keep the hips where the legs rows put them.
 namespace {
@@ -267,3 +269,5 @@ void generate(const Output& out) {
 
 const GroupRegistration registration("player", generate);
 }  // namespace
+
+}  // namespace humanoids

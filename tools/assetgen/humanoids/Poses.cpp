@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace humanoids {
+
 namespace {
 Pose lyingOnBack() {
     Pose p;
@@ -138,3 +140,5 @@ Pose crouchedDeath(double t) {
     const Pose down = lyingOnBack();
     return keyframes({{0, hit}, {0.15, jolt}, {0.4, sit}, {0.65, down}}, t);
 }
+
+}  // namespace humanoids

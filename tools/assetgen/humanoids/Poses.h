@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace humanoids {
+
 // Whole-body poses and falls shared by the soldiers, the player and the other figures.
 
 // Interpolates between key poses placed at times 0..1 (the first key must be at 0).
@@ -22,3 +24,5 @@ Pose fallBackwards(double t);
 Pose crumpleForwards(double t);
 Pose blownAway(double t);
 Pose crouchedDeath(double t);
+
+}  // namespace humanoids

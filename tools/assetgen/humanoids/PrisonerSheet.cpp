@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace humanoids {
+
 // The tied-up prisoner: he sits to the right of his reference point, hands his gift over to the left and runs
 // off to the left, so the whole sheet faces left.
 namespace {
@@ -93,3 +95,5 @@ void generate(const Output& out) {
 
 const GroupRegistration registration("prisoner", generate);
 }  // namespace
+
+}  // namespace humanoids

@@ -2,6 +2,8 @@
 
 #include "humanoids/Rig.h"
 
+namespace humanoids {
+
 // The palette's ramps as rig shades, darkest first.
 namespace ramps {
 constexpr Ramp skin{{pal::skin0, pal::skin1, pal::skin2, pal::skin3}};
@@ -20,3 +22,5 @@ constexpr Ramp smoke{{pal::smoke0, pal::smoke1, pal::smoke2, pal::steel3}};
 constexpr Ramp fire{{pal::fire0, pal::fire1, pal::fire2, pal::fire3}};
 constexpr Ramp sea{{pal::sea0, pal::sea1, pal::sea2, pal::sea3}};
 }
+
+}  // namespace humanoids

@@ -1,28 +1,26 @@
 #include "humanoids/Rig.h"
 
+#include "humanoids/FigureBuilder.h"
 #include "humanoids/Gear.h"
+#include "humanoids/PointMath.h"
 #include "humanoids/Ramps.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+namespace humanoids {
+
 namespace {
 constexpr double degrees = 3.14159265358979323846 / 180.0;
 constexpr double thigh = 8.5, shin = 8.0, upperArm = 7.5, forearm = 7.0, torsoLength = 12.5;
 constexpr double bootRadius = 1.9;
 
-PointF operator+(PointF a, PointF b) { return {a.x + b.x, a.y + b.y}; }
-PointF operator-(PointF a, PointF b) { return {a.x - b.x, a.y - b.y}; }
-PointF operator*(PointF a, double s) { return {a.x * s, a.y * s}; }
-double length(PointF a) { return std::hypot(a.x, a.y); }
 
 // A limb direction: `angle` from straight down, positive towards the front.
 PointF limbDirection(double angle) { return {std::sin(angle * degrees), -std::cos(angle * degrees)}; }
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
-PointF lerp(PointF a, PointF b, double t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
-Limb lerp(const Limb& a, const Limb& b, double t) {
+Limb mixLimbs(const Limb& a, const Limb& b, double t) {
     return {lerp(a.swing, b.swing, t), lerp(a.bend, b.bend, t), lerp(a.foot, b.foot, t)};
 }
 
@@ -93,168 +91,6 @@ Skeleton build(const Pose& pose) {
     return s;
 }
 
-// One filled shape of the figure in cell pixels.
-struct Part {
-    enum Kind { capsule, polygon, ellipse, pixel } kind = capsule;
-    PointF a, b;
-    double r0 = 0, r1 = 0;
-    std::vector<PointF> points;
-    const Ramp* ramp = nullptr;
-    bool far = false;      // drawn a shade darker: it is behind the body
-    bool flat = false;     // one colour, no shading (eyes, buckles, flashes)
-    Rgba flatColour{};
-
-    bool covers(double x, double y) const {
-        switch (kind) {
-        case capsule: {
-            const PointF ab = b - a, ap = PointF{x, y} - a;
-            const double len2 = ab.x * ab.x + ab.y * ab.y;
-            const double t = len2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / len2, 0.0, 1.0) : 0.0;
-            const PointF d = ap - ab * t;
-            const double r = lerp(r0, r1, t);
-            return d.x * d.x + d.y * d.y <= r * r;
-        }
-        case ellipse: {
-            const double nx = (x - a.x) / r0, ny = (y - a.y) / r1;
-            return nx * nx + ny * ny <= 1.0;
-        }
-        case pixel: return std::floor(x) == std::floor(a.x) && std::floor(y) == std::floor(a.y);
-        case polygon: {
-            bool in = false;
-            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-                const PointF& p = points[i];
-                const PointF& q = points[j];
-                if ((p.y > y) != (q.y > y) && x < (q.x - p.x) * (y - p.y) / (q.y - p.y) + p.x) in = !in;
-            }
-            return in;
-        }
-        }
-        return false;
-    }
-
-    void bounds(double& x0, double& y0, double& x1, double& y1) const {
-        if (kind == polygon) {
-            x0 = x1 = points[0].x;
-            y0 = y1 = points[0].y;
-            for (const PointF& p : points) {
-                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-                y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-            }
-            return;
-        }
-        const double r = std::max(r0, r1);
-        x0 = std::min(a.x, b.x) - r, x1 = std::max(a.x, b.x) + r;
-        y0 = std::min(a.y, b.y) - r, y1 = std::max(a.y, b.y) + r;
-        if (kind == ellipse) x0 = a.x - r0, x1 = a.x + r0, y0 = a.y - r1, y1 = a.y + r1;
-    }
-};
-
-// Collects the parts of one figure in drawing order, converting rig space to cell pixels.
-class FigureBuilder {
-public:
-    FigureBuilder(const Placement& at, unsigned layers) : at(at), layers(layers) {}
-
-    PointF toCell(PointF p) const {
-        return {at.feetX + (at.facesLeft ? -p.x : p.x), at.feetY - p.y};
-    }
-
-    void limb(unsigned layer, PointF a, PointF b, double r0, double r1, const Ramp& ramp, bool far) {
-        if (!(layers & layer)) return;
-        Part p;
-        p.kind = Part::capsule;
-        p.a = toCell(a), p.b = toCell(b), p.r0 = r0, p.r1 = r1, p.ramp = &ramp, p.far = far;
-        parts.push_back(p);
-    }
-    void blob(unsigned layer, PointF c, double rx, double ry, const Ramp& ramp, bool far = false) {
-        if (!(layers & layer)) return;
-        Part p;
-        p.kind = Part::ellipse;
-        p.a = p.b = toCell(c), p.r0 = rx, p.r1 = ry, p.ramp = &ramp, p.far = far;
-        parts.push_back(p);
-    }
-    void shape(unsigned layer, std::vector<PointF> rigPoints, const Ramp& ramp, bool far = false) {
-        if (!(layers & layer)) return;
-        Part p;
-        p.kind = Part::polygon;
-        for (PointF& q : rigPoints) q = toCell(q);
-        p.points = std::move(rigPoints);
-        p.ramp = &ramp, p.far = far;
-        parts.push_back(p);
-    }
-    void dot(unsigned layer, PointF c, Rgba colour) {
-        if (!(layers & layer)) return;
-        Part p;
-        p.kind = Part::pixel;
-        p.a = p.b = toCell(c), p.r0 = p.r1 = 0.5, p.flat = true, p.flatColour = colour;
-        parts.push_back(p);
-    }
-    void puff(PointF c, double r, Rgba colour) {
-        Part p;
-        p.kind = Part::ellipse;
-        p.a = p.b = toCell(c), p.r0 = p.r1 = r, p.flat = true, p.flatColour = colour;
-        flashes.push_back(p);
-    }
-    void flash(std::vector<PointF> rigPoints, Rgba colour) {
-        Part p;
-        p.kind = Part::polygon;
-        for (PointF& q : rigPoints) q = toCell(q);
-        p.points = std::move(rigPoints);
-        p.flat = true, p.flatColour = colour;
-        flashes.push_back(p);
-    }
-
-    void render(Image& sheet) const {
-        const int w = at.cellW, h = at.cellH;
-        std::vector<uint8_t> inked(static_cast<size_t>(w) * h, 0), mask(static_cast<size_t>(w) * h, 0);
-        Image cell(w, h);
-        for (const Part& part : parts) {
-            double x0, y0, x1, y1;
-            part.bounds(x0, y0, x1, y1);
-            const int bx0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
-            const int by0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-            const int bx1 = std::min(w - 1, static_cast<int>(std::ceil(x1)) + 1);
-            const int by1 = std::min(h - 1, static_cast<int>(std::ceil(y1)) + 1);
-            if (bx0 > bx1 || by0 > by1) continue;
-            for (int y = by0; y <= by1; ++y)
-                for (int x = bx0; x <= bx1; ++x) mask[y * w + x] = part.covers(x + 0.5, y + 0.5);
-            auto in = [&](int x, int y) { return x >= bx0 && y >= by0 && x <= bx1 && y <= by1 && mask[y * w + x]; };
-            for (int y = by0; y <= by1; ++y)
-                for (int x = bx0; x <= bx1; ++x) {
-                    if (!mask[y * w + x]) {
-                        const bool edge = in(x - 1, y) || in(x + 1, y) || in(x, y - 1) || in(x, y + 1);
-                        if (edge && inked[y * w + x] && !part.flat) cell.set(x, y, part.ramp->c[0]);
-                        continue;
-                    }
-                    cell.set(x, y, part.flat ? part.flatColour : shade(part, in(x - 1, y) && in(x, y - 1) && in(x - 1, y - 1),
-                                                                        in(x + 1, y) && in(x, y + 1) && in(x + 1, y + 1)));
-                }
-            for (int y = by0; y <= by1; ++y)
-                for (int x = bx0; x <= bx1; ++x)
-                    if (mask[y * w + x]) inked[y * w + x] = 1, mask[y * w + x] = 0;
-        }
-        cell.outline(pal::nearBlack);
-        for (const Part& f : flashes) {
-            double x0, y0, x1, y1;
-            f.bounds(x0, y0, x1, y1);
-            for (int y = std::max(0, static_cast<int>(y0)); y <= std::min(h - 1, static_cast<int>(y1) + 1); ++y)
-                for (int x = std::max(0, static_cast<int>(x0)); x <= std::min(w - 1, static_cast<int>(x1) + 1); ++x)
-                    if (f.covers(x + 0.5, y + 0.5)) cell.set(x, y, f.flatColour);
-        }
-        sheet.blit(cell, at.cellX, at.cellY);
-    }
-
-private:
-    static Rgba shade(const Part& part, bool litNeighbours, bool shadedNeighbours) {
-        const int base = part.far ? 1 : 2;
-        if (!litNeighbours) return part.ramp->c[base + 1];
-        if (!shadedNeighbours) return part.ramp->c[base - 1];
-        return part.ramp->c[base];
-    }
-
-    Placement at;
-    unsigned layers;
-    std::vector<Part> parts, flashes;
-};
 
 // Points of a box in the torso's own frame (across, up) from the hip.
 std::vector<PointF> torsoBox(const Skeleton& s, std::initializer_list<PointF> local) {
@@ -351,10 +187,10 @@ Pose mix(const Pose& a, const Pose& b, double t) {
     p.hip = lerp(a.hip, b.hip, t);
     p.lean = lerp(a.lean, b.lean, t);
     p.headTilt = lerp(a.headTilt, b.headTilt, t);
-    p.frontLeg = lerp(a.frontLeg, b.frontLeg, t);
-    p.backLeg = lerp(a.backLeg, b.backLeg, t);
-    p.frontArm = lerp(a.frontArm, b.frontArm, t);
-    p.backArm = lerp(a.backArm, b.backArm, t);
+    p.frontLeg = mixLimbs(a.frontLeg, b.frontLeg, t);
+    p.backLeg = mixLimbs(a.backLeg, b.backLeg, t);
+    p.frontArm = mixLimbs(a.frontArm, b.frontArm, t);
+    p.backArm = mixLimbs(a.backArm, b.backArm, t);
     p.grip = lerp(a.grip, b.grip, t);
     p.aim = lerp(a.aim, b.aim, t);
     p.bandFlutter = lerp(a.bandFlutter, b.bandFlutter, t);
@@ -414,3 +250,5 @@ void drawFigure(Image& sheet, const Placement& place, const Pose& pose, const Lo
     }
     f.render(sheet);
 }
+
+}  // namespace humanoids

@@ -2,6 +2,8 @@
 
 #include "kit/Image.h"
 
+namespace humanoids {
+
 // A small pose rig for every humanoid sheet: pelvis, torso, head, two-segment arms and legs and a held
 // item. Poses are written in rig space: one unit is one pixel, x points the way the figure faces, y points
 // up and (0, 0) is the point between the feet on the ground line.
@@ -77,3 +79,5 @@ void drawFigure(Image& sheet, const Placement& at, const Pose& pose, const Look&
 
 // Where a held gun's muzzle is in rig space (for flashes and for checking against the game's muzzle points).
 PointF muzzlePoint(const Pose& pose);
+
+}  // namespace humanoids

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace humanoids {
+
 // The rocket diver, facing left, and the rocket it fires (also pointing left) in the band below.
 namespace {
 constexpr Placement feet{0, 0, 0, 0, rocketDiverFrameWidth / 2, rocketDiverFrameHeight, true};
@@ -125,3 +127,5 @@ void generate(const Output& out) {
 
 const GroupRegistration registration("rocketDiver", generate);
 }  // namespace
+
+}  // namespace humanoids

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <span>
 
+namespace humanoids {
+
 // The smallest sheet that holds every frame of these horizontal strips.
 inline int stripsWidth(std::span<const AnimationRecord> records, int frameW) {
     int frames = 0;
@@ -50,3 +52,5 @@ inline double keyed(std::initializer_list<double> keys, double t) {
     const double* v = keys.begin();
     return v[k] + (v[k + 1] - v[k]) * (at - k);
 }
+
+}  // namespace humanoids

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace humanoids {
+
 // The three knife-and-grenade soldiers share one layout and differ only in uniform.
 namespace {
 constexpr Placement feet{0, 0, 0, 0, soldierFrameWidth / 2, soldierFrameHeight, true};
@@ -150,3 +152,5 @@ void generate(const Output& out) {
 
 const GroupRegistration registration("soldiers", generate);
 }  // namespace
+
+}  // namespace humanoids
