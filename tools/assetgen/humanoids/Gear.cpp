@@ -52,12 +52,20 @@ GearShape makeStickGrenade() {
     return {{box(-1.5, -0.6, 4.5, 0.8, ramps::rust), box(4.5, -1.8, 8.0, 2.0, ramps::olive)}, {0.0, 0.0}, {0.0, 0.0}};
 }
 
+// The prisoner's gift, a tied cloth bundle.
+GearShape makeBundle() {
+    return {{GearPiece{{{-1.0, -2.6}, {3.4, -3.0}, {4.2, 0.4}, {2.6, 2.6}, {-0.4, 2.4}, {-1.6, 0.0}}, &ramps::sand},
+             box(0.4, 2.2, 1.8, 3.4, ramps::rust)},
+            {0.0, 0.0},
+            {0.0, 0.0}};
+}
+
 const GearShape none{{}, {0, 0}, {0, 0}};
 }  // namespace
 
 const GearShape& gearShape(Held held) {
     static const GearShape pistol = makePistol(), heavy = makeHeavyGun(), launcher = makeLauncher(), bazooka = makeBazooka(),
-                           knife = makeKnife(), grenade = makeGrenade(), stickGrenade = makeStickGrenade();
+                           knife = makeKnife(), grenade = makeGrenade(), stickGrenade = makeStickGrenade(), bundle = makeBundle();
     switch (held) {
     case Held::pistol: return pistol;
     case Held::heavyGun: return heavy;
@@ -66,6 +74,7 @@ const GearShape& gearShape(Held held) {
     case Held::knife: return knife;
     case Held::grenade: return grenade;
     case Held::stickGrenade: return stickGrenade;
+    case Held::bundle: return bundle;
     case Held::none: break;
     }
     return none;

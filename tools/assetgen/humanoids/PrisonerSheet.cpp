@@ -17,7 +17,7 @@ constexpr Placement feet{0, 0, 0, 0, feetX, powFrameHeight, true};
 
 // Barefoot, in a torn shirt, hair grown long in captivity.
 const Look prisoner{ramps::skin, ramps::sand, ramps::sand, ramps::khaki, ramps::skin, ramps::hair, ramps::hair, ramps::rust,
-                    ramps::sand, false, false, ramps::red, false, 0.2};
+                    ramps::sand, false, false, ramps::red, false, 0.2, false, true};
 
 Pose sitting(double struggle) {
     Pose p;
@@ -66,6 +66,7 @@ void generate(const Output& out) {
             p.headTilt = -15;
         } else if (i < 11) {  // holding the gift out, then letting it go
             p.frontArm = {70 + 3.0 * (i - 5), 25, 0};
+            if (i < 10) p.held = Held::bundle;
             p.lean = 8;
             p.headTilt = -5;
         } else if (i < 20) {  // a salute

@@ -129,6 +129,7 @@ void addHead(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& 
     f.limb(layerUpper, s.shoulder, s.neck + s.torsoUp * 1.0, 1.8, 1.8, look.skin, false);
     f.blob(layerUpper, c, 4.5, 4.8, look.skin);
     f.blob(layerUpper, at(1.2, -2.7), 2.8, 1.7, look.skin);  // jaw
+    if (look.beard) f.shape(layerUpper, {at(-1.4, -1.0), at(2.2, -1.4), at(4.4, -1.8), at(3.6, -4.0), at(1.0, -4.8), at(-1.4, -3.6)}, look.hair);
     if (look.helmet) {
         f.shape(layerUpper, {at(-5.6, -1.2), at(-5.2, 3.0), at(-2.6, 5.8), at(1.0, 6.2), at(4.2, 4.8), at(5.4, 2.6), at(6.9, 1.9),
                              at(6.7, 1.1), at(2.0, 1.3), at(-3.0, 0.0)},

@@ -15,7 +15,7 @@ struct Limb {
     double swing = 0, bend = 0, foot = 0;
 };
 
-enum class Held { none, pistol, heavyGun, launcher, bazooka, knife, grenade, stickGrenade };
+enum class Held { none, pistol, heavyGun, launcher, bazooka, knife, grenade, stickGrenade, bundle };
 
 struct Pose {
     PointF hip{0, 18};
@@ -59,6 +59,7 @@ struct Look {
     bool backpack = false;
     double sleeveLength = 0.5;  // how far down the forearm the sleeve reaches, 0 for rolled-up sleeves
     bool goggles = false;
+    bool beard = false;
 };
 
 // The same character blackened by fire or a blast: every ramp two shades darker.
