@@ -9,19 +9,39 @@
 namespace level1art {
 
 Image drawRock() {
-    Image image(static_cast<int>(level1::rockWidth), static_cast<int>(level1::rockHeight));
-    // Flat on top where the box is (columns 6..55, from row 6), rounding off to the sides below it.
-    const std::array<PointF, 8> outline{{{6, 6}, {56, 6}, {61, 14}, {64, 30}, {64, 45}, {0, 45}, {1, 26}, {3, 14}}};
+    const LevelPicture picture{0, 0, level1::rockWidth, level1::rockHeight};
+    const PixelRect top = PictureSpace(picture).rect(level1::rockBox({0, 0}));
+    const int w = static_cast<int>(picture.width), h = static_cast<int>(picture.height);
+    Image image(w, h);
+    // A boulder, flat on top where its box is, bulging out below and sunk into the ground.
+    const double x0 = top.x, x1 = top.x + top.width, y0 = top.y;
+    const std::array<PointF, 10> outline{{{x0, y0}, {x1, y0}, {w - 4.0, y0 + 5}, {w - 1.0, y0 + 16}, {double(w), y0 + 30},
+                                          {w - 2.0, double(h)}, {2, double(h)}, {0, y0 + 28}, {1, y0 + 14}, {x0 - 3, y0 + 4}}};
     image.fillPolygon(outline, pal::steel1);
+    // Lit from the upper left: lighter facets there, shadow towards the lower right.
+    for (int y = top.y; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!image.opaqueAt(x, y)) continue;
+            const double light = 1.1 * x / w + 0.9 * (y - y0) / (h - y0);
+            if (light < 0.55) image.set(x, y, (x + y) % 2 || light < 0.4 ? pal::steel2 : pal::steel1);
+            else if (light > 1.35) image.set(x, y, (x + y) % 2 || light > 1.5 ? pal::steel0 : pal::steel1);
+        }
     Rng rng(21);
-    for (int i = 0; i < 40; ++i) {
-        const int x = rng.range(6, 58), y = rng.range(10, 42);
-        image.line(x, y, x + rng.range(-5, 5), y + rng.range(2, 6), pal::steel0);
+    for (int i = 0; i < 7; ++i) {  // cracks with a lit edge
+        int x = rng.range(8, w - 10), y = rng.range(top.y + 6, h - 8);
+        for (int step = 0; step < 6; ++step) {
+            const int nx = x + rng.range(-2, 2), ny = y + rng.range(1, 3);
+            image.line(x, y, nx, ny, pal::steel0);
+            image.set(x - 1, y, pal::steel2);
+            x = nx, y = ny;
+        }
     }
-    for (int i = 0; i < 60; ++i) image.set(rng.range(4, 60), rng.range(9, 44), pal::steel2);
-    image.rimShade(0, 0, image.width(), image.height(), pal::steel2, pal::steel0);
-    image.fillRect(6, 6, 50, 1, pal::steel3);
-    image.fillRect(7, 7, 48, 1, pal::steel2);
+    for (int i = 0; i < 26; ++i) {  // moss at the foot
+        const int x = rng.range(2, w - 3), y = h - rng.range(1, 6);
+        if (image.opaqueAt(x, y)) image.set(x, y, rng.chance(0.5) ? pal::olive1 : pal::olive0);
+    }
+    image.fillRect(top.x, top.y, top.width, 1, pal::steel3);
+    image.fillRect(top.x + 1, top.y + 1, top.width - 2, 1, pal::steel2);
     return image;
 }
 }
@@ -104,8 +124,14 @@ Image drawPlat2For() {
     // A broken pillar holds the slab up; the girder rests on the heap.
     paintPost(image, slab.x + 14, slab.y + slab.height, h - 24, 8, shadeDown(materials::concrete));
     paintBlock(image, slab, shadeDown(materials::concrete), Surface::plates, 7);
-    image.line(slab.x + 6, slab.y + slab.height, slab.x + 2, slab.y + slab.height + 6, pal::steel0);
-    image.line(slab.x + slab.width - 8, slab.y + slab.height, slab.x + slab.width - 5, slab.y + slab.height + 8, pal::steel0);
+    // Broken ends: bent reinforcing bars stick out under the slab.
+    for (int i = 0; i < 3; ++i) {
+        image.line(slab.x + 3 + i * 3, slab.y + slab.height, slab.x + i * 2, slab.y + slab.height + 5 + i, pal::rust1);
+        image.line(slab.x + slab.width - 4 - i * 4, slab.y + slab.height, slab.x + slab.width - 2 - i * 3,
+                   slab.y + slab.height + 4 + 2 * i, pal::rust1);
+    }
+    image.set(slab.x, slab.y + slab.height - 1, pal::clear);
+    image.set(slab.x + slab.width - 1, slab.y + slab.height - 1, pal::clear);
     paintBlock(image, girder, shadeDown(materials::metal), Surface::plates, 8);
     for (int x = girder.x + 3; x < girder.x + girder.width - 3; x += 6) image.set(x, girder.y + 5, pal::steel1);
     return image;

@@ -110,7 +110,8 @@ void paintPattern(Image& image, PixelRect r, const Material& m, Surface surface,
     case Surface::plates:
         for (int col = 0; col < r.width; col += 24) {
             image.fillRect(r.x + col, r.y, 1, r.height, m.dark);
-            for (int row = 2; row < r.height; row += 8) image.set(r.x + col + 3, r.y + row, m.light);
+            if (col + 3 < r.width)
+                for (int row = 2; row < r.height; row += 8) image.set(r.x + col + 3, r.y + row, m.light);
         }
         for (int row = 11; row < r.height; row += 12) image.fillRect(r.x, r.y + row, r.width, 1, m.dark);
         break;
