@@ -47,7 +47,7 @@ Image hmgBullet() {
 Image rocket() {
     const int length = rocketLauncherBulletSprite.length;
     Image img(length, rocketLauncherBulletSprite.thickness);
-    // Exhaust: white at the nozzle, cooling to red and a puff of smoke at the far end.
+    // Exhaust: white at the nozzle, cooling to red towards the far end.
     for (int x = 0; x < 19; ++x)
         for (int y = 1; y < 8; ++y) {
             const double along = x / 18.0, across = std::abs(y - 4) / 3.5;

@@ -124,7 +124,7 @@ Image barrel() {
         img.fillRect(4, y, w - 8, 2, pal::red0);
         img.fillRect(4, y - 1, w - 8, 1, pal::rust3);
     }
-    // Yellow and black stripes, then a skull-less warning flame.
+    // A band of yellow and black stripes round a warning flame.
     for (int y = 17; y < 31; ++y)
         for (int x = 4; x < w - 4; ++x) img.set(x, y, ((x + y) / 4) % 2 ? pal::fire3 : pal::nearBlack);
     img.fillRect(w / 2 - 6, 19, 12, 10, pal::fire3);
