@@ -32,14 +32,14 @@ void walkLegs(Pose& pose, double phase, double stride) {
 }
 
 void crouchLegs(Pose& pose, double depth) {
-    pose.frontLeg = {9 + 71 * depth, 6 + 104 * depth, 0};
-    pose.backLeg = {-7 + 32 * depth, 3 + 117 * depth, 8 * depth};
+    pose.frontLeg = {9 + 71 * depth, 6 + 80 * depth, 0};
+    pose.backLeg = {-7 + 5 * depth, 3 + 89 * depth, 60 * depth};
 }
 
 void creepLegs(Pose& pose, double phase) {
     const double s = std::sin(turn * phase), c = std::cos(turn * phase);
-    pose.frontLeg = {80 + 12 * s, 110 + 8 * std::max(0.0, c), 0};
-    pose.backLeg = {25 - 14 * s, 120 - 6 * std::max(0.0, -c), 8 + 6 * std::max(0.0, s)};
+    pose.frontLeg = {80 + 12 * s, 86 + 10 * std::max(0.0, c), 0};
+    pose.backLeg = {-2 - 10 * s, 92 - 8 * std::max(0.0, -c), 60 - 20 * std::max(0.0, s)};
 }
 
 void jumpLegs(Pose& pose, double tuck) {

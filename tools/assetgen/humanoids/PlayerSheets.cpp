@@ -77,7 +77,7 @@ void recoil(Pose& p, int k, Held held) {
     p.grip.x -= dx;
     p.grip.y -= dy;
     if (held != Held::pistol) p.lean -= back;
-    p.flash = k == 0 ? (held == Held::launcher ? 3 : 2) : k == 1 ? 1 : 0;
+    p.flash = k == 0 ? (held == Held::pistol ? 2 : 3) : k == 1 ? 1 : 0;
     p.afterShot = k;
 }
 
