@@ -55,16 +55,43 @@ void paintFarCity(Image& image) {
     for (int x = 0; x < pictureWidth; x += 16) image.fillRect(x, ground - 11, 1, 11, pal::steel1);
 }
 
+// Windows in rows up the facade, in one of three styles per building, some lit, some shuttered.
 void paintWindows(Image& image, const PixelRect& wall, uint64_t seed) {
     Rng rng(seed);
-    const int ground = space.row(groundY);
+    const int ground = space.row(groundY), style = rng.range(0, 2);
+    const int spacing = style == 2 ? 30 : 22, width = style == 2 ? 20 : 12;
     for (int y = wall.y + 10; y + 16 < ground - 30; y += 30)
-        for (int x = wall.x + 8; x + 12 < wall.x + wall.width - 4; x += 22) {
-            image.fillRect(x, y, 12, 16, pal::navy0);
-            image.fillRect(x + 1, y + 1, 4, 6, rng.chance(0.3) ? pal::fire3 : pal::sky1);
-            image.fillRect(x - 1, y + 16, 14, 2, pal::steel3);
-            if (rng.chance(0.4)) image.fillRect(x + 6, y + 1, 5, 15, pal::olive1);  // a shutter
+        for (int x = wall.x + 8; x + width < wall.x + wall.width - 4; x += spacing) {
+            image.fillRect(x, y, width, 16, pal::navy0);
+            if (style == 1) image.fillEllipse(x + width / 2.0, y, width / 2.0, 4, pal::navy0);  // arched tops
+            image.fillRect(x + 1, y + 1, width / 3, 6, rng.chance(0.3) ? pal::fire3 : pal::sky1);
+            if (style == 2) image.fillRect(x + width / 2, y, 1, 16, pal::steel2);  // a mullion
+            image.fillRect(x - 1, y + 16, width + 2, 2, pal::steel3);
+            if (style == 0 && rng.chance(0.4)) image.fillRect(x + 6, y + 1, 5, 15, pal::olive1);  // a shutter
         }
+}
+
+// Chimneys, aerials and a water tank break the roof line.
+void paintRoof(Image& image, const PixelRect& wall, uint64_t seed) {
+    Rng rng(seed);
+    for (int x = wall.x + rng.range(6, 20); x < wall.x + wall.width - 16; x += rng.range(26, 48)) {
+        switch (rng.range(0, 2)) {
+        case 0:
+            image.fillRect(x, wall.y - 10, 8, 10, pal::rust1);
+            image.fillRect(x - 1, wall.y - 11, 10, 2, pal::steel1);
+            break;
+        case 1:
+            image.fillRect(x + 3, wall.y - 18, 1, 18, pal::steel0);
+            image.fillRect(x, wall.y - 14, 7, 1, pal::steel0);
+            image.fillRect(x + 1, wall.y - 10, 5, 1, pal::steel0);
+            break;
+        default:
+            image.fillRect(x, wall.y - 16, 14, 11, pal::khaki1);
+            image.fillRect(x, wall.y - 16, 14, 2, pal::khaki2);
+            image.fillRect(x + 1, wall.y - 5, 2, 5, pal::steel0);
+            image.fillRect(x + 11, wall.y - 5, 2, 5, pal::steel0);
+        }
+    }
 }
 
 void paintTown(Image& image) {
@@ -76,6 +103,7 @@ void paintTown(Image& image) {
         image.fillRect(wall.x, wall.y, wall.width, 1, f.wall.lip);
         image.fillRect(wall.x, wall.y, 2, wall.height, f.wall.light);
         paintWindows(image, wall, static_cast<uint64_t>(f.right));
+        paintRoof(image, wall, static_cast<uint64_t>(f.left) + 7);
         // A shop front at street level: a door and a wide window.
         image.fillRect(wall.x + 10, ground - 30, 14, 30, pal::rust0);
         image.fillRect(wall.x + 30, ground - 24, std::min(44, wall.width - 40), 18, pal::navy0);
