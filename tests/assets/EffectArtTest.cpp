@@ -334,8 +334,10 @@ TEST(EffectArtTest, ForegroundPicturesLeaveTheActorsVisible) {
     const WorldRect groundFloor{ledge.x + 8, lower.y + lower.h, tower.x - ledge.x - 8, ledge.y - lower.y - lower.h};
     const WorldRect upperFloor{ledge.x, ledge.y + ledge.h + 10, tower.x - ledge.x, 30};
     const WorldRect rubble = house2::rubblePicture;
-    const int street = static_cast<int>(level1::groundBoxes[3].top());
-    const WorldRect streetBand{rubble.x, street + 4, rubble.w, 80};
+    float street = 0;
+    for (const StaticBox& b : level1::groundBoxes)
+        if (b.left() <= rubble.x && b.right() > rubble.x) street = std::max(street, b.top());
+    const WorldRect streetBand{rubble.x, static_cast<int>(street) + 4, rubble.w, 80};
     struct Case {
         std::string file;
         WorldRect picture, band;

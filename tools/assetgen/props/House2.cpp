@@ -21,6 +21,14 @@ constexpr WorldRect upperFloor = house2::staticBoxes[0].box, lowBase = house2::s
 constexpr WorldRect upperRoom = house2::bodyBoxes[2];
 constexpr int roofEaves = 18;  // in the back picture
 
+// The street's surface under the wreck's left edge.
+constexpr int streetTop() {
+    float top = 0;
+    for (const StaticBox& b : level1::groundBoxes)
+        if (b.left() <= rubble.x && b.right() > rubble.x) top = std::max(top, b.top());
+    return static_cast<int>(top);
+}
+
 // A tiled roof over the given columns, its eaves at row `eaves`.
 void roof(Image& img, int left, int right, int eaves) {
     const PointF shape[] = {{left + 0.0, eaves + 0.0}, {left + 14.0, 1}, {right - 14.0, 1}, {right + 0.0, eaves + 0.0}};
@@ -139,7 +147,7 @@ Image barrel() {
 // The ruin, drawn over the actors: low rubble along the ground and the stump of the end wall.
 Image rubblePicture() {
     Image img(rubble.w, rubble.h);
-    const int ground = rubble.h - 23;
+    const int ground = rubble.y + rubble.h - streetTop();
     const int stump = inPicture(tallBase, rubble).x + inPicture(tallBase, rubble).w;
     plaster(img, {stump - 30, ground - 60, 30, 60}, ramps::khaki, 23);
     img.fillRect(stump - 30, ground - 60, 1, 60, pal::khaki3);
