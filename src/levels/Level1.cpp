@@ -3,8 +3,10 @@
 #include "core/Assets.h"
 #include "levels/Level1Geometry.h"
 #include "levels/LevelBuilder.h"
+#include "player/Player.h"
 #include "render/RenderScene.h"
 #include "render/StaticRenderObject.h"
+#include "world/GameWorld.h"
 
 const LevelFrame level1Frame{"LEVEL-1", MUS_STAGE1, true, false, false};
 
@@ -26,6 +28,7 @@ void Level1::buildContent() {
     buildWaterSection();
     buildRamp();
     buildBossArea();
+    gameWorld->player = new Player(Vec2(level1::playerStart.x, level1::playerStart.y));
 }
 
 void Level1::buildQuay() {
