@@ -343,29 +343,41 @@ void Player::driftBack(PlayerState turnedState) {
     }
 }
 
+void Player::become(PlayerState next, int request) {
+    playAnim(request);
+    state = next;
+}
+
+// A landing clears the jump key, so that holding it does not jump again at once.
+void Player::landAs(PlayerState next, int request) {
+    keyJump = false;
+    become(next, request);
+}
+
+void Player::aimUpAs(PlayerState next) {
+    aim = UP;
+    become(next, ANIM_AIM_UP);
+}
+
+void Player::aimDownAs(PlayerState next) {
+    aim = DOWN;
+    become(next, ANIM_AIM_DOWN);
+}
+
 void Player::stepAirborne() {
     if (forwardHeld()) {
-        if (grounded) {
-            keyJump = false;
-            playAnim(ANIM_WALK);
-            state = WALK;
-        } else {
+        if (grounded)
+            landAs(WALK, ANIM_WALK);
+        else
             state = AIRBORNE_MOVING;
-        }
     } else if (grounded) {
-        keyJump = false;
-        playAnim(ANIM_IDLE);
-        state = STAND;
+        landAs(STAND, ANIM_IDLE);
     } else if (backHeld()) {
         driftBack(AIRBORNE_MOVING);
     } else if (keyUp) {
-        aim = UP;
-        playAnim(ANIM_AIM_UP);
-        state = AIRBORNE_AIM_UP;
+        aimUpAs(AIRBORNE_AIM_UP);
     } else if (keyDown) {
-        aim = DOWN;
-        playAnim(ANIM_AIM_DOWN);
-        state = AIRBORNE_AIM_DOWN;
+        aimDownAs(AIRBORNE_AIM_DOWN);
     }
 }
 
@@ -374,17 +386,12 @@ void Player::stepAirborneAimUp() {
         aimForward();
         state = AIRBORNE;
     } else if (forwardHeld()) {
-        if (grounded) {
-            keyJump = false;
-            playAnim(ANIM_WALK);
-            state = WALK_AIM_UP;
-        } else {
+        if (grounded)
+            landAs(WALK_AIM_UP, ANIM_WALK);
+        else
             state = AIRBORNE_MOVING_AIM_UP;
-        }
     } else if (grounded) {
-        keyJump = false;
-        playAnim(ANIM_IDLE);
-        state = STAND_AIM_UP;
+        landAs(STAND_AIM_UP, ANIM_IDLE);
     } else if (backHeld()) {
         driftBack(AIRBORNE_MOVING_AIM_UP);
     }
@@ -396,19 +403,15 @@ void Player::stepAirborneAimDown() {
         state = AIRBORNE;
     } else if (forwardHeld()) {
         if (grounded) {
-            keyJump = false;
-            playAnim(ANIM_WALK);
+            landAs(WALK, ANIM_WALK);
             aimForward();
-            state = WALK;
         } else {
             state = AIRBORNE_MOVING;
         }
     } else if (grounded) {
-        keyJump = false;
         aim = FORWARD;
-        playAnim(ANIM_IDLE);
+        landAs(STAND, ANIM_IDLE);
         playAnim(ANIM_AIM_FORWARD);
-        state = STAND;
     } else if (backHeld()) {
         driftBack(AIRBORNE_MOVING_AIM_DOWN);
     }
@@ -417,31 +420,22 @@ void Player::stepAirborneAimDown() {
 void Player::stepAirborneMoving() {
     velocity.x = ahead() * static_cast<float>(airSpeed);
     if (!forwardHeld()) {
-        if (grounded) {
-            playAnim(ANIM_IDLE);
-            state = STAND;
-        } else {
+        if (grounded)
+            become(STAND, ANIM_IDLE);
+        else
             state = AIRBORNE;
-        }
     } else if (!grounded) {
-        if (keyDown) {
-            aim = DOWN;
-            playAnim(ANIM_AIM_DOWN);
-            state = AIRBORNE_MOVING_AIM_DOWN;
-        } else if (keyUp) {
-            aim = UP;
-            playAnim(ANIM_AIM_UP);
-            state = AIRBORNE_MOVING_AIM_UP;
-        }
+        if (keyDown)
+            aimDownAs(AIRBORNE_MOVING_AIM_DOWN);
+        else if (keyUp)
+            aimUpAs(AIRBORNE_MOVING_AIM_UP);
     } else if (showColliders && keyJump) {
         // Debug: bunny hops that speed up, to cross the level quickly.
         velocity.y = static_cast<float>(jumpSpeed);
         airSpeed = static_cast<int>(static_cast<float>(airSpeed) * 1.25f);
     } else {
         airSpeed = defaultAirSpeed;
-        keyJump = false;
-        playAnim(ANIM_WALK);
-        state = WALK;
+        landAs(WALK, ANIM_WALK);
     }
 }
 
@@ -451,16 +445,12 @@ void Player::stepAirborneMovingAimUp() {
         aimForward();
         state = AIRBORNE_MOVING;
     } else if (!forwardHeld()) {
-        if (grounded) {
-            playAnim(ANIM_IDLE);
-            state = STAND_AIM_UP;
-        } else {
+        if (grounded)
+            become(STAND_AIM_UP, ANIM_IDLE);
+        else
             state = AIRBORNE_AIM_UP;
-        }
     } else if (grounded) {
-        keyJump = false;
-        playAnim(ANIM_WALK);
-        state = WALK_AIM_UP;
+        landAs(WALK_AIM_UP, ANIM_WALK);
     }
 }
 
@@ -472,19 +462,14 @@ void Player::stepAirborneMovingAimDown() {
         state = AIRBORNE_MOVING;
     } else if (!forwardHeld()) {
         if (grounded) {
-            playAnim(ANIM_AIM_FORWARD);
-            playAnim(ANIM_IDLE);
-            aim = FORWARD;
-            state = STAND;
+            aimForward();
+            become(STAND, ANIM_IDLE);
         } else {
             state = AIRBORNE_AIM_DOWN;
         }
     } else if (grounded) {
-        keyJump = false;
-        playAnim(ANIM_AIM_FORWARD);
-        playAnim(ANIM_WALK);
-        aim = FORWARD;
-        state = WALK;
+        aimForward();
+        landAs(WALK, ANIM_WALK);
     }
 }
 

@@ -96,6 +96,10 @@ private:
     bool crouched() const;
     void jump();
     void aimForward();
+    void become(PlayerState next, int request);
+    void landAs(PlayerState next, int request);
+    void aimUpAs(PlayerState next);
+    void aimDownAs(PlayerState next);
 
     void stepState();
     void stepStand();
