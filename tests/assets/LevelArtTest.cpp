@@ -118,7 +118,7 @@ struct Alignment {
     LevelPicture picture;
     std::vector<StaticBox> boxes;
     std::vector<LevelPicture> covers;  // pictures the game draws over these tops (rocks, the boss)
-    bool clearAbove;  // drawn over the actors: nothing may hide whoever stands on a top
+    bool clearAbove;  // a piece with nothing of its own over its tops (all that is drawn over the actors)
 };
 
 template <size_t N>
@@ -136,7 +136,7 @@ std::vector<Alignment> alignments() {
     return {
         {"fullLevel.bmp", level1::fullLevel, boxList(level1::allBoxes), rocks, false},
         {"rock.bmp", rockPicture, {level1::rockBox({0, 0})}, {}, true},
-        {"platform1.bmp", level1::platform1, {level1::waterSectionBoxes[0]}, {}, false},
+        {"platform1.bmp", level1::platform1, {level1::waterSectionBoxes[0]}, {}, true},
         {"plat1For.bmp", level1::plat1For, {level1::waterSectionBoxes[9]}, {}, true},
         {"plat2For.bmp", level1::rubble, boxList(level1::rubbleBoxes), {}, true},
         {"rampBackground.bmp", level1::rampBackground, boxList(level1::rampBoxes), {}, false},
