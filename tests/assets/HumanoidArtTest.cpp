@@ -189,4 +189,42 @@ TEST(HumanoidArtTest, PlayerTorsoRowsCoverTheTopOfEveryLegsFrameThatCanPlayUnder
     }
 }
 
+// The player's sheets face right and every enemy sheet faces left (the game mirrors them to turn): the
+// muzzle flash of a shot frame lies on the facing side of the cell.
+TEST(HumanoidArtTest, MuzzleFlashesLieOnTheSideEachSheetFaces) {
+    struct Shot {
+        Strip strip;
+        int frame;
+        int facing;  // +1 right, -1 left
+    };
+    // The bazooka's shell leaves a frame after the raise ends.
+    std::vector<Shot> shots{
+        {bazooka(bazookaAnimations[bazookaEntry::fireForward]), 1, -1},
+        {diver(rocketDiverAnimations[rocketDiverEntry::firing]), 0, -1},
+    };
+    for (const char* file : upperSheets) {
+        shots.push_back({player(file, upperAnimations[upperRecord::shoot]), 0, +1});
+        shots.push_back({player(file, upperAnimations[upperRecord::crouchShoot]), 0, +1});
+    }
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.strip.file + " strip " + std::to_string(shot.strip.record.stripOffset));
+        const SurfacePtr sheet = loadTexturePixels(shot.strip.file);
+        ASSERT_NE(sheet, nullptr);
+        const SDL_Rect cell = shot.strip.frame(shot.frame);
+        long sum = 0;
+        int fire = 0;
+        for (int y = 0; y < cell.h; ++y)
+            for (int x = 0; x < cell.w; ++x) {
+                const Uint32 p = pixelAt(sheet.get(), cell.x + x, cell.y + y);
+                const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                if ((p >> 24) > 0 && r >= 250 && g >= 150 && b <= 120) {
+                    sum += 2 * x - (cell.w - 1);
+                    ++fire;
+                }
+            }
+        ASSERT_GT(fire, 3);
+        EXPECT_GT(sum * shot.facing, 0);
+    }
+}
+
 }  // namespace
