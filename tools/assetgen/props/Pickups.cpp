@@ -54,14 +54,16 @@ Image hmgPickup() {
 Image rocketLauncherPickup() {
     Image img = weaponCrate(rocketLauncherPickupSize, ramps::olive,
                             {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}, pal::red2, pal::red0);
-    // A rocket lying across the lid.
-    shadedPart(img, ramps::steel, [](Image& l, Rgba c) { l.fillRect(5, 1, 10, 4, c); });
-    const PointF nose[] = {{15, 1}, {19.5, 3}, {15, 5}};
-    img.fillPolygon(nose, pal::red2);
-    img.set(15, 2, pal::rust3);
-    img.fillRect(2, 0, 3, 1, pal::steel1);
-    img.fillRect(2, 5, 3, 1, pal::steel1);
-    img.fillRect(3, 1, 2, 4, pal::steel1);
+    // A rocket lying across the lid, its red warhead pointing right.
+    shadedPart(img, ramps::steel, [](Image& l, Rgba c) { l.fillRect(4, 2, 9, 4, c); });
+    shadedPart(img, ramps::red, [](Image& l, Rgba c) {
+        const PointF nose[] = {{13, 1.5}, {16, 2}, {20, 4}, {16, 6}, {13, 6.5}};
+        l.fillPolygon(nose, c);
+    });
+    img.set(14, 2, pal::rust3);
+    img.fillRect(1, 1, 3, 1, pal::steel1);
+    img.fillRect(1, 6, 3, 1, pal::steel1);
+    img.fillRect(2, 2, 2, 4, pal::steel1);
     img.outline(pal::nearBlack);
     return img;
 }
