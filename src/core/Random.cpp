@@ -10,3 +10,8 @@ std::uniform_real_distribution<double> unit(0.0, 1.0);
 }  // namespace
 
 float randomUnit() { return static_cast<float>(unit(engine)); }
+
+void seedRandomUnit(uint32_t seed) {
+    engine.seed(seed);
+    unit.reset();
+}
