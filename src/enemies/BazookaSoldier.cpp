@@ -24,15 +24,15 @@ constexpr float deathDuration = 1.7f;
 constexpr float verticalBelow = 30, forwardWithin = 40, chestHeight = 20;
 
 // One of the five shots: the request, how long the soldier is busy, when (left on the timer) the shell
-// leaves, its velocity and its start relative to the soldier's feet, with `toward` -1 for a player on the
-// left and +1 on the right.
+// leaves, its velocity and its start relative to the soldier's feet. A shot aimed sideways turns the soldier
+// towards the player and mirrors its x values when he is on the left.
 struct ShotKind {
     int request;
     float duration;
     float releaseAt;
-    Vec2 velocity;  // x is multiplied by toward
-    Vec2 start;     // x is multiplied by toward; y from the feet
-    bool facesPlayer;
+    Vec2 velocity;
+    Vec2 start;
+    bool sideways;
 };
 
 constexpr ShotKind forward{BAZOOKA_FIRE_FORWARD, 0.7f, 0.3f, {113, 0}, {30, size - 30}, true};
@@ -101,9 +101,10 @@ void BazookaSoldier::aimAndFire() {
     sprite.request(shot->request);
     fireTimer = shot->duration;
     fireAt = shot->releaseAt;
-    shotVelocity = Vec2(shot->velocity.x * toward, shot->velocity.y);
-    shotPosition = p + Vec2(shot->start.x * toward, shot->start.y);
-    if (shot->facesPlayer) sprite.face(toward > 0);
+    const float mirror = shot->sideways ? toward : 1.0f;
+    shotVelocity = Vec2(shot->velocity.x * mirror, shot->velocity.y);
+    shotPosition = p + Vec2(shot->start.x * mirror, shot->start.y);
+    if (shot->sideways) sprite.face(toward > 0);
     fireCooldown = reload;
     shotPending = true;
     fireRange = rollFireRange();

@@ -1,0 +1,333 @@
+#include "EnemyFixture.h"
+
+#include "core/SceneMachine.h"
+#include "enemies/EnemyProyectiles.h"
+#include "enemies/KnifeSoldiers.h"
+#include "enemies/SoldierAnimationTables.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace {
+
+using SoldierTest = EnemyTest;
+
+const Transform& bodyOf(const GameObject& o) { return o.bodyBoxes.front().transform; }
+
+// Seeds rand() so that its next value satisfies `wanted`.
+void seedSoThat(const std::function<bool(int)>& wanted) {
+    for (unsigned seed = 1;; ++seed) {
+        std::srand(seed);
+        if (wanted(std::rand())) {
+            std::srand(seed);
+            return;
+        }
+    }
+}
+
+// The only object of a kind in a category, or null.
+template <class T>
+T* only(int category) {
+    T* found = nullptr;
+    for (const auto& [id, object] : gameWorld->objects[category])
+        if (T* t = dynamic_cast<T*>(object)) {
+            if (found != nullptr) return nullptr;
+            found = t;
+        }
+    return found;
+}
+
+TEST_F(SoldierTest, ARebelWalkingIntoTheLineOfFireDiesFromOneShotAndGoesAfterItsDeathAnimation) {
+    playerAt(60);
+    RebelSoldier* rebel = new RebelSoldier(Vec2(260, groundTop), false, false);
+    const uint32_t id = rebel->id;
+    rebel->idleTimer = 0;
+    frames(10);
+    EXPECT_FLOAT_EQ(rebel->velocity.x, -70);  // walking up to the player
+    EXPECT_LT(rebel->transform.position.x, 260);
+    EXPECT_FALSE(rebel->sprite.facingRight());
+
+    Shot* bullet = new Shot(Vec2(75, 40), Vec2(400, 0), PLAYER_SHOT);
+    const uint32_t bulletId = bullet->id;
+    for (int i = 0; i < 60 && alive(PLAYER_SHOT, bulletId); ++i) frame();
+    ASSERT_FALSE(alive(PLAYER_SHOT, bulletId));
+    ASSERT_TRUE(rebel->dead);
+    EXPECT_FALSE(rebel->bodyBoxes.front().active);
+    EXPECT_FALSE(rebel->attackBoxes.front().active);
+    EXPECT_FLOAT_EQ(rebel->velocity.x, 0);
+    const int death = rebel->sprite.controller->currentAnimation;
+    EXPECT_TRUE(death == soldierEntry::deathShotFirst || death == soldierEntry::deathShotSecond) << death;
+
+    // A second shot passes through the body.
+    Shot* second = new Shot(Vec2(75, 40), Vec2(400, 0), PLAYER_SHOT);
+    int secondHits = 0;
+    second->react = [&](int kind, Transform&, const Transform&, const CollisionBox&) { secondHits += kind == ENEMY_CONTACT; };
+    int frameCount = 0;
+    bool animationEnded = false;
+    while (alive(ENEMY, id) && frameCount < 200) {
+        animationEnded = rebel->sprite.controller->frame == soldierAnimations[death].frameCount - 1;
+        frame();
+        ++frameCount;
+    }
+    EXPECT_EQ(secondHits, 0);
+    EXPECT_FALSE(alive(ENEMY, id));
+    EXPECT_NEAR(frameCount, 90, 1);  // 1.5 s
+    EXPECT_TRUE(animationEnded);
+    EXPECT_EQ(rebelSoldierCount, 0);
+}
+
+TEST_F(SoldierTest, EveryHitKindButAGrenadeKillsWithItsOwnDeath) {
+    struct Case {
+        int kind;
+        bool dies;
+        int death;  // -1: either shot death
+    };
+    const Case cases[] = {
+        {SHOT_HIT, true, -1},
+        {FLAME_HIT, true, soldierEntry::deathBlast},
+        {EXPLOSION_HIT, true, soldierEntry::deathBlast},
+        {GRENADE_HIT, false, 0},
+        {ENEMY_CONTACT, false, 0},
+    };
+    playerAt(60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        EliteSoldier* elite = new EliteSoldier(Vec2(200, groundTop), -1, false);
+        Transform box = bodyOf(*elite);
+        elite->onCollision(c.kind, box, box, elite->bodyBoxes.front());
+        EXPECT_EQ(elite->dead, c.dies);
+        if (c.dies) {
+            EXPECT_FLOAT_EQ(elite->deathTimer, 1.5f);
+            const int played = elite->sprite.controller->currentAnimation;
+            if (c.death >= 0)
+                EXPECT_EQ(played, c.death);
+            else
+                EXPECT_TRUE(played == soldierEntry::deathShotFirst || played == soldierEntry::deathShotSecond);
+        }
+        gameWorld->removeObject(ENEMY, elite->id);
+        frame();
+    }
+}
+
+// At close range the rebel knifes two times in three and otherwise pauses, startled; the elite always knifes.
+// The blade comes down 0.7 s into the attack, and either way the soldier then backs off.
+TEST_F(SoldierTest, AtCloseRangeSoldiersKnifeThePlayerThenBackOff) {
+    struct Case {
+        const char* what;
+        bool elite;
+        bool knifeRoll;
+    };
+    for (const Case& c : {Case{"rebel knife", false, true}, Case{"rebel startled", false, false},
+                          Case{"elite", true, true}}) {
+        SCOPED_TRACE(c.what);
+        playerHit = false;
+        playerAt(100);
+        GameObject* soldier = c.elite ? static_cast<GameObject*>(new EliteSoldier(Vec2(125, groundTop), -1, false))
+                                      : new RebelSoldier(Vec2(125, groundTop), false, false);
+        auto* rebel = dynamic_cast<RebelSoldier*>(soldier);
+        auto* elite = dynamic_cast<EliteSoldier*>(soldier);
+        if (rebel) rebel->idleTimer = 0;
+        if (elite) elite->idleTimer = 0;
+        frame();  // lands; no decision in the air
+        ASSERT_TRUE(soldier->attackBoxes.front().transform.overlaps(bodyOf(*gameWorld->player)));
+        seedSoThat([&](int r) { return (r % 3 <= 1) == c.knifeRoll; });
+        frame();
+        const int animation = rebel ? rebel->sprite.controller->currentAnimation : elite->sprite.controller->currentAnimation;
+        EXPECT_EQ(animation, c.knifeRoll ? soldierEntry::knifeSlash : soldierEntry::startled);
+        EXPECT_FLOAT_EQ(soldier->velocity.x, 0);
+
+        int struckAfter = -1, knifeFrames = 0;
+        for (int f = 1; f <= 70; ++f) {
+            frame();
+            if (countOf(ENEMY_SHOT) == 1) {
+                if (struckAfter < 0) {
+                    struckAfter = f;
+                    EXPECT_TRUE(playerHit);
+                    EXPECT_TRUE(only<EnemyKnife>(ENEMY_SHOT)->transform.overlaps(bodyOf(*gameWorld->player)));
+                }
+                ++knifeFrames;
+            }
+            const float retreat = rebel ? rebel->retreatTimer : elite->retreatTimer;
+            if (retreat > 0) break;
+        }
+        if (c.knifeRoll) {
+            EXPECT_GE(struckAfter, 42);  // 0.7 s into the attack
+            EXPECT_LE(struckAfter, 43);
+            // 1/30 s of life: it meets the player in two or three collision passes.
+            EXPECT_GE(knifeFrames, 2);
+            EXPECT_LE(knifeFrames, 3);
+        } else {
+            EXPECT_EQ(struckAfter, -1);
+            EXPECT_FALSE(playerHit);
+        }
+        // The retreat: it turns away from the player on its left and walks off.
+        frame();
+        EXPECT_FLOAT_EQ(soldier->velocity.x, 70);
+        EXPECT_TRUE(rebel ? rebel->sprite.facingRight() : elite->sprite.facingRight());
+        gameWorld->clear();
+        addBox(-500, 0, 3000, groundTop, false);
+        gameWorld->addScreenEdgeBoxes();
+    }
+}
+
+TEST_F(SoldierTest, ARebelOnScreenThrowsAGrenadeFromBehindItsShoulderAndThenWaits) {
+    playerAt(60);
+    RebelSoldier* rebel = new RebelSoldier(Vec2(200, groundTop), false, false);
+    rebel->idleTimer = 0;
+    rebel->thinkCooldown = 0;
+    rebel->keepDistance = 200;  // close enough: it stands
+    frame();
+    seedSoThat([](int r) { return r % 5 <= 1; });
+    frame();
+    EXPECT_EQ(rebel->sprite.controller->currentAnimation, soldierEntry::grenadeThrow);
+    EXPECT_TRUE(rebel->grenadePending);
+    EXPECT_NEAR(rebel->thinkCooldown, 1.6666666f, 0.02f);
+    int thrownAfter = 0;
+    while (countOf(ENEMY_SHOT) == 0 && thrownAfter < 60) {
+        frame();
+        ++thrownAfter;
+    }
+    EXPECT_NEAR(thrownAfter, 34, 1);  // 0.5667 s into the 1.1333 s throw
+    EnemyGrenade* grenade = only<EnemyGrenade>(ENEMY_SHOT);
+    ASSERT_NE(grenade, nullptr);
+    EXPECT_FLOAT_EQ(grenade->velocity.x, -90);
+    // Thrown from behind the right shoulder (it faces left), 40 units above the feet; moved one frame since.
+    EXPECT_NEAR(grenade->transform.position.x, 215 - 1.5f, 0.1f);
+    EXPECT_NEAR(grenade->transform.position.y, groundTop + 40, 4);
+    // No new throw while the cooldown runs.
+    frames(60);
+    EXPECT_FALSE(rebel->grenadePending);
+    EXPECT_LE(countOf(ENEMY_SHOT), 1);
+}
+
+// Off screen to the right a soldier waits, only falling, unless it is aggressive; left behind it is removed
+// at once without dying. In the survival arena every knife-carrying soldier is aggressive.
+TEST_F(SoldierTest, OffScreenSoldiersWaitOnTheRightAndAreDroppedOnTheLeft) {
+    struct Case {
+        const char* what;
+        float x;
+        bool aggressive;
+        int scene;
+        bool removed;
+        bool acts;
+    };
+    const Case cases[] = {
+        {"waiting right", 400, false, LEVEL1, false, false},
+        {"aggressive right", 400, true, LEVEL1, false, true},
+        {"arena right", 400, false, SURVIVAL, false, true},
+        {"left behind", -100, false, LEVEL1, true, false},
+        {"aggressive left", -100, true, LEVEL1, false, true},
+    };
+    const int scene = currentScene;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        playerAt(150);
+        currentScene = c.scene;
+        RebelSoldier* rebel = new RebelSoldier(Vec2(c.x, groundTop + 30), false, c.aggressive);
+        currentScene = scene;
+        rebel->idleTimer = 0;
+        rebel->keepDistance = 100;
+        const uint32_t id = rebel->id;
+        frames(40);
+        ASSERT_EQ(!alive(ENEMY, id), c.removed);
+        if (!c.removed) {
+            EXPECT_TRUE(rebel->grounded || rebel->velocity.y == 0);  // it fell and stands
+            EXPECT_NEAR(bodyOf(*rebel).position.y, groundTop, 0.01f);
+            EXPECT_EQ(rebel->transform.position.x != c.x, c.acts);
+            EXPECT_FALSE(rebel->dead);
+        }
+        gameWorld->clear();
+        addBox(-500, 0, 3000, groundTop, false);
+        gameWorld->addScreenEdgeBoxes();
+    }
+}
+
+// A soldier the player has passed turns and stands, unless it is aggressive: then it follows.
+TEST_F(SoldierTest, APassedSoldierTurnsItsAttackBoxToThePlayerAndFollowsOnlyWhenAggressive) {
+    for (const bool aggressive : {false, true}) {
+        SCOPED_TRACE(aggressive);
+        playerAt(250);
+        RebelSoldier* rebel = new RebelSoldier(Vec2(60, groundTop), false, aggressive);
+        rebel->idleTimer = 0;
+        rebel->keepDistance = 100;
+        frames(2);
+        EXPECT_TRUE(rebel->sprite.facingRight());
+        const Transform& attack = rebel->attackBoxes.front().transform;
+        EXPECT_NEAR(attack.position.x, rebel->transform.position.x + 18, 0.01f);
+        EXPECT_NEAR(attack.position.y, groundTop + 5, 0.01f);
+        EXPECT_FLOAT_EQ(rebel->velocity.x, aggressive ? 70 : 0);
+        gameWorld->clear();
+        addBox(-500, 0, 3000, groundTop, false);
+        gameWorld->addScreenEdgeBoxes();
+    }
+}
+
+TEST_F(SoldierTest, ASoldierWalkingIntoAStepHopsOntoIt) {
+    playerAt(40);
+    addBox(150, groundTop, 40, 25, false);  // a step up to 45 between the soldier and the player
+    EliteSoldier* elite = new EliteSoldier(Vec2(220, groundTop), -1, false);
+    elite->idleTimer = 0;
+    elite->keepDistance = 100;
+    float highest = 0;
+    for (int i = 0; i < 120; ++i) {
+        frame();
+        highest = std::max(highest, bodyOf(*elite).position.y);
+        if (elite->velocity.x == 0) elite->keepDistance = 100;  // keep it walking
+    }
+    EXPECT_GT(highest, groundTop + 25);
+    EXPECT_LT(elite->transform.position.x, 150);  // over the step
+}
+
+TEST_F(SoldierTest, ASpecialSoldierDucksUnderNearbyBulletsAndStandsWhenTheyAreGone) {
+    playerAt(40);
+    SpecialSoldier* special = new SpecialSoldier(Vec2(200, groundTop), false, false);
+    frame();  // lands
+    Shot* near = new Shot(Vec2(150, 45), Vec2(0, 0), PLAYER_SHOT);
+    frame();
+    EXPECT_EQ(special->sprite.controller->currentAnimation, soldierEntry::crouchDown);
+    EXPECT_FLOAT_EQ(bodyOf(*special).size.y, 5);
+    EXPECT_TRUE(special->standing);
+    frames(17);
+    EXPECT_FALSE(special->standing);  // 0.2667 s later
+    // A bullet at chest height passes over the crouched body.
+    Shot* over = new Shot(Vec2(185, 35), Vec2(300, 0), PLAYER_SHOT);
+    frames(3);
+    EXPECT_EQ(over->count(ENEMY_CONTACT), 0);
+    EXPECT_FALSE(special->dead);
+
+    gameWorld->removeObject(PLAYER_SHOT, near->id);
+    gameWorld->removeObject(PLAYER_SHOT, over->id);
+    frames(2);
+    EXPECT_FLOAT_EQ(bodyOf(*special).size.y, 38);
+    EXPECT_FALSE(special->standing);
+    frames(17);
+    EXPECT_TRUE(special->standing);
+    // Killed while crouched it plays the crouched death.
+    Shot* nearAgain = new Shot(Vec2(150, 45), Vec2(0, 0), PLAYER_SHOT);
+    frames(20);
+    ASSERT_FALSE(special->standing);
+    Transform box = bodyOf(*special);
+    special->onCollision(SHOT_HIT, box, box, special->bodyBoxes.front());
+    frames(5);
+    EXPECT_EQ(special->sprite.controller->currentAnimation, soldierEntry::deathCrouched);
+    gameWorld->removeObject(PLAYER_SHOT, nearAgain->id);
+}
+
+TEST_F(SoldierTest, AnAmbusherCrawlsUpToThePlayerThenStandsAndKnifes) {
+    playerAt(100);
+    SpecialSoldier* special = new SpecialSoldier(Vec2(220, groundTop), true, false);
+    frames(30);
+    EXPECT_FALSE(special->standing);
+    EXPECT_EQ(special->sprite.controller->currentAnimation, soldierEntry::crawl);
+    EXPECT_FLOAT_EQ(special->velocity.x, -30);
+    int f = 0;
+    while (special->knifeTimer <= 0 && f++ < 400) frame();
+    EXPECT_TRUE(special->standing);
+    EXPECT_EQ(special->sprite.controller->currentAnimation, soldierEntry::knifeSlash);
+    frames(45);
+    EXPECT_TRUE(playerHit);
+}
+
+}  // namespace
