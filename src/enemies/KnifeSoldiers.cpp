@@ -215,6 +215,41 @@ void deathCry() {
 
 bool arenaAggression(bool aggressive) { return aggressive || currentScene == SURVIVAL; }
 
+// One soldier in two starts with a short idle spell.
+float idleCoin() { return std::rand() % 2 == 1 ? static_cast<float>(std::rand() % 60 + 30) / 60.0f : 0; }
+
+template <class S>
+void enlist(S& s, int& liveCount) {
+    addSoldierBoxes(s);
+    gameWorld->addObject(ENEMY, &s);
+    ++liveCount;
+}
+
+// False when the soldier only falls this frame: waiting off screen, or left behind.
+template <class S>
+bool onDuty(S& s) {
+    if (!offScreen(s)) return true;
+    fall(s);
+    return false;
+}
+
+// The rebel's and the elite's first activities: a knife attack under way, the air, an idle spell. True when
+// one of them takes the frame.
+template <class S>
+bool busy(S& s) {
+    if (s.knifeTimer > 0) {
+        knifeThenRetreat(s);
+        return true;
+    }
+    // No decision in the air.
+    if (!s.grounded) return true;
+    if (s.idleTimer <= 0) return false;
+    s.sprite.request(SOLDIER_IDLE);
+    s.velocity.x = 0;
+    s.idleTimer -= deltaTime;
+    return true;
+}
+
 }  // namespace
 
 RebelSoldier::RebelSoldier(Vec2 position, bool noRetreat, bool aggressive)
@@ -224,10 +259,8 @@ RebelSoldier::RebelSoldier(Vec2 position, bool noRetreat, bool aggressive)
       aggressive(arenaAggression(aggressive)) {
     thinkCooldown = static_cast<float>(std::rand() % 80) / 60.0f;
     keepDistance = keepDistanceRoll();
-    if (std::rand() % 2 == 1) idleTimer = static_cast<float>(std::rand() % 60 + 30) / 60.0f;
-    addSoldierBoxes(*this);
-    gameWorld->addObject(ENEMY, this);
-    ++rebelSoldierCount;
+    idleTimer = idleCoin();
+    enlist(*this, rebelSoldierCount);
 }
 
 RebelSoldier::~RebelSoldier() { --rebelSoldierCount; }
@@ -240,10 +273,7 @@ void RebelSoldier::die() {
 }
 
 void RebelSoldier::update() {
-    if (offScreen(*this)) {
-        fall(*this);
-        return;
-    }
+    if (!onDuty(*this)) return;
     if (dead)
         layDead(*this);
     else if (!reactToPlayerFate(*this))
@@ -257,15 +287,8 @@ void RebelSoldier::update() {
 }
 
 void RebelSoldier::act() {
-    if (knifeTimer > 0) {
-        knifeThenRetreat(*this);
-    } else if (!grounded) {
-        // No decision in the air.
-    } else if (idleTimer > 0) {
-        sprite.request(SOLDIER_IDLE);
-        velocity.x = 0;
-        idleTimer -= deltaTime;
-    } else if (grenadeTimer > 0) {
+    if (busy(*this)) return;
+    if (grenadeTimer > 0) {
         countThrowDown(*this);
     } else if (retreatTimer <= 0 && meleeReach(*this)) {
         if (std::rand() % 3 <= 1) {
@@ -313,10 +336,8 @@ EliteSoldier::EliteSoldier(Vec2 position, int dropType, bool aggressive)
       sprite(id, &transform, textures[TEX_SOLDIER_ELITE], soldierFrameWidth, soldierFrameHeight),
       aggressive(arenaAggression(aggressive)) {
     keepDistance = keepDistanceRoll();
-    if (std::rand() % 2 == 1) idleTimer = static_cast<float>(std::rand() % 60 + 30) / 60.0f;
-    addSoldierBoxes(*this);
-    gameWorld->addObject(ENEMY, this);
-    ++eliteSoldierCount;
+    idleTimer = idleCoin();
+    enlist(*this, eliteSoldierCount);
 }
 
 EliteSoldier::~EliteSoldier() { --eliteSoldierCount; }
@@ -329,10 +350,7 @@ void EliteSoldier::die() {
 }
 
 void EliteSoldier::update() {
-    if (offScreen(*this)) {
-        fall(*this);
-        return;
-    }
+    if (!onDuty(*this)) return;
     if (dead)
         layDead(*this);
     else if (!reactToPlayerFate(*this))
@@ -341,15 +359,8 @@ void EliteSoldier::update() {
 }
 
 void EliteSoldier::act() {
-    if (knifeTimer > 0) {
-        knifeThenRetreat(*this);
-    } else if (!grounded) {
-        // No decision in the air.
-    } else if (idleTimer > 0) {
-        sprite.request(SOLDIER_IDLE);
-        velocity.x = 0;
-        idleTimer -= deltaTime;
-    } else if (retreatTimer <= 0 && meleeReach(*this)) {
+    if (busy(*this)) return;
+    if (retreatTimer <= 0 && meleeReach(*this)) {
         startKnife(*this);
     } else {
         approachOrRetreat(*this, retreatTimer > 0);
@@ -384,9 +395,7 @@ SpecialSoldier::SpecialSoldier(Vec2 position, bool ambusher, bool aggressive)
       sprite(id, &transform, textures[TEX_SOLDIER_RED], soldierFrameWidth, soldierFrameHeight),
       aggressive(arenaAggression(aggressive)) {
     keepDistance = specialKeepDistanceRoll();
-    addSoldierBoxes(*this);
-    gameWorld->addObject(ENEMY, this);
-    ++specialSoldierCount;
+    enlist(*this, specialSoldierCount);
 }
 
 SpecialSoldier::~SpecialSoldier() { --specialSoldierCount; }
@@ -444,10 +453,7 @@ void SpecialSoldier::think() {
 }
 
 void SpecialSoldier::update() {
-    if (offScreen(*this)) {
-        fall(*this);
-        return;
-    }
+    if (!onDuty(*this)) return;
     if (dead) {
         layDead(*this);
     } else if (standUpTimer > 0) {
