@@ -50,14 +50,13 @@ void paintDistantHarbour(Image& image) {
         image.fillRect(x, top, 1, space.row(horizonY) - top, pal::sky2);
         image.set(x, top, pal::sky3);
     }
-    // Harbour cranes on the far shore.
-    for (int x : {250, 720, 1180, 1640}) {
-        const int base = space.row(horizonY + 4);
-        image.fillRect(x, base - 34, 3, 34, pal::sky0);
-        image.fillRect(x - 18, base - 34, 34, 2, pal::sky0);
-        image.line(x + 2, base - 32, x + 14, base - 34, pal::sky0);
-        image.fillRect(x - 16, base - 32, 1, 10, pal::sky0);
-    }
+    // The far shore: the town's blocks, cranes at its docks and freighters out in the bay, as on the backdrops.
+    const int horizon = space.row(horizonY);
+    paintSkyline(image, 260, 820, horizon, {5, 22, 7, 16, pal::sky1, pal::sky2, pal::sky2}, 64);
+    paintSkyline(image, 1240, 1760, horizon, {5, 26, 7, 16, pal::sky1, pal::sky2, pal::sky2}, 65);
+    for (int x : {150, 900, 1000, 1820}) paintCrane(image, x, horizon, 36 + x % 9, 40, pal::sky0);
+    paintShip(image, 420, horizon + 8, 80, pal::sky0, pal::sky1);
+    paintShip(image, 1450, horizon + 12, 96, pal::sky0, pal::sky1);
 }
 
 // The submarine lies moored behind the quay, its deck one of the level's boxes; only the deck's front edge

@@ -70,6 +70,26 @@ void paintSkyline(Image& image, int left, int right, int baseRow, const Skyline&
     }
 }
 
+void paintCrane(Image& image, int x, int base, int height, int jib, Rgba colour) {
+    image.fillRect(x, base - height, 2, height, colour);
+    for (int y = base - height + 4; y < base; y += 6) image.line(x - 2, y, x + 3, y + 4, colour);
+    image.fillRect(x - jib / 3, base - height, jib, 2, colour);
+    image.line(x + 1, base - height - 6, x + jib * 2 / 3 - 2, base - height, colour);
+    image.line(x + 1, base - height - 6, x - jib / 3, base - height, colour);
+    image.fillRect(x + jib / 2, base - height + 2, 1, 12, colour);
+}
+
+void paintShip(Image& image, int x, int waterline, int length, Rgba hull, Rgba deck) {
+    const std::array<PointF, 4> shape{{{double(x), waterline - 7.0},
+                                       {double(x + length), waterline - 8.0},
+                                       {double(x + length - 6), double(waterline)},
+                                       {x + 4.0, double(waterline)}}};
+    image.fillPolygon(shape, hull);
+    image.fillRect(x + length / 2, waterline - 15, length / 4, 8, deck);
+    image.fillRect(x + length / 2 + 2, waterline - 20, 3, 5, hull);
+    for (int i = 0; i < length / 8; ++i) image.fillRect(x + 6 + i * 6, waterline - 11, 5, 4, i % 2 ? deck : hull);
+}
+
 Rgba shadeDown(Rgba colour) {
     using namespace pal;
     static constexpr std::array<std::array<Rgba, 4>, 10> ramps{{

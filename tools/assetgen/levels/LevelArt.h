@@ -34,6 +34,11 @@ struct Skyline {
 };
 void paintSkyline(Image& image, int left, int right, int baseRow, const Skyline& skyline, uint64_t seed);
 
+// Distant harbour silhouettes in one colour (a ship uses a second for its deckhouse): a lattice crane
+// standing on `base`, and a freighter floating on `waterline`.
+void paintCrane(Image& image, int x, int base, int height, int jib, Rgba colour);
+void paintShip(Image& image, int x, int waterline, int length, Rgba hull, Rgba deck);
+
 struct Material {
     Rgba lip, light, body, dark;
 };
