@@ -48,25 +48,29 @@ void paintGlints(Image& image, PixelRect area, int frame, int frames, Rgba colou
 
 constexpr std::array farSea{Band{horizonY, pal::sky2}, Band{80, pal::sea3}, Band{62, pal::sea2}};
 
-Image drawBackground1() {
-    const auto& bg = level1::background1;
+// The far bay, common to the two farthest backdrops: sky, hills along the horizon and a glittering sea.
+Image drawFarBay(const ParallaxPicture& bg, double hillPhase, int glints, uint64_t seed) {
     const PictureSpace space = backdropSpace(bg);
     Image image(frameWidth(bg.picture), frameHeight(bg.picture));
     paintSkyAndSea(image, space, {0, 0, image.width(), image.height()}, farSea);
     const int horizon = space.row(horizonY);
-    paintFarHills(image, 0, image.width(), horizon, 0.4, pal::sky2, pal::sky3);
+    paintFarHills(image, 0, image.width(), horizon, hillPhase, pal::sky2, pal::sky3);
+    paintGlints(image, {0, horizon + 2, image.width(), image.height() - horizon - 2}, 0, 8, pal::sky3, seed, glints);
+    return image;
+}
+
+int horizonRow(const ParallaxPicture& bg) { return backdropSpace(bg).row(horizonY); }
+
+Image drawBackground1() {
+    Image image = drawFarBay(level1::background1, 0.4, 50, 12);
+    const int horizon = horizonRow(level1::background1);
     paintSkyline(image, 20, image.width() - 30, horizon, {6, 26, 7, 16, pal::sky1, pal::sky2, pal::sky2}, 11);
-    paintGlints(image, {0, horizon + 2, image.width(), image.height() - horizon - 2}, 0, 8, pal::sky3, 12, 50);
     return image;
 }
 
 Image drawBackground2() {
-    const auto& bg = level1::background2;
-    const PictureSpace space = backdropSpace(bg);
-    Image image(frameWidth(bg.picture), frameHeight(bg.picture));
-    paintSkyAndSea(image, space, {0, 0, image.width(), image.height()}, farSea);
-    const int horizon = space.row(horizonY);
-    paintFarHills(image, 0, image.width(), horizon, 2.1, pal::sky2, pal::sky3);
+    Image image = drawFarBay(level1::background2, 2.1, 140, 15);
+    const int horizon = horizonRow(level1::background2);
     paintSkyline(image, 0, 260, horizon, {6, 30, 7, 18, pal::sky1, pal::sky2, pal::sky2}, 13);
     paintSkyline(image, 520, 700, horizon, {4, 18, 8, 20, pal::sky1, pal::sky2, pal::sky2}, 14);
     for (int x : {300, 360, 430, 480}) paintCrane(image, x, horizon, 38 + (x % 7) * 2, 40, pal::sky0);
@@ -79,7 +83,6 @@ Image drawBackground2() {
     image.fillRect(826, horizon - 56, 7, 28, pal::sky3);
     for (int y = horizon - 50; y < horizon - 28; y += 8) image.fillRect(826, y, 7, 3, pal::sky0);
     image.fillRect(824, horizon - 60, 11, 4, pal::sky0);
-    paintGlints(image, {0, horizon + 2, image.width(), image.height() - horizon - 2}, 0, 8, pal::sky3, 15, 140);
     return image;
 }
 
