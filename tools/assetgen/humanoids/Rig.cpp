@@ -142,15 +142,15 @@ void addHead(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& 
     if (look.headband) {
         f.limb(layerUpper, at(-4.6, 2.4), at(-9.0, 1.2 + pose.bandFlutter), 1.1, 0.8, look.band, true);
         f.limb(layerUpper, at(-4.6, 2.2), at(-8.4, -1.6 - pose.bandFlutter), 1.0, 0.7, look.band, false);
-        f.shape(layerUpper, {at(-5.2, 1.4), at(4.8, 1.8), at(4.7, 3.3), at(-5.2, 3.2)}, look.band);
+        f.shape(layerUpper, {at(-5.2, 1.8), at(4.8, 2.0), at(4.7, 3.5), at(-5.2, 3.5)}, look.band);
     }
     if (look.goggles) {
         f.shape(layerUpper, {at(1.2, -0.6), at(4.9, -0.6), at(4.9, 1.6), at(1.2, 1.6)}, ramps::sea);
         f.dot(layerUpper, at(3.8, 1.0), pal::white);
     } else if (pose.eyesShut)
-        f.dot(layerUpper, at(2.9, 0.5), look.skin.c[0]);
+        f.dot(layerUpper, at(2.9, -0.4), look.skin.c[0]);
     else
-        f.dot(layerUpper, at(2.9, 0.5), pal::nearBlack);
+        f.dot(layerUpper, at(2.9, -0.4), pal::nearBlack);
 }
 void addGear(FigureBuilder& f, Held held, PointF grip, double angle) {
     for (const GearPiece& piece : gearShape(held).pieces) {
