@@ -15,7 +15,7 @@ using level2::street;
 const PictureSpace space(street);
 constexpr int pictureWidth = static_cast<int>(street.width), pictureHeight = static_cast<int>(street.height);
 constexpr float groundY = level2::groundBox.height;
-constexpr float beachLeft = 1500, beachRight = 2080, horizonY = 96;
+constexpr float beachLeft = 1500, beachRight = 2080, horizonY = 96, shoreY = groundY + 12;
 constexpr float walkwayLeft = 3006, walkwayRight = 3871;
 
 struct Facade {
@@ -152,8 +152,11 @@ void paintWalkway(Image& image) {
 void paintBeach(Image& image) {
     const int left = space.column(beachLeft), right = space.column(beachRight);
     static constexpr std::array sea{Band{horizonY, pal::sea3}, Band{84, pal::sea2}, Band{56, pal::sea1}};
-    const PixelRect water = space.rect(beachLeft, groundY, beachRight, horizonY);
+    const PixelRect water = space.rect(beachLeft, shoreY, beachRight, horizonY);
     paintBands(image, space, water, sea);
+    // Dry sand between the water's edge and the front of the beach, darker than the sand underfoot.
+    const PixelRect dry = space.rect(beachLeft, groundY, beachRight, shoreY);
+    image.ditherRect(dry.x, dry.y, dry.width, dry.height, pal::sand1, pal::sand0, 0.2);
     Rng rng(77);
     for (int i = 0; i < 160; ++i) {
         const int x = rng.range(left, right - 6), y = rng.range(water.y + 2, water.y + water.height - 4);
@@ -166,9 +169,17 @@ void paintBeach(Image& image) {
     image.fillEllipse(rockX - 4, rockY - 3, 14, 4, pal::steel2);
     for (int x = static_cast<int>(rockX) - 28; x < rockX + 28; x += 3) image.set(x, static_cast<int>(rockY) + 6, pal::white);
     // Foam where the sand meets the water.
-    const int shore = space.row(groundY) - 3;
+    const int shore = space.row(shoreY) - 1;
     for (int x = left; x < right; ++x) image.fillRect(x, shore + ((x / 7) % 2), 1, 3, (x / 3) % 3 ? pal::white : pal::sea3);
     image.fillRect(left - 4, space.row(horizonY) - 30, 6, 30 + shore - space.row(horizonY), pal::sand1);
+    // Sunshades planted in the sand behind the fight.
+    for (const auto& [x, cloth] : {std::pair{1730, pal::red2}, std::pair{1860, pal::navy2}, std::pair{1990, pal::fire2}}) {
+        const int col = space.column(static_cast<float>(x)), ground = space.row(groundY + 5), top = ground - 30;
+        image.fillRect(col, top, 1, ground - top, pal::steel1);
+        const std::array<PointF, 3> canopy{{{col - 14.0, top + 6.0}, {col + 0.5, top - 3.0}, {col + 15.0, top + 6.0}}};
+        image.fillPolygon(canopy, cloth);
+        for (int i = -12; i <= 12; i += 8) image.set(col + i, top + 5, pal::white);
+    }
 }
 
 void paintHarbourSide(Image& image) {
