@@ -57,14 +57,15 @@ Pose relaxedStand() {
     return planted(p);
 }
 
-Pose crouchedRest(double depth, double breathe) {
+Pose ducked(double depth, double tremble) {
     Pose p;
-    crouchLegs(p, depth);
+    p.frontLeg = {9 + 86 * depth, 6 + 124 * depth, 0};
+    p.backLeg = {-7 + 72 * depth, 3 + 127 * depth, 10 * depth};
     p = planted(p);
-    p.lean = 22 * depth - 2 * breathe;
-    p.frontArm = {12 + 40 * depth, 18 + 50 * depth, 0};
-    p.backArm = {-6 + 30 * depth, 22 + 40 * depth, 0};
-    p.headTilt = 10 * depth;
+    p.lean = 58 * depth - 3 * tremble;
+    p.headTilt = -25 * depth;
+    p.frontArm = {12 + 150 * depth, 18 + 62 * depth - 8 * tremble, 0};
+    p.backArm = {-6 + 160 * depth, 22 + 50 * depth, 0};
     return p;
 }
 
@@ -129,7 +130,7 @@ Pose blownAway(double t) {
 }
 
 Pose crouchedDeath(double t) {
-    Pose hit = crouchedRest(1, 0);
+    Pose hit = ducked(1, 0);
     Pose jolt = hit;
     jolt = with(jolt, {hit.hip.x - 1, hit.hip.y + 1}, -15, 25);
     jolt.frontArm = {110, 20, 0}, jolt.backArm = {140, 20, 0};

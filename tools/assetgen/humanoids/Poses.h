@@ -14,8 +14,9 @@ Pose keyframes(std::initializer_list<std::pair<double, Pose>> keys, double t);
 
 // Standing at ease, arms hanging, planted.
 Pose relaxedStand();
-// Squatting by `depth` 0..1 with the arms on the knees; `breathe` 0..1 moves the shoulders a little.
-Pose crouchedRest(double depth, double breathe);
+// Ducking by `depth` 0..1: a deep squat, bent over, arms over the head, low enough for shots to pass over;
+// `tremble` 0..1 shakes the shoulders a little.
+Pose ducked(double depth, double tremble);
 // On the belly, pulling forward; phase 0..1 is one cycle.
 Pose crawling(double phase);
 

@@ -135,9 +135,9 @@ void drawSoldier(Image& sheet, const Look& look) {
         p.frontLeg = {keyed({9, 9, 9, 9, 9, 9, 9, 20, 30, 35, 35, 20}, t), 10, 0};
         return planted(p);
     });
-    row(crouchDown, [](int i, int n) { return crouchedRest((i + 1.0) / n, 0); });
-    row(crouched, [](int i, int n) { return crouchedRest(1, wave(i, n)); });
-    row(standUp, [](int i, int n) { return crouchedRest(1.0 - (i + 1.0) / n, 0); });
+    row(crouchDown, [](int i, int n) { return ducked((i + 1.0) / n, 0); });
+    row(crouched, [](int i, int n) { return ducked(1, wave(i, n)); });
+    row(standUp, [](int i, int n) { return ducked(1.0 - (i + 1.0) / n, 0); });
     row(crawl, [](int i, int n) { return crawling(cycle(i, n)); });
     row(deathCrouched, [](int i, int n) { return crouchedDeath(progress(i, n)); });
 }
