@@ -187,29 +187,22 @@ void Player::stepState() {
 
 void Player::stepStand() {
     if (!grounded) {
-        playAnim(ANIM_JUMP);
-        state = AIRBORNE;
+        become(AIRBORNE, ANIM_JUMP);
     } else if (forwardHeld()) {
-        playAnim(ANIM_WALK);
-        state = WALK;
+        become(WALK, ANIM_WALK);
     } else if (backHeld()) {
         turnAround();
-        playAnim(ANIM_TURN);
-        state = WALK;
+        become(WALK, ANIM_TURN);
         hmgBurstLeft = 0;
     } else if (keyJump) {
-        playAnim(ANIM_JUMP);
+        become(AIRBORNE, ANIM_JUMP);
         jump();
-        state = AIRBORNE;
     } else if (keyDown) {
-        playAnim(ANIM_CROUCH);
-        state = CROUCH;
+        become(CROUCH, ANIM_CROUCH);
         hmgBurstLeft = 0;
         setCrouchingBox();
     } else if (keyUp) {
-        aim = UP;
-        playAnim(ANIM_AIM_UP);
-        state = STAND_AIM_UP;
+        aimUpAs(STAND_AIM_UP);
     }
 }
 
@@ -219,40 +212,32 @@ void Player::stepStandAimUp() {
         state = STAND;
     } else if (keyJump) {
         jump();
-        playAnim(ANIM_JUMP);
-        state = AIRBORNE_AIM_UP;
+        become(AIRBORNE_AIM_UP, ANIM_JUMP);
     } else if (forwardHeld()) {
-        playAnim(ANIM_WALK);
-        state = WALK_AIM_UP;
+        become(WALK_AIM_UP, ANIM_WALK);
     } else if (backHeld()) {
         turnAround();
-        playAnim(ANIM_WALK);
-        state = WALK_AIM_UP;
+        become(WALK_AIM_UP, ANIM_WALK);
     }
 }
 
 void Player::stepWalk() {
     velocity.x = ahead() * static_cast<float>(walkSpeed);
     if (!grounded) {
-        playAnim(ANIM_JUMP);
-        state = AIRBORNE_MOVING;
+        become(AIRBORNE_MOVING, ANIM_JUMP);
     } else if (!forwardHeld()) {
-        playAnim(ANIM_IDLE);
-        state = STAND;
+        become(STAND, ANIM_IDLE);
     } else if (keyJump) {
-        playAnim(ANIM_JUMP);
+        become(AIRBORNE_MOVING, ANIM_JUMP);
         jump();
-        state = AIRBORNE_MOVING;
     } else if (keyDown) {
         hmgBurstLeft = 0;
-        playAnim(ANIM_CROUCH);
+        become(CROUCH_WALK, ANIM_CROUCH);
+        // Down from a walk goes on creeping once crouched.
         upper->storeNextRequest(ANIM_CROUCH_WALK);
         setCrouchingBox();
-        state = CROUCH_WALK;
     } else if (keyUp) {
-        aim = UP;
-        playAnim(ANIM_AIM_UP);
-        state = WALK_AIM_UP;
+        aimUpAs(WALK_AIM_UP);
     }
 }
 
@@ -263,49 +248,43 @@ void Player::stepWalkAimUp() {
             aimForward();
             state = STAND;
         } else {
-            playAnim(ANIM_IDLE);
-            state = STAND_AIM_UP;
+            become(STAND_AIM_UP, ANIM_IDLE);
         }
     } else if (!keyUp) {
         aimForward();
         state = WALK;
-    } else if (keyJump) {
-        jump();
-        playAnim(ANIM_JUMP);
-        state = AIRBORNE_MOVING_AIM_UP;
-    } else if (!grounded) {
-        playAnim(ANIM_JUMP);
-        state = AIRBORNE_MOVING_AIM_UP;
+    } else if (keyJump || !grounded) {
+        if (keyJump) jump();
+        become(AIRBORNE_MOVING_AIM_UP, ANIM_JUMP);
     }
+}
+
+// A jump from a crouch, or a crouch that loses the ground, points the gun down; only from the ground does
+// it take off.
+void Player::jumpFromCrouch(PlayerState next, bool showJump) {
+    if (grounded) jump();
+    aim = DOWN;
+    setStandingBox();
+    if (showJump) playAnim(ANIM_JUMP);
+    become(next, ANIM_AIM_DOWN);
 }
 
 void Player::stepCrouch() {
     stateTimer -= deltaTime;
     if (!keyDown) {
         aim = FORWARD;
-        playAnim(ANIM_IDLE);
+        become(STAND, ANIM_IDLE);
         setStandingBox();
-        state = STAND;
     } else if (forwardHeld() && stateTimer <= 0) {
-        playAnim(ANIM_CROUCH_WALK);
-        state = CROUCH_WALK;
+        become(CROUCH_WALK, ANIM_CROUCH_WALK);
     } else if (keyJump && grounded) {
-        jump();
-        aim = DOWN;
-        setStandingBox();
-        playAnim(ANIM_AIM_DOWN);
-        state = AIRBORNE_AIM_DOWN;
+        jumpFromCrouch(AIRBORNE_AIM_DOWN, false);
     } else if (backHeld()) {
         turnAround();
-        playAnim(ANIM_CROUCH_WALK);
+        become(CROUCH_WALK, ANIM_CROUCH_WALK);
         hmgBurstLeft = 0;
-        state = CROUCH_WALK;
     } else if (!grounded) {
-        aim = DOWN;
-        setStandingBox();
-        playAnim(ANIM_JUMP);
-        playAnim(ANIM_AIM_DOWN);
-        state = AIRBORNE_AIM_DOWN;
+        jumpFromCrouch(AIRBORNE_AIM_DOWN, true);
     }
 }
 
@@ -315,22 +294,14 @@ void Player::stepCrouchWalk() {
         setStandingBox();
         if (!forwardHeld()) {
             aim = FORWARD;
-            playAnim(ANIM_IDLE);
-            state = STAND;
+            become(STAND, ANIM_IDLE);
         } else {
-            playAnim(ANIM_WALK);
-            state = WALK;
+            become(WALK, ANIM_WALK);
         }
     } else if (!forwardHeld() || keyShoot) {
-        playAnim(ANIM_CROUCH_IDLE);
-        state = CROUCH;
-    } else if (!grounded || keyJump) {
-        if (grounded) jump();
-        aim = DOWN;
-        playAnim(ANIM_JUMP);
-        playAnim(ANIM_AIM_DOWN);
-        setStandingBox();
-        state = AIRBORNE_MOVING_AIM_DOWN;
+        become(CROUCH, ANIM_CROUCH_IDLE);
+    } else if (keyJump || !grounded) {
+        jumpFromCrouch(AIRBORNE_MOVING_AIM_DOWN, true);
     }
 }
 

@@ -100,6 +100,7 @@ private:
     void landAs(PlayerState next, int request);
     void aimUpAs(PlayerState next);
     void aimDownAs(PlayerState next);
+    void jumpFromCrouch(PlayerState next, bool showJump);
 
     void stepState();
     void stepStand();
