@@ -8,6 +8,7 @@
 #include "enemies/EnemyProyectiles.h"
 #include "enemies/SoldierAnimationTables.h"
 #include "enemies/SoldierRules.h"
+#include "player/Pickup.h"
 #include "world/GameWorld.h"
 
 #include <cmath>
@@ -346,6 +347,7 @@ void EliteSoldier::turnTo(bool faceRight) { turnSoldierTo(*this, faceRight); }
 
 void EliteSoldier::die() {
     stopBody(*this);
+    dropPickup(dropType, transform.position);
     deathCry();
 }
 

@@ -4,6 +4,8 @@
 #include "enemies/EnemyProyectiles.h"
 #include "enemies/KnifeSoldiers.h"
 #include "enemies/SoldierAnimationTables.h"
+#include "player/PickupKind.h"
+#include "player/Player.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -328,6 +330,51 @@ TEST_F(SoldierTest, AnAmbusherCrawlsUpToThePlayerThenStandsAndKnifes) {
     EXPECT_EQ(special->sprite.controller->currentAnimation, soldierEntry::knifeSlash);
     frames(45);
     EXPECT_TRUE(playerHit);
+}
+
+// An elite leaves its pickup where it falls, at its feet; an unknown drop type leaves nothing.
+TEST_F(SoldierTest, AKilledEliteLeavesItsPickupForThePlayer) {
+    struct Case {
+        int dropType;
+        bool drops;
+        float width, height;
+    };
+    for (const Case& c : {Case{DROP_HMG, true, 22, 20}, Case{DROP_GRENADES, true, 32, 28}, Case{DROP_CAN, true, 15, 19},
+                          Case{-1, false, 0, 0}, Case{6, false, 0, 0}}) {
+        SCOPED_TRACE(c.dropType);
+        gameWorld->clear();
+        gameWorld->addScreenEdgeBoxes();
+        addBox(-500, 0, 3000, groundTop, false);
+        playerAt(40);
+        EliteSoldier* elite = new EliteSoldier(Vec2(200, groundTop + 15), c.dropType, false);
+        frames(30);  // lands from its drop
+        Transform box = bodyOf(*elite);
+        elite->onCollision(SHOT_HIT, box, box, elite->bodyBoxes.front());
+        ASSERT_EQ(countOf(PICKUP), c.drops ? 1 : 0);
+        if (!c.drops) continue;
+        const GameObject* pickup = gameWorld->objects[PICKUP].begin()->second;
+        EXPECT_FLOAT_EQ(pickup->transform.position.x, elite->transform.position.x);
+        EXPECT_FLOAT_EQ(pickup->transform.size.x, c.width);
+        EXPECT_FLOAT_EQ(pickup->transform.size.y, c.height);
+        EXPECT_FLOAT_EQ(pickup->transform.pivot.x, 0);
+    }
+}
+
+TEST_F(SoldierTest, AnEliteDropIsCollectedLikeAnyPickup) {
+    Walker* player = playerAt(150);
+    currentWeapon = PISTOL;
+    EliteSoldier* elite = new EliteSoldier(Vec2(200, groundTop), DROP_HMG, false);
+    frame();
+    Transform box = bodyOf(*elite);
+    elite->onCollision(EXPLOSION_HIT, box, box, elite->bodyBoxes.front());
+    frames(30);
+    ASSERT_EQ(countOf(PICKUP), 1);
+    EXPECT_NEAR(gameWorld->objects[PICKUP].begin()->second->transform.position.y, groundTop, 0.01f);
+    player->moveBy(Vec2(55, 0));
+    frame();
+    EXPECT_EQ(countOf(PICKUP), 0);
+    EXPECT_EQ(currentWeapon, HMG);
+    currentWeapon = PISTOL;
 }
 
 }  // namespace
