@@ -1,6 +1,10 @@
 #include "levels/Level1.h"
 
 #include "core/Assets.h"
+#include "enemies/BazookaSoldier.h"
+#include "enemies/KnifeSoldiers.h"
+#include "enemies/RocketDiver.h"
+#include "enemies/Spawners.h"
 #include "levels/Level1Geometry.h"
 #include "levels/LevelBuilder.h"
 #include "player/Player.h"
@@ -11,6 +15,24 @@
 const LevelFrame level1Frame{"LEVEL-1", MUS_STAGE1, true, false, false};
 
 namespace {
+
+Vec2 at(Placement p) { return Vec2(p.x, p.y); }
+
+Transform areaOf(const level1::SpawnerPlacement& s) {
+    return Transform(s.area.x, s.area.y, s.area.width, s.area.height, 0, 1);
+}
+
+// None of the level's rebels is aggressive or kept from retreating, and every spawner sends from the right.
+void addRebelSpawner(const level1::SpawnerPlacement& s) {
+    new RebelSoldierSpawner(areaOf(s), s.rate, onGround(), true, s.limit, false, false);
+}
+
+void addInfantry(const level1::Infantry& soldier) {
+    if (soldier.elite)
+        new EliteSoldier(at(soldier.at), soldier.dropType, false);
+    else
+        new RebelSoldier(at(soldier.at), false, false);
+}
 
 void addRock(Placement rock) {
     new StaticRenderObject(Transform(rock.x, rock.y, level1::rockWidth, level1::rockHeight, 0, 1), LAYER_SCENERY,
@@ -29,6 +51,7 @@ void Level1::buildContent() {
     buildRamp();
     buildBossArea();
     gameWorld->player = new Player(Vec2(level1::playerStart.x, level1::playerStart.y));
+    buildEnemies();
 }
 
 void Level1::buildQuay() {
@@ -49,12 +72,25 @@ void Level1::buildQuay() {
 void Level1::buildWaterSection() {
     addStaticPicture(level1::platform1, LAYER_SCENERY, TEX_PLATFORM1);
     addBoxes(level1::waterSectionBoxes);
+    addRebelSpawner(level1::quaySpawner);
 }
 
 void Level1::buildRamp() {
     addBoxes(level1::rampBoxes);
     addAnimatedPicture(level1::rampBackground, LAYER_SCENERY, TEX_RAMP_BACKGROUND);
     addAnimatedPicture(level1::rampForeground, LAYER_FOREGROUND, TEX_RAMP_FOREGROUND);
+}
+
+void Level1::buildEnemies() {
+    for (const Placement elite : level1::quayElites) new EliteSoldier(at(elite), -1, false);
+    for (const Placement rebel : level1::quayRebels) new RebelSoldier(at(rebel), false, false);
+    for (const Placement diver : level1::rocketDivers) new RocketDiver(at(diver), false, false);
+    addRebelSpawner(level1::waterSpawner);
+    for (const level1::Infantry& soldier : level1::waterSectionInfantry) addInfantry(soldier);
+    for (const Placement bazooka : level1::bazookaSoldiers) new BazookaSoldier(at(bazooka), true);
+    for (const level1::Infantry& soldier : level1::bossPlatformInfantry) addInfantry(soldier);
+    const level1::SpawnerPlacement& elites = level1::bossPlatformSpawner;
+    new EliteSoldierSpawner(areaOf(elites), elites.rate, onGround(), true, elites.limit, true);
 }
 
 void Level1::buildBossArea() {

@@ -15,6 +15,7 @@ private:
     static void buildWaterSection();
     static void buildRamp();
     static void buildBossArea();
+    static void buildEnemies();
 };
 
 // The first level's frame, shared by its hard variant.

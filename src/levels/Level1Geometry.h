@@ -2,6 +2,7 @@
 
 #include "levels/LevelPicture.h"
 #include "levels/StaticBox.h"
+#include "player/PickupKind.h"
 
 #include <array>
 
@@ -63,6 +64,15 @@ inline constexpr std::array waterSectionBoxes{
     platformBox(2700, 132, 38, 12),
 };
 
+// Feeds rebels from beyond the right edge while the player is on the quay and the platforms before the
+// helicopter; a second one covers the water section. Areas by their bottom-left corner.
+struct SpawnerPlacement {
+    TriggerArea area;
+    float rate;  // per second
+    int limit;   // live soldiers of its class
+};
+inline constexpr SpawnerPlacement quaySpawner{{0, 20, 1520, 200}, 0.5f, 30};
+
 // The helicopter fight after the submarine starts here.
 inline constexpr TriggerArea helicopterTrigger{1630, 0, 20, 200};
 
@@ -98,6 +108,36 @@ inline constexpr std::array bossAreaBoxes{
 inline constexpr LevelPicture bossSprite{4030, 131, 92, 128, 0.5f, 1};
 
 inline constexpr Placement playerStart{90, 54};
+
+// The infantry and the divers, in the order the level creates them; soldiers by their feet.
+inline constexpr std::array quayElites{Placement{300, 56}, Placement{345, 56}, Placement{360, 56},
+                                       Placement{620, 56}, Placement{660, 56}, Placement{700, 56}};
+inline constexpr std::array quayRebels{
+    Placement{815, 56},  Placement{880, 64},   Placement{970, 103},  Placement{1070, 103}, Placement{1070, 23},
+    Placement{1200, 103}, Placement{1220, 23}, Placement{1330, 23},  Placement{1400, 23},  Placement{1480, 103},
+    Placement{1650, 23}, Placement{1700, 23},  Placement{1750, 23},
+};
+// Hidden in the water below the platforms, facing left.
+inline constexpr std::array rocketDivers{Placement{2010, 25}, Placement{2190, 25}, Placement{2300, 25},
+                                         Placement{2420, 25}, Placement{2550, 25}};
+inline constexpr SpawnerPlacement waterSpawner{{1880, 20, 700, 200}, 0.5f, 10};
+// A rebel, or an elite with what it leaves behind.
+struct Infantry {
+    Placement at;
+    bool elite;
+    int dropType;
+};
+inline constexpr std::array waterSectionInfantry{
+    Infantry{{2110, 96}, false, -1},  Infantry{{2180, 145}, false, -1}, Infantry{{2280, 98}, true, DROP_GRENADES},
+    Infantry{{2370, 136}, false, -1}, Infantry{{2430, 146}, true, DROP_GRENADES}, Infantry{{2460, 146}, false, -1},
+    Infantry{{2510, 146}, true, DROP_HMG}, Infantry{{2600, 105}, false, -1}, Infantry{{2720, 146}, false, -1},
+};
+// Stationary, past the houses.
+inline constexpr std::array bazookaSoldiers{Placement{3020, 131}, Placement{3060, 131}};
+inline constexpr std::array bossPlatformInfantry{Infantry{{3815, 256}, false, -1},
+                                                 Infantry{{3950, 256}, true, DROP_GRENADES}};
+// One elite at a time on the boss platform, each with a random drop.
+inline constexpr SpawnerPlacement bossPlatformSpawner{{3810, 120, 400, 200}, 0.2f, 1};
 
 inline constexpr std::array allBoxes =
     joinBoxes(std::array{leftEndBox}, groundBoxes, firstSectionBoxes, rockBoxes, waterSectionBoxes, rampBoxes,
