@@ -152,6 +152,7 @@ void addHead(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& 
     else
         f.dot(layerUpper, at(2.9, -0.4), pal::nearBlack);
 }
+
 void addGear(FigureBuilder& f, Held held, PointF grip, double angle) {
     for (const GearPiece& piece : gearShape(held).pieces) {
         std::vector<PointF> pts;
@@ -159,6 +160,7 @@ void addGear(FigureBuilder& f, Held held, PointF grip, double angle) {
         f.shape(layerUpper, std::move(pts), *piece.ramp);
     }
 }
+
 // A spent case spinning off the guns; a smoke puff out of the back of the tubes.
 void addAfterShot(FigureBuilder& f, const Pose& pose) {
     const int k = pose.afterShot;
@@ -173,6 +175,27 @@ void addAfterShot(FigureBuilder& f, const Pose& pose) {
         f.puff({back.x + out.x * 2.5 * k, back.y + out.y * 2.5 * k + 0.8 * k}, 1.2 + 0.9 * k, k < 3 ? pal::smoke2 : pal::smoke1);
         if (k < 3) f.puff({back.x + out.x * 1.5 * k, back.y + out.y * 1.5 * k}, 0.8 + 0.5 * k, pal::steel3);
     }
+}
+void addTorso(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& look) {
+    if (pose.slung != Held::none) addGear(f, pose.slung, s.hip + s.torsoAcross * -3.0 + s.torsoUp * 2.0, 110 - pose.lean);
+    if (look.backpack) f.shape(layerUpper, torsoBox(s, {{-7.2, 4.0}, {-3.0, 3.4}, {-3.0, 12.0}, {-6.4, 12.4}}), look.gear);
+    f.shape(layerUpper, torsoBox(s, {{-3.8, 0.0}, {3.8, 0.0}, {4.9, 8.6}, {4.0, 13.2}, {-3.0, 13.8}, {-4.8, 11.0}}), look.shirt);
+    f.shape(layerUpper, torsoBox(s, {{-3.4, 12.0}, {-2.0, 12.9}, {4.3, 2.8}, {4.0, 1.4}}), look.gear);  // strap
+    f.shape(layerUpper, torsoBox(s, {{-4.0, -0.6}, {3.8, -0.6}, {3.9, 1.8}, {-4.0, 1.8}}), look.belt);
+    f.shape(layerUpper, torsoBox(s, {{-4.6, -1.8}, {-1.6, -1.8}, {-1.6, 1.4}, {-4.6, 1.4}}), look.gear);  // a pouch
+    f.dot(layerUpper, s.hip + s.torsoAcross * 2.6 + s.torsoUp * 0.6, pal::sand3);                    // the buckle
+}
+
+// A star of fire at the muzzle, pointing along the aim.
+void addFlash(FigureBuilder& f, const Pose& pose) {
+    if (pose.flash <= 0 || pose.held == Held::none) return;
+    const PointF m = muzzlePoint(pose);
+    const double a = pose.aim * degrees, r = 2.0 + pose.flash * 1.6;
+    const PointF dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
+    f.flash({m + side * (r * 0.55), m + dir * (r * 1.6), m - side * (r * 0.55), m + dir * (r * 0.2)}, pal::fire2);
+    f.flash({m + side * (r * 0.9) + dir * (r * 0.7), m + dir * (r * 1.0) + side * 0.3, m - side * (r * 0.9) + dir * (r * 0.7), m + dir * 0.2},
+            pal::fire2);
+    f.flash({m + side * (r * 0.3), m + dir * (r * 1.05), m - side * (r * 0.3), m}, pal::fire3);
 }
 }  // namespace
 
@@ -214,41 +237,21 @@ void drawFigure(Image& sheet, const Placement& place, const Pose& pose, const Lo
     Placement at = place;
     at.facesLeft = at.facesLeft != pose.facesBack;
     FigureBuilder f(at, layers);
-    const PointF frontShoulder = s.shoulder + s.torsoAcross * 0.5, backShoulder = s.shoulder - s.torsoAcross * 1.5;
-
-    const bool heldInFront = pose.held != Held::none && !pose.aiming;
-    addArm(f, backShoulder, s.backArm, look, true);
+    addArm(f, s.shoulder - s.torsoAcross * 1.5, s.backArm, look, true);
     addLeg(f, s.hip - s.torsoAcross * 0.8, s.back, look, true);
     f.shape(layerLegs, torsoBox(s, {{-3.6, -2.8}, {3.8, -2.8}, {4.0, 2.4}, {-3.8, 2.4}}), look.pants);
     addLeg(f, s.hip + s.torsoAcross * 0.8, s.front, look, false);
-    if (pose.slung != Held::none) addGear(f, pose.slung, s.hip + s.torsoAcross * -3.0 + s.torsoUp * 2.0, 110 - pose.lean);
-    if (look.backpack) f.shape(layerUpper, torsoBox(s, {{-7.2, 4.0}, {-3.0, 3.4}, {-3.0, 12.0}, {-6.4, 12.4}}), look.gear);
-    f.shape(layerUpper, torsoBox(s, {{-3.8, 0.0}, {3.8, 0.0}, {4.9, 8.6}, {4.0, 13.2}, {-3.0, 13.8}, {-4.8, 11.0}}), look.shirt);
-    f.shape(layerUpper, torsoBox(s, {{-3.4, 12.0}, {-2.0, 12.9}, {4.3, 2.8}, {4.0, 1.4}}), look.gear);  // strap
-    f.shape(layerUpper, torsoBox(s, {{-4.0, -0.6}, {3.8, -0.6}, {3.9, 1.8}, {-4.0, 1.8}}), look.belt);
-    f.shape(layerUpper, torsoBox(s, {{-4.6, -1.8}, {-1.6, -1.8}, {-1.6, 1.4}, {-4.6, 1.4}}), look.gear);  // a pouch
-    f.dot(layerUpper, s.hip + s.torsoAcross * 2.6 + s.torsoUp * 0.6, pal::sand3);                    // the buckle
+    addTorso(f, s, pose, look);
     addHead(f, s, pose, look);
     if (pose.held != Held::none) {
         const double angle = pose.aiming ? pose.aim
                                          : std::atan2(s.frontArm.hand.y - s.frontArm.elbow.y, s.frontArm.hand.x - s.frontArm.elbow.x) / degrees;
-        const PointF grip = pose.aiming ? pose.grip : s.frontArm.hand;
-        addGear(f, pose.held, grip, angle);
-        if (heldInFront && pose.held == Held::stickGrenade) f.blob(layerUpper, s.frontArm.hand, 1.4, 1.4, look.skin);
+        addGear(f, pose.held, pose.aiming ? pose.grip : s.frontArm.hand, angle);
     }
     if (pose.grenadeInBackHand) addGear(f, Held::grenade, s.backArm.hand, 0);
-    addArm(f, frontShoulder, s.frontArm, look, false);
+    addArm(f, s.shoulder + s.torsoAcross * 0.5, s.frontArm, look, false);
     addAfterShot(f, pose);
-    if (pose.flash > 0 && pose.held != Held::none) {
-        const PointF m = muzzlePoint(pose);
-        const double a = pose.aim * degrees, r = 2.0 + pose.flash * 1.6;
-        const PointF dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
-        f.flash({m + side * (r * 0.55), m + dir * (r * 1.6), m - side * (r * 0.55), m + dir * (r * 0.2)}, pal::fire2);
-        f.flash({m + side * (r * 0.9) + dir * (r * 0.7), m + dir * (r * 1.0) + side * 0.3, m - side * (r * 0.9) + dir * (r * 0.7),
-                 m + dir * 0.2},
-                pal::fire2);
-        f.flash({m + side * (r * 0.3), m + dir * (r * 1.05), m - side * (r * 0.3), m}, pal::fire3);
-    }
+    addFlash(f, pose);
     f.render(sheet);
 }
 

@@ -9,8 +9,8 @@ namespace humanoids {
 // up and (0, 0) is the point between the feet on the ground line.
 
 // Angles in degrees. A limb's swing is the upper segment's angle from straight down, positive towards the
-// front (90 points forward, 180 straight up); legs measure it in the world, arms from the torso. A leg's bend folds the shin backwards, an arm's bend folds the
-// forearm forwards. A foot's tilt turns the toes down.
+// front (90 points forward, 180 straight up); legs measure it in the world, arms from the torso. A leg's
+// bend folds the shin backwards, an arm's bend folds the forearm forwards. A foot's tilt turns the toes down.
 struct Limb {
     double swing = 0, bend = 0, foot = 0;
 };
@@ -31,16 +31,15 @@ struct Pose {
     int flash = 0;          // muzzle flash size, 0 for none
     int afterShot = 0;      // frames since the shot: a spent case flies off, a tube breathes smoke; 0 for none
     bool eyesShut = false;  // the dead and the dying
-    double bandFlutter = 0; // the headband tails' sway
+    double bandFlutter = 0;  // the headband tails' sway
     bool backHandFree = false;  // a one-handed aim: the back arm keeps its own angles
     bool grenadeInBackHand = false;
     Held slung = Held::none;  // carried on the back while the hands are busy
     bool facesBack = false;  // drawn facing the other way: the first moment of a turn
 };
 
+// Blends two poses; flags and held items switch at the half-way point.
 Pose mix(const Pose& a, const Pose& b, double t);
-
-
 
 // The same pose moved up or down (held item included) until the lower boot stands on the ground line.
 Pose planted(Pose pose);
@@ -78,7 +77,7 @@ struct Placement {
 // where a nearer part covers a farther one, and a one-pixel near-black outline around the whole figure.
 void drawFigure(Image& sheet, const Placement& at, const Pose& pose, const Look& look, Layer layers = layerWhole);
 
-// Where a held gun's muzzle is in rig space (for flashes and for checking against the game's muzzle points).
+// Where the held item's muzzle is in rig space: flashes start there.
 PointF muzzlePoint(const Pose& pose);
 
 }  // namespace humanoids
