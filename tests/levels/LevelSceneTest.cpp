@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "levels/LevelRun.h"
 #include "levels/LevelScene.h"
+#include "player/Player.h"
 #include "render/UIScene.h"
 #include "render/VerticalMenu.h"
 #include "world/GameWorld.h"
@@ -267,6 +268,32 @@ TEST_F(LevelSceneTest, LeavingWhilePausedFreesThePauseMenu) {
     switchScene(MAIN_MENU);
     EXPECT_EQ(left.pauseMenu, nullptr);
     EXPECT_FALSE(showsText("CONTINUE"));
+}
+
+TEST_F(LevelSceneTest, APauseInTheMiddleOfARunHoldsThePlayerAndTheClockUntilContinue) {
+    enter(LEVEL1);
+    const GameObject& player = *gameWorld->player;
+    pushKey(SDL_SCANCODE_RIGHT, true);
+    stepFrames(60);
+    const float runningFrom = player.transform.position.x;
+    stepFrames(30);
+    EXPECT_GT(player.transform.position.x, runningFrom + 30);
+
+    tap(SDL_SCANCODE_ESCAPE);
+    const float x = player.transform.position.x;
+    const float cameraX = camera.position.x;
+    const float time = runTime;
+    stepFrames(120);  // Right is still held
+    EXPECT_FLOAT_EQ(player.transform.position.x, x);
+    EXPECT_FLOAT_EQ(camera.position.x, cameraX);
+    EXPECT_FLOAT_EQ(runTime, time);
+    EXPECT_EQ(textOf(level().timeLabel), formatRunTime(time));
+
+    tap(SDL_SCANCODE_RETURN);  // CONTINUE
+    stepFrames(30);
+    EXPECT_GT(player.transform.position.x, x + 30);
+    EXPECT_GT(runTime, time + 0.5f);
+    pushKey(SDL_SCANCODE_RIGHT, false);
 }
 
 }  // namespace
