@@ -1,5 +1,4 @@
 #include "enemies/SoldierAnimationTables.h"
-#include "humanoids/Gear.h"
 #include "humanoids/Motion.h"
 #include "humanoids/Poses.h"
 #include "humanoids/Ramps.h"
@@ -21,11 +20,8 @@ const Look rebel{ramps::skin, ramps::olive, ramps::olive, ramps::khaki, ramps::b
 Pose aimed(PointF muzzle, double aim, double lean) {
     Pose p = relaxedStand();
     p.held = Held::bazooka;
-    p.aiming = true;
-    p.aim = aim;
     p.lean = lean;
-    const PointF m = gearPoint({0, 0}, aim, gearShape(Held::bazooka).muzzle);
-    p.grip = {muzzle.x - m.x, muzzle.y - m.y};
+    aimAt(p, muzzle, aim);
     return p;
 }
 

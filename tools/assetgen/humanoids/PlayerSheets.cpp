@@ -1,4 +1,3 @@
-#include "humanoids/Gear.h"
 #include "humanoids/Motion.h"
 #include "humanoids/Poses.h"
 #include "humanoids/Ramps.h"
@@ -6,6 +5,7 @@
 #include "kit/Output.h"
 #include "player/PlayerAnimationTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace humanoids {
@@ -30,14 +30,6 @@ const Weapon weapons[] = {
     {"tavenHMG.bmp", Held::heavyGun, {30, 19}, {4, 53}, {6, -8}, {30, 17}},
     {"tavenOther.bmp", Held::launcher, {30, 19}, {4, 53}, {6, -8}, {30, 17}},
 };
-
-// Points the held weapon along `aim` with its muzzle at `muzzle`.
-void aimAt(Pose& p, PointF muzzle, double aim) {
-    p.aiming = true;
-    p.aim = aim;
-    const PointF m = gearPoint({0, 0}, aim, gearShape(p.held).muzzle);
-    p.grip = {muzzle.x - m.x, muzzle.y - m.y};
-}
 
 Pose standing(const Weapon& w) {
     Pose p;

@@ -5,6 +5,7 @@
 #include "kit/Output.h"
 #include "player/PrisonerAnimationTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace humanoids {

@@ -223,6 +223,12 @@ Pose mix(const Pose& a, const Pose& b, double t) {
 
 PointF muzzlePoint(const Pose& pose) { return gearPoint(pose.grip, pose.aim, gearShape(pose.held).muzzle); }
 
+void aimAt(Pose& pose, PointF muzzle, double aim) {
+    pose.aiming = true;
+    pose.aim = aim;
+    pose.grip = muzzle - gearPoint({0, 0}, aim, gearShape(pose.held).muzzle);
+}
+
 Pose planted(Pose pose) {
     const Skeleton s = build(pose);
     double lowest = 1e9;

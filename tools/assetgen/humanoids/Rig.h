@@ -80,4 +80,7 @@ void drawFigure(Image& sheet, const Placement& at, const Pose& pose, const Look&
 // Where the held item's muzzle is in rig space: flashes start there.
 PointF muzzlePoint(const Pose& pose);
 
+// Aims the held item along `aim` with its muzzle at `muzzle`, both hands on it.
+void aimAt(Pose& pose, PointF muzzle, double aim);
+
 }  // namespace humanoids

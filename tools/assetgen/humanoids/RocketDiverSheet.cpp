@@ -1,11 +1,11 @@
 #include "enemies/RocketDiverAnimationTables.h"
-#include "humanoids/Gear.h"
 #include "humanoids/Motion.h"
 #include "humanoids/Poses.h"
 #include "humanoids/Ramps.h"
 #include "humanoids/Sheet.h"
 #include "kit/Output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -27,11 +27,7 @@ Pose aimingPose(double raise) {
     jumpLegs(p, 0.3);
     p.hip = {0, 16};
     p.held = Held::bazooka;
-    p.aiming = true;
-    p.aim = -40 + 40 * raise;
-    const PointF m = gearPoint({0, 0}, p.aim, gearShape(Held::bazooka).muzzle);
-    const PointF target{rocketMouth.x - 12 * (1 - raise), rocketMouth.y - 10 * (1 - raise)};
-    p.grip = {target.x - m.x, target.y - m.y};
+    aimAt(p, {rocketMouth.x - 12 * (1 - raise), rocketMouth.y - 10 * (1 - raise)}, -40 + 40 * raise);
     return p;
 }
 

@@ -1,8 +1,8 @@
 #include "enemies/SoldierAnimationTables.h"
 #include "humanoids/Motion.h"
+#include "humanoids/Poses.h"
 #include "humanoids/Ramps.h"
 #include "humanoids/Sheet.h"
-#include "humanoids/Poses.h"
 #include "kit/Output.h"
 
 #include <algorithm>
