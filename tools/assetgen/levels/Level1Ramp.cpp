@@ -111,6 +111,20 @@ Image drawRampForeground() {
     Image frame0(w, h);
     for (const StaticBox& box : level1::rampBoxes) paintBox(frame0, space, box, Depth::foreground);
     for (const StaticBox& box : level1::bossAreaBoxes) paintBox(frame0, space, box, Depth::foreground);
+    // Vent grilles and bolted hatches break up the long faces.
+    for (const StaticBox& box : level1::rampBoxes) {
+        const PixelRect r = space.rect(box);
+        for (int x = r.x + 22; x + 26 < r.x + r.width; x += 74) {
+            const int y = r.y + 24;
+            frame0.fillRect(x, y, 26, 14, pal::nearBlack);
+            for (int slat = y + 2; slat < y + 14; slat += 3) frame0.fillRect(x + 1, slat, 24, 1, pal::steel0);
+            frame0.fillRect(x, y + 14, 26, 1, pal::steel2);
+            if (y + 60 < r.y + r.height) {
+                frame0.strokeRect(x + 2, y + 34, 22, 26, pal::nearBlack);
+                for (int bolt : {0, 1}) frame0.set(x + 4 + bolt * 17, y + 36, pal::steel2);
+            }
+        }
+    }
     const PixelRect pit = space.rect(pitLeft, pitBottom, pitRight, pitTop);
     frame0.strokeRect(pit.x - 1, pit.y - 1, pit.width + 2, pit.height + 2, pal::nearBlack);
 
