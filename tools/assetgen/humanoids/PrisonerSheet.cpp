@@ -39,9 +39,9 @@ void ropes(Image& sheet, int cellX, int cellY, double lean, int dropped) {
         const double up = 7.5 + 2.5 * k;
         const int cx = cellX + feetX - static_cast<int>(std::lround(up * std::sin(a)));
         const int cy = cellY + powFrameHeight - static_cast<int>(std::lround(4.6 + up * std::cos(a))) + dropped * (3 + k);
-        sheet.line(cx - 5, cy, cx + 4, cy + (dropped > 0 ? 1 : 0), pal::khaki3);
-        sheet.set(cx - 5, cy + 1, pal::khaki1);
-        sheet.set(cx + 4, cy + 1, pal::khaki1);
+        sheet.line(cx - 5, cy, cx + 4, cy + (dropped > 0 ? 1 : 0), pal::rust2);
+        sheet.set(cx - 5, cy + 1, pal::rust0);
+        sheet.set(cx + 4, cy + 1, pal::rust0);
     }
 }
 
