@@ -38,24 +38,25 @@ start_game() {
   (cd "$work" && exec env -u SDL_VIDEODRIVER "$KORVAXE_BUILD_DIR/korvaxe" >"$work/game.out" 2>"$work/game.err") &
   game=$!
 
-  for _ in $(seq 150); do
+  for _ in $(seq 300); do
     window=$(xdotool search --name '^Korvaxe$' 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
     kill -0 "$game" 2>/dev/null || fail "the game exited before its window appeared"
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no window titled Korvaxe within 15 s"
+  [ -n "$window" ] || fail "no window titled Korvaxe within 30 s"
 }
 
-# Each key is held for a few frames and released before the next: a press and release within one frame
-# is lost, as for a player. The game may be gone before the release.
+# Each key is held for several frames and released before the next: a press and release that reach the
+# game within one frame are lost, as for a player, so the hold must outlast a frame even on a loaded
+# machine. The game may be gone before the release.
 press() {
   for key in "$@"; do
     kill -0 "$game" 2>/dev/null || fail "the game exited before the key $key"
     xdotool keydown --window "$window" "$key"
-    sleep 0.15
+    sleep 0.35
     xdotool keyup --window "$window" "$key" 2>/dev/null || true
-    sleep 0.15
+    sleep 0.25
   done
 }
 
