@@ -143,6 +143,10 @@ void paintWalkway(Image& image) {
         paintBlockBody(image, pier, materials::concrete, Surface::plates, static_cast<uint64_t>(x));
         image.fillRect(pier.x - 3, pier.y, pier.width + 6, 4, pal::steel2);
     }
+    // A handrail along the far edge of the deck, behind whoever walks on it.
+    for (int x = r.x + 2; x < r.x + r.width - 1; x += 12) image.fillRect(x, r.y - 14, 2, 14, pal::steel1);
+    image.fillRect(r.x, r.y - 14, r.width, 2, pal::steel2);
+    image.fillRect(r.x, r.y - 7, r.width, 1, pal::steel1);
     paintBlock(image, r, walkway, Surface::plates, 5);
     image.fillRect(r.x, r.y + r.height, r.width, 3, pal::steel0);
     for (int x = r.x + 4; x < r.x + r.width - 8; x += 16) image.line(x, r.y + r.height + 3, x + 8, r.y + r.height + 9, pal::steel1);
