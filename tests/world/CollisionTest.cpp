@@ -1,6 +1,7 @@
 #include "support/WorldFixture.h"
 
 #include "levels/Level1Geometry.h"
+#include "levels/LevelBuilder.h"
 #include "world/StaticBoxRules.h"
 
 #include <algorithm>
@@ -99,9 +100,7 @@ TEST_F(CollisionTest, WalkersStopAtWallsOnBothSidesAndKeepTheirFooting) {
 }
 
 TEST_F(CollisionTest, NobodyWalksOffTheLeftEndOfTheHarbour) {
-    for (const StaticBox& box : level1::allBoxes)
-        gameWorld->addStaticBox(CollisionBox(Transform(box.x, box.y, box.width, box.height, box.pivotX, box.pivotY),
-                                             box.platform, true));
+    for (const StaticBox& box : level1::allBoxes) gameWorld->addStaticBox(collisionBox(box));
     Walker* walker = placePlayer(Vec2(level1::playerStart.x, level1::playerStart.y));
     walker->velocity.x = -80;
     steps(180);
