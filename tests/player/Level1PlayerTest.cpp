@@ -1,9 +1,13 @@
 #include "support/GameHarness.h"
 
 #include "core/SceneMachine.h"
+#include "core/Settings.h"
 #include "levels/Level1Geometry.h"
 #include "levels/LevelRun.h"
+#include "levels/LevelScene.h"
 #include "player/Player.h"
+#include "player/PlayerGrenade.h"
+#include "render/UIScene.h"
 #include "world/GameWorld.h"
 
 #include <SDL.h>
@@ -21,6 +25,14 @@ protected:
     void TearDown() override { resetGameState(TITLE_SCREEN); }
 
     static Player& player() { return *static_cast<Player*>(gameWorld->player); }
+    static LevelScene& level() { return *static_cast<LevelScene*>(sceneTable[currentScene]); }
+    static std::string hudText(int label) { return uiScene->texts.at(label)->text; }
+    static void tap(int scancode) {
+        pushKey(scancode, true);
+        stepFrame();
+        pushKey(scancode, false);
+        stepFrame();
+    }
 };
 
 TEST_F(Level1PlayerTest, ThePlayerStartsOnTheQuayAndStandsOnIt) {
@@ -59,6 +71,23 @@ TEST_F(Level1PlayerTest, TheLeftEndOfTheLevelStopsThePlayer) {
     stepFrames(180);
     EXPECT_FLOAT_EQ(player().transform.position.x, 10) << "half the body's width right of x 0";
     pushKey(SDL_SCANCODE_LEFT, false);
+}
+
+TEST_F(Level1PlayerTest, TheHudCountsTheGrenadesAndTheAmmunitionThePlayerUses) {
+    stepFrames(30);
+    EXPECT_EQ(hudText(level().grenadesLabel), "10");
+    tap(settings.secondaryKey);
+    EXPECT_EQ(gameWorld->objects[PLAYER_GRENADE].size(), 1u);
+    EXPECT_EQ(hudText(level().grenadesLabel), "9");
+
+    currentWeapon = HMG;
+    ammo = 20;
+    stepFrame();
+    EXPECT_EQ(hudText(level().ammoLabel), "20");
+    tap(settings.shootKey);
+    stepFrames(40);
+    EXPECT_EQ(hudText(level().ammoLabel), "14") << "a burst of six";
+    EXPECT_EQ(hudText(level().livesLabel), "LIVES:3");
 }
 
 }  // namespace

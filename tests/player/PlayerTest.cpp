@@ -427,6 +427,16 @@ TEST_F(PlayerTest, HitsWithinThreeSecondsOfTheLastFatalOneAreIgnored) {
     }
 }
 
+TEST_F(PlayerTest, WhileTheCollidersAreShownHitsNeverKill) {
+    showColliders = true;
+    playerHit = true;
+    frame();
+    showColliders = false;
+    EXPECT_FALSE(playerHit);
+    EXPECT_EQ(player->state, STAND);
+    EXPECT_EQ(lives, 3);
+}
+
 TEST_F(PlayerTest, TouchingATankKillsAndTouchingASoldierDoesNot) {
     Target* soldier = new Target(Transform(110, groundTop, 20, 38, 0.5f, 1), ENEMY);
     frames(5);
