@@ -1,0 +1,141 @@
+#include "support/WorldFixture.h"
+
+#include "levels/LevelRun.h"
+#include "player/BulletProyectile.h"
+#include "player/Pickup.h"
+#include "player/PlayerGrenade.h"
+#include "player/PowSitting.h"
+#include "player/PrisonerAnimationTables.h"
+#include "render/AnimationManager.h"
+
+namespace {
+
+constexpr float groundTop = 20;
+constexpr float frameTime = 1.0f / 60;
+
+// A prisoner tied up on flat ground, stepped like a level: the world, then the animations.
+class PrisonerTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        addBox(0, 0, 1000, groundTop, false);
+        prisoner = new PowSitting(Vec2(200, groundTop), DROP_GRENADES);
+        frames(2);
+    }
+
+    static void frame() {
+        step(frameTime);
+        animationManager.stepAll();
+    }
+    static void frames(int count) {
+        for (int i = 0; i < count; ++i) frame();
+    }
+    static size_t items() { return gameWorld->objects[PICKUP].size(); }
+    // Fires from the left at the prisoner's body and steps until it is freed; the frames it took, or -1.
+    int shoot() const {
+        new PistolBullet(Vec2(150, 30), 'R');
+        for (int n = 0; n < 60; ++n) {
+            if (prisoner->freeState != PowSitting::TIED_UP) return n;
+            frame();
+        }
+        return -1;
+    }
+
+    PowSitting* prisoner = nullptr;
+};
+
+TEST_F(PrisonerTest, ItSitsTiedUpAmongTheEnemiesWithItsBodyRightOfItsFeet) {
+    EXPECT_EQ(gameWorld->objects[ENEMY].count(prisoner->id), 1u);
+    EXPECT_EQ(prisoner->freeState, PowSitting::TIED_UP);
+    EXPECT_EQ(prisoner->animation->currentAnimation, powRecord::tiedUp);
+    const Transform& body = prisoner->bodyBoxes[0].transform;
+    EXPECT_FLOAT_EQ(body.topLeft().x, 200);
+    EXPECT_FLOAT_EQ(body.bottomRight().x, 230);
+    EXPECT_FLOAT_EQ(body.bottomRight().y, groundTop);
+    frames(600);
+    EXPECT_EQ(items(), 0u) << "nothing happens until it is freed";
+}
+
+TEST_F(PrisonerTest, AShotFreesItItHandsOverItsItemAndRunsOffToTheLeftForGood) {
+    ASSERT_GE(shoot(), 0);
+    EXPECT_FALSE(prisoner->bodyBoxes[0].active) << "no further hit reaches it";
+    EXPECT_EQ(prisoner->animation->currentAnimation, powRecord::released);
+    EXPECT_TRUE(gameWorld->objects[PLAYER_SHOT].empty()) << "the bullet stopped at the prisoner";
+
+    int frame = 0;
+    for (; items() == 0 && frame < 200; ++frame) PrisonerTest::frame();
+    EXPECT_NEAR(frame * frameTime, 1.2f, 0.02f) << "the item comes during the hand-over";
+    EXPECT_EQ(prisoner->freeState, PowSitting::ITEM_HANDED_OVER);
+    EXPECT_EQ(prisoner->animation->currentAnimation, powRecord::handingOver);
+    const GameObject* dropped = gameWorld->objects[PICKUP].begin()->second;
+    ASSERT_NE(dynamic_cast<const GrenadePickup*>(dropped), nullptr);
+    EXPECT_FLOAT_EQ(dropped->transform.position.x, 185);
+    EXPECT_NEAR(dropped->transform.position.y, groundTop + 5, 0.2f) << "it has begun to fall";
+
+    for (; prisoner->freeState != PowSitting::LEAVING && frame < 400; ++frame) PrisonerTest::frame();
+    // The release (4 frames of 2/15 s) and the hand-over (27 of 1/15 s) play back to back.
+    EXPECT_NEAR(frame * frameTime, 4 * 0.1333333f + 27 * 0.0666666f, 0.05f);
+    EXPECT_EQ(prisoner->animation->currentAnimation, powRecord::runningOff);
+    EXPECT_FLOAT_EQ(prisoner->velocity.x, -80);
+
+    const float x = prisoner->transform.position.x;
+    frames(600);
+    EXPECT_EQ(gameWorld->objects[ENEMY].count(prisoner->id), 1u) << "never removed";
+    EXPECT_NEAR(prisoner->transform.position.x, x - 800, 1) << "through the view's edge";
+    EXPECT_FLOAT_EQ(prisoner->transform.position.y, groundTop);
+    EXPECT_EQ(prisoner->animation->frame, 8) << "the last running frame holds";
+    EXPECT_EQ(items(), 1u);
+}
+
+TEST_F(PrisonerTest, TwoHitsInOneFrameFreeItOnceAndDropOneItem) {
+    new PistolBullet(Vec2(190, 30), 'R');
+    new PistolBullet(Vec2(190, 36), 'R');
+    frames(3);
+    EXPECT_NE(prisoner->freeState, PowSitting::TIED_UP);
+    EXPECT_EQ(gameWorld->objects[PLAYER_SHOT].size(), 1u) << "the second bullet flies on";
+    frames(180);
+    EXPECT_EQ(items(), 1u);
+}
+
+TEST_F(PrisonerTest, ShotsFlamesAndBlastsFreeItButAGrenadeItselfDoesNot) {
+    struct Case {
+        int kind;
+        bool frees;
+    };
+    const Case cases[] = {
+        {SHOT_HIT, true},     {FLAME_HIT, true},    {EXPLOSION_HIT, true},
+        {GRENADE_HIT, false}, {SCREEN_EDGE, false}, {ENEMY_CONTACT, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        PowSitting* sitting = new PowSitting(Vec2(500, groundTop), DROP_CAN);
+        Transform scratch = sitting->bodyBoxes[0].transform;
+        sitting->onCollision(c.kind, scratch, scratch, sitting->bodyBoxes[0]);
+        EXPECT_EQ(sitting->freeState != PowSitting::TIED_UP, c.frees);
+        EXPECT_EQ(sitting->bodyBoxes[0].active, !c.frees);
+        gameWorld->removeObject(ENEMY, sitting->id);
+        gameWorld->processRemovals();
+    }
+}
+
+TEST_F(PrisonerTest, AGrenadeThrownAtItFreesItThroughItsBurst) {
+    PlayerGrenade* grenade = new PlayerGrenade(Vec2(215, 70), 'R');
+    grenade->velocity = Vec2(0, 0);
+    frames(60);
+    EXPECT_NE(prisoner->freeState, PowSitting::TIED_UP);
+}
+
+TEST_F(PrisonerTest, APrisonerPlacedInTheAirFallsUntilItLands) {
+    PowSitting* high = new PowSitting(Vec2(600, 100), DROP_HMG);
+    frames(30);
+    // Thirty updates of 350 units/s² each, applied before each move.
+    const float fallen = 350 * frameTime * frameTime * (30 * 31 / 2);
+    EXPECT_NEAR(high->transform.position.y, 100 - fallen, 0.01f);
+    EXPECT_FALSE(high->grounded);
+    frames(60);
+    EXPECT_TRUE(high->grounded);
+    EXPECT_FLOAT_EQ(high->transform.position.y, groundTop);
+    EXPECT_FLOAT_EQ(high->bodyBoxes[0].transform.position.y, groundTop);
+}
+
+}  // namespace
