@@ -1,39 +1,18 @@
-#include "support/GameHarness.h"
+#include "support/Level1Fixture.h"
 
-#include "core/SceneMachine.h"
 #include "core/Settings.h"
 #include "levels/Level1Geometry.h"
 #include "levels/LevelRun.h"
 #include "levels/LevelScene.h"
 #include "player/Player.h"
 #include "player/PlayerGrenade.h"
-#include "render/UIScene.h"
 #include "world/GameWorld.h"
 
 #include <SDL.h>
 
 namespace {
 
-// The first level played headless through the real frame loop: input events, the scene step, the world.
-class Level1PlayerTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        resetGameState(LEVEL1);
-        stepFrame();
-    }
-    void TearDown() override { resetGameState(TITLE_SCREEN); }
-
-    static Player& player() { return *static_cast<Player*>(gameWorld->player); }
-    static LevelScene& level() { return *static_cast<LevelScene*>(sceneTable[currentScene]); }
-    static std::string hudText(int label) { return uiScene->texts.at(label)->text; }
-    static void tap(int scancode) {
-        pushKey(scancode, true);
-        stepFrame();
-        pushKey(scancode, false);
-        stepFrame();
-    }
-};
+using Level1PlayerTest = Level1Test;
 
 TEST_F(Level1PlayerTest, ThePlayerStartsOnTheQuayAndStandsOnIt) {
     ASSERT_NE(gameWorld->player, nullptr);

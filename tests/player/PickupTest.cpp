@@ -7,9 +7,8 @@
 #include "player/Pickup.h"
 #include "player/Player.h"
 #include "player/PlayerGrenade.h"
+#include "player/PowSitting.h"
 #include "player/WeaponBox.h"
-#include "render/AnimationController.h"
-#include "render/AnimationManager.h"
 #include "render/RenderObject.h"
 
 #include <functional>
@@ -25,29 +24,12 @@ class PickupTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        score = 0;
-        grenades = 10;
-        ammo = 0;
+        resetRunGlobals(false);
         currentWeapon = PISTOL;
         addBox(0, 0, 600, groundTop, false);
     }
 
-    // A frame of the game: the world, then the animations.
-    static void frame() {
-        step();
-        animationManager.stepAll();
-    }
-    static void frames(int count) {
-        for (int i = 0; i < count; ++i) frame();
-    }
     static bool alive(int category, uint32_t id) { return gameWorld->objects[category].count(id) == 1; }
-    template <class T>
-    static std::vector<T*> all(int category) {
-        std::vector<T*> found;
-        for (const auto& [id, object] : gameWorld->objects[category])
-            if (T* t = dynamic_cast<T*>(object)) found.push_back(t);
-        return found;
-    }
     // Frames until `done` holds, at most `limit`; -1 if it never does.
     static int framesUntil(const std::function<bool()>& done, int limit = 600) {
         for (int n = 0; n < limit; ++n) {
@@ -170,7 +152,7 @@ TEST_F(PickupTest, AFallingItemLandsOnAPlatformButPassesThroughASolidBoxItStarts
     dropPickup(DROP_CAN, Vec2(110, 100));
     dropPickup(DROP_BADGE, Vec2(310, 60));
     frames(180);
-    const std::vector<Pickup*> items = all<Pickup>(PICKUP);
+    const std::vector<Pickup*> items = allOf<Pickup>(PICKUP);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_FLOAT_EQ(items[0]->transform.position.y, 62) << "on the ledge";
     EXPECT_FLOAT_EQ(items[1]->transform.position.y, groundTop) << "walls and ceilings do not hold an item";
@@ -208,7 +190,7 @@ TEST_F(WeaponBoxTest, AShotBreaksItOpenItDropsItsItemAtOnceAndIsGoneFourTenthsOf
     ASSERT_GE(hitAfter, 0);
     EXPECT_TRUE(gameWorld->objects[PLAYER_SHOT].empty()) << "the bullet stopped at the crate";
     EXPECT_FALSE(box->bodyBoxes[0].active);
-    const std::vector<FlameshotPickup*> items = all<FlameshotPickup>(PICKUP);
+    const std::vector<FlameshotPickup*> items = allOf<FlameshotPickup>(PICKUP);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_FLOAT_EQ(items[0]->transform.position.x, 200);
     EXPECT_FLOAT_EQ(items[0]->transform.position.y, groundTop + 5);
@@ -225,7 +207,7 @@ TEST_F(WeaponBoxTest, AShotBreaksItOpenItDropsItsItemAtOnceAndIsGoneFourTenthsOf
     EXPECT_GE(gone, 23);
     EXPECT_LE(gone, 25);
     EXPECT_EQ(lastFrameX, 11 * 32) << "it reached the last frame of the break";
-    EXPECT_EQ(all<FlameshotPickup>(PICKUP).size(), 1u) << "the item outlives the box";
+    EXPECT_EQ(allOf<FlameshotPickup>(PICKUP).size(), 1u) << "the item outlives the box";
 }
 
 TEST_F(WeaponBoxTest, TwoBulletsStrikingItInOneFrameDropOneItem) {
@@ -236,25 +218,30 @@ TEST_F(WeaponBoxTest, TwoBulletsStrikingItInOneFrameDropOneItem) {
     EXPECT_EQ(gameWorld->objects[PICKUP].size(), 1u);
 }
 
-TEST_F(WeaponBoxTest, ShotsFlamesAndBlastsBreakItButAGrenadeItselfDoesNot) {
+// Weapon boxes and prisoners answer the same hits: a grenade reaches them only through its burst.
+TEST_F(WeaponBoxTest, ShotsFlamesAndBlastsOpenBoxesAndFreePrisonersButAGrenadeItselfDoesNot) {
     struct Case {
         int kind;
-        bool breaks;
+        bool opens;
     };
     const Case cases[] = {
-        {SHOT_HIT, true},      {FLAME_HIT, true},   {EXPLOSION_HIT, true},
-        {GRENADE_HIT, false},  {SCREEN_EDGE, false}, {ENEMY_CONTACT, false},
+        {SHOT_HIT, true},     {FLAME_HIT, true},    {EXPLOSION_HIT, true},
+        {GRENADE_HIT, false}, {SCREEN_EDGE, false}, {ENEMY_CONTACT, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         WeaponBox* crate = new WeaponBox(Transform(400, groundTop, 32, 48, 0, 1), DROP_CAN);
-        Transform scratch = crate->bodyBoxes[0].transform;
-        crate->onCollision(c.kind, scratch, scratch, crate->bodyBoxes[0]);
-        EXPECT_EQ(crate->broken, c.breaks);
-        EXPECT_EQ(all<CanPickup>(PICKUP).size(), c.breaks ? 1u : 0u);
+        PowSitting* prisoner = new PowSitting(Vec2(500, groundTop), DROP_BADGE);
+        for (GameObject* target : {static_cast<GameObject*>(crate), static_cast<GameObject*>(prisoner)}) {
+            Transform scratch = target->bodyBoxes[0].transform;
+            target->onCollision(c.kind, scratch, scratch, target->bodyBoxes[0]);
+            EXPECT_EQ(target->bodyBoxes[0].active, !c.opens) << "no further hit reaches it";
+        }
+        EXPECT_EQ(crate->broken, c.opens);
+        EXPECT_EQ(allOf<CanPickup>(PICKUP).size(), c.opens ? 1u : 0u) << "the box's item comes at once";
+        EXPECT_EQ(prisoner->freeState != PowSitting::TIED_UP, c.opens);
         gameWorld->clear();
         gameWorld->addScreenEdgeBoxes();
-        addBox(0, 0, 600, groundTop, false);
     }
 }
 
@@ -264,7 +251,7 @@ TEST_F(WeaponBoxTest, AGrenadeThrownAtItBreaksItThroughItsBurst) {
     const int broken = framesUntil([&] { return box->broken; }, 120);
     ASSERT_GE(broken, 0);
     EXPECT_EQ(gameWorld->objects[EXPLOSION].size(), 1u);
-    EXPECT_EQ(all<FlameshotPickup>(PICKUP).size(), 1u);
+    EXPECT_EQ(allOf<FlameshotPickup>(PICKUP).size(), 1u);
 }
 
 TEST_F(WeaponBoxTest, APlacedBoxFallsOntoTheGround) {
@@ -285,7 +272,7 @@ TEST_F(WeaponBoxTest, ThePlayerKnifesACrateItStandsAgainst) {
     keyShoot = false;
     frames(2);
     EXPECT_TRUE(box->broken);
-    EXPECT_EQ(all<FlameshotPickup>(PICKUP).size(), 1u);
+    EXPECT_EQ(allOf<FlameshotPickup>(PICKUP).size(), 1u);
     EXPECT_GT(player->knifeTimer, 0) << "a knife slash, not a pistol shot";
 }
 

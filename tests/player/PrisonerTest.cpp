@@ -6,7 +6,6 @@
 #include "player/PlayerGrenade.h"
 #include "player/PowSitting.h"
 #include "player/PrisonerAnimationTables.h"
-#include "render/AnimationManager.h"
 
 namespace {
 
@@ -23,13 +22,6 @@ protected:
         frames(2);
     }
 
-    static void frame() {
-        step(frameTime);
-        animationManager.stepAll();
-    }
-    static void frames(int count) {
-        for (int i = 0; i < count; ++i) frame();
-    }
     static size_t items() { return gameWorld->objects[PICKUP].size(); }
     // Fires from the left at the prisoner's body and steps until it is freed; the frames it took, or -1.
     int shoot() const {
@@ -62,9 +54,9 @@ TEST_F(PrisonerTest, AShotFreesItItHandsOverItsItemAndRunsOffToTheLeftForGood) {
     EXPECT_EQ(prisoner->animation->currentAnimation, powRecord::released);
     EXPECT_TRUE(gameWorld->objects[PLAYER_SHOT].empty()) << "the bullet stopped at the prisoner";
 
-    int frame = 0;
-    for (; items() == 0 && frame < 200; ++frame) PrisonerTest::frame();
-    EXPECT_NEAR(frame * frameTime, 1.2f, 0.02f) << "the item comes during the hand-over";
+    int n = 0;
+    for (; items() == 0 && n < 200; ++n) frame();
+    EXPECT_NEAR(n * frameTime, 1.2f, 0.02f) << "the item comes during the hand-over";
     EXPECT_EQ(prisoner->freeState, PowSitting::ITEM_HANDED_OVER);
     EXPECT_EQ(prisoner->animation->currentAnimation, powRecord::handingOver);
     const GameObject* dropped = gameWorld->objects[PICKUP].begin()->second;
@@ -72,9 +64,9 @@ TEST_F(PrisonerTest, AShotFreesItItHandsOverItsItemAndRunsOffToTheLeftForGood) {
     EXPECT_FLOAT_EQ(dropped->transform.position.x, 185);
     EXPECT_NEAR(dropped->transform.position.y, groundTop + 5, 0.2f) << "it has begun to fall";
 
-    for (; prisoner->freeState != PowSitting::LEAVING && frame < 400; ++frame) PrisonerTest::frame();
+    for (; prisoner->freeState != PowSitting::LEAVING && n < 400; ++n) frame();
     // The release (4 frames of 2/15 s) and the hand-over (27 of 1/15 s) play back to back.
-    EXPECT_NEAR(frame * frameTime, 4 * 0.1333333f + 27 * 0.0666666f, 0.05f);
+    EXPECT_NEAR(n * frameTime, 4 * 0.1333333f + 27 * 0.0666666f, 0.05f);
     EXPECT_EQ(prisoner->animation->currentAnimation, powRecord::runningOff);
     EXPECT_FLOAT_EQ(prisoner->velocity.x, -80);
 
@@ -95,27 +87,6 @@ TEST_F(PrisonerTest, TwoHitsInOneFrameFreeItOnceAndDropOneItem) {
     EXPECT_EQ(gameWorld->objects[PLAYER_SHOT].size(), 1u) << "the second bullet flies on";
     frames(180);
     EXPECT_EQ(items(), 1u);
-}
-
-TEST_F(PrisonerTest, ShotsFlamesAndBlastsFreeItButAGrenadeItselfDoesNot) {
-    struct Case {
-        int kind;
-        bool frees;
-    };
-    const Case cases[] = {
-        {SHOT_HIT, true},     {FLAME_HIT, true},    {EXPLOSION_HIT, true},
-        {GRENADE_HIT, false}, {SCREEN_EDGE, false}, {ENEMY_CONTACT, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        PowSitting* sitting = new PowSitting(Vec2(500, groundTop), DROP_CAN);
-        Transform scratch = sitting->bodyBoxes[0].transform;
-        sitting->onCollision(c.kind, scratch, scratch, sitting->bodyBoxes[0]);
-        EXPECT_EQ(sitting->freeState != PowSitting::TIED_UP, c.frees);
-        EXPECT_EQ(sitting->bodyBoxes[0].active, !c.frees);
-        gameWorld->removeObject(ENEMY, sitting->id);
-        gameWorld->processRemovals();
-    }
 }
 
 TEST_F(PrisonerTest, AGrenadeThrownAtItFreesItThroughItsBurst) {

@@ -2,7 +2,10 @@
 
 #include "core/Assets.h"
 #include "player/FlameshotBullet.h"
+#include "player/PickupAnimationTables.h"
 #include "player/PlayerAnimation.h"
+#include "player/PowSitting.h"
+#include "player/PrisonerAnimationTables.h"
 #include "player/WeaponAnimationTables.h"
 #include "render/RenderObject.h"
 
@@ -107,6 +110,27 @@ TEST(PlayerSheetsTest, TheGrenadeAndItsBurstShowEveryFrame) {
                                        c.record.frameTime, c.record.frameCount, c.record.loop, false);
         check.expectFrames(framesCut(controller, &c.record, 0), true, "strip");
     }
+}
+
+// A weapon box shows its crate until it breaks, then splinters through twelve frames of the same strip.
+TEST(PlayerSheetsTest, TheWeaponBoxShowsTheCrateAndEveryFrameOfItsBreak) {
+    const SheetCheck check(TEX_WEAPON_BOX);
+    for (const AnimationRecord& record : {weaponBoxIntact, weaponBoxBreaking}) {
+        Transform at{0, 0, weaponBoxFrameWidth, weaponBoxFrameHeight, 0, 1};
+        RenderObject picture(&at, nullptr, nullptr);
+        AnimationController controller(&picture, weaponBoxFrameWidth, weaponBoxFrameHeight, record.stripOffset,
+                                       record.frameTime, record.frameCount, record.loop, false);
+        check.expectFrames(framesCut(controller, &record, 0), true, std::to_string(record.frameCount) + " frames");
+    }
+}
+
+TEST(PlayerSheetsTest, EveryPrisonerRecordShowsTheFigure) {
+    const SheetCheck check(TEX_POW);
+    Transform at{0, 0, powFrameWidth, powFrameHeight, 0.4f, 1};
+    RenderObject picture(&at, nullptr, new SDL_Rect{0, 0, powFrameWidth, powFrameHeight});
+    AnimationControllerPOW prisoner(&picture);
+    for (int i = 0; i < powRecord::count; ++i)
+        check.expectFrames(framesCut(prisoner, powAnimations.data(), i), true, "prisoner " + std::to_string(i));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "player/KnifeSlash.h"
 #include "player/PlayerGrenade.h"
 #include "player/WeaponAnimationTables.h"
-#include "render/AnimationManager.h"
 #include "render/RenderScene.h"
 #include "world/StaticBoxRules.h"
 
@@ -33,21 +32,11 @@ T* only(int category) {
     return map.size() == 1 ? dynamic_cast<T*>(map.begin()->second) : nullptr;
 }
 
-// The level's step followed by the animations' step, as in a frame of the game.
-void frame(float seconds = 1.0f / 60) {
-    WorldTest::step(seconds);
-    animationManager.stepAll();
-}
-
-void frames(int count, float seconds = 1.0f / 60) {
-    for (int i = 0; i < count; ++i) frame(seconds);
-}
-
 // Frames until the object is gone, at most `limit`; -1 if it stays.
 int framesUntilGone(int category, uint32_t id, int limit = 600) {
     for (int n = 0; n < limit; ++n) {
         if (!alive(category, id)) return n;
-        frame();
+        WorldTest::frame();
     }
     return -1;
 }

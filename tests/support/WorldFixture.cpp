@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "core/FrameTimer.h"
+#include "render/AnimationManager.h"
 #include "world/StaticBoxRules.h"
 
 void Recorder::onCollision(int kind, Transform& movingBox, const Transform& startBox, const CollisionBox& otherBox) {
@@ -89,6 +90,15 @@ void WorldTest::step(float seconds) {
 
 void WorldTest::steps(int count, float seconds) {
     for (int i = 0; i < count; ++i) step(seconds);
+}
+
+void WorldTest::frame(float seconds) {
+    step(seconds);
+    animationManager.stepAll();
+}
+
+void WorldTest::frames(int count, float seconds) {
+    for (int i = 0; i < count; ++i) frame(seconds);
 }
 
 void WorldTest::addBox(float x, float y, float w, float h, bool platform) {

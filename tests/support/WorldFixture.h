@@ -69,12 +69,24 @@ public:
     bool diesWhenHit;
 };
 
+// Every live object of the category that is a T, in id order.
+template <class T>
+std::vector<T*> allOf(int category) {
+    std::vector<T*> found;
+    for (const auto& [id, object] : gameWorld->objects[category])
+        if (T* t = dynamic_cast<T*>(object)) found.push_back(t);
+    return found;
+}
+
 // Every test starts from an empty world with the level camera, its three screen-edge boxes and a 60 Hz step.
 class WorldTest : public GameTest {
 public:
     // One frame of the level's step with a fixed time step.
     static void step(float seconds = 1.0f / 60.0f);
     static void steps(int count, float seconds = 1.0f / 60.0f);
+    // A frame as the game runs it: the level's step, then the animations'.
+    static void frame(float seconds = 1.0f / 60.0f);
+    static void frames(int count, float seconds = 1.0f / 60.0f);
     static void addBox(float x, float y, float w, float h, bool platform);
     // The walker becomes the world's player.
     static Walker* placePlayer(Vec2 at);
