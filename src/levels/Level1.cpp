@@ -7,7 +7,11 @@
 #include "enemies/Spawners.h"
 #include "levels/Level1Geometry.h"
 #include "levels/LevelBuilder.h"
+#include "player/Pickup.h"
+#include "player/PickupAnimationTables.h"
 #include "player/Player.h"
+#include "player/PowSitting.h"
+#include "player/WeaponBox.h"
 #include "render/RenderScene.h"
 #include "render/StaticRenderObject.h"
 #include "world/GameWorld.h"
@@ -34,6 +38,10 @@ void addInfantry(const level1::Infantry& soldier) {
         new RebelSoldier(at(soldier.at), false, false);
 }
 
+Transform itemAt(Placement p, PickupSize size) {
+    return Transform(p.x, p.y, static_cast<float>(size.width), static_cast<float>(size.height), 0, 1);
+}
+
 void addRock(Placement rock) {
     new StaticRenderObject(Transform(rock.x, rock.y, level1::rockWidth, level1::rockHeight, 0, 1), LAYER_SCENERY,
                            textures[TEX_ROCK], nullptr);
@@ -52,6 +60,7 @@ void Level1::buildContent() {
     buildBossArea();
     gameWorld->player = new Player(Vec2(level1::playerStart.x, level1::playerStart.y));
     buildEnemies();
+    buildItems();
 }
 
 void Level1::buildQuay() {
@@ -91,6 +100,17 @@ void Level1::buildEnemies() {
     for (const level1::Infantry& soldier : level1::bossPlatformInfantry) addInfantry(soldier);
     const level1::SpawnerPlacement& elites = level1::bossPlatformSpawner;
     new EliteSoldierSpawner(areaOf(elites), elites.rate, onGround(), true, elites.limit, true);
+}
+
+void Level1::buildItems() {
+    for (const level1::ItemHolder& prisoner : level1::prisoners) new PowSitting(at(prisoner.at), prisoner.content);
+    new PigPickup(itemAt(level1::pigPickup, pigSize));
+    new FishPickup(itemAt(level1::fishPickup, fishSize));
+    new GrenadePickup(itemAt(level1::grenadePickup, grenadeBoxSize));
+    new GasCanPickup(itemAt(level1::gasCanPickup, gasCanSize));
+    // The box's size is its own; the level gives its corner.
+    for (const level1::ItemHolder& box : level1::weaponBoxes)
+        new WeaponBox(Transform(at(box.at), Vec2(weaponBoxFrameWidth, weaponBoxFrameHeight), Vec2(0, 1)), box.content);
 }
 
 void Level1::buildBossArea() {

@@ -16,6 +16,7 @@ private:
     static void buildRamp();
     static void buildBossArea();
     static void buildEnemies();
+    static void buildItems();
 };
 
 // The first level's frame, shared by its hard variant.

@@ -139,6 +139,23 @@ inline constexpr std::array bossPlatformInfantry{Infantry{{3815, 256}, false, -1
 // One elite at a time on the boss platform, each with a random drop.
 inline constexpr SpawnerPlacement bossPlatformSpawner{{3810, 120, 400, 200}, 0.2f, 1};
 
+// A prisoner, by its feet, or a weapon box, by its bottom-left corner, with the item it hands over.
+struct ItemHolder {
+    Placement at;
+    int content;
+};
+inline constexpr std::array prisoners{
+    ItemHolder{{3230, 24}, DROP_GRENADES},  ItemHolder{{3858, 256}, DROP_GRENADES},
+    ItemHolder{{3977, 256}, DROP_ROCKET_LAUNCHER}, ItemHolder{{1560, 62}, DROP_HMG},
+    ItemHolder{{1000, 101}, DROP_BADGE},    ItemHolder{{1130, 62}, DROP_HMG},
+};
+// Loose items by their bottom-left corner, each at its picture's size.
+inline constexpr Placement pigPickup{620, 54}, fishPickup{1725, 21}, grenadePickup{2650, 24}, gasCanPickup{2915, 24};
+inline constexpr std::array weaponBoxes{
+    ItemHolder{{510, 54}, DROP_HMG},   ItemHolder{{1300, 21}, DROP_FLAMESHOT}, ItemHolder{{1945, 56}, DROP_BADGE},
+    ItemHolder{{2450, 64}, DROP_CAN},  ItemHolder{{2613, 105}, DROP_HMG},
+};
+
 inline constexpr std::array allBoxes =
     joinBoxes(std::array{leftEndBox}, groundBoxes, firstSectionBoxes, rockBoxes, waterSectionBoxes, rampBoxes,
               bossAreaBoxes);
