@@ -98,6 +98,25 @@ TEST(HumanoidArtTest, EveryFrameOfEveryStripLiesInsideItsSheetAndShowsAFigure) {
     }
 }
 
+// A figure that reaches the side or top edge of its cell has been cut off there.
+TEST(HumanoidArtTest, NoFigureIsCutOffAtTheSidesOrTopOfItsCell) {
+    for (const Strip& s : strips()) {
+        const SurfacePtr sheet = loadTexturePixels(s.file);
+        ASSERT_NE(sheet, nullptr) << s.file;
+        for (int i = 0; i < s.record.frameCount; ++i) {
+            const SDL_Rect cell = s.frame(i);
+            int left = 0, right = 0, top = 0;
+            for (int y = 0; y < cell.h; ++y) {
+                left += alphaAt(sheet.get(), cell.x, cell.y + y) > 0;
+                right += alphaAt(sheet.get(), cell.x + cell.w - 1, cell.y + y) > 0;
+            }
+            for (int x = 0; x < cell.w; ++x) top += alphaAt(sheet.get(), cell.x + x, cell.y) > 0;
+            EXPECT_EQ(left + right + top, 0) << s.file << " strip " << s.record.stripOffset << " frame " << i << ": " << left
+                                             << " left, " << right << " right, " << top << " top";
+        }
+    }
+}
+
 // The turn, the crouched states and death draw the whole figure on the upper sheets, so the legs strip
 // they share must stay empty or the player would show two pairs of legs.
 TEST(HumanoidArtTest, TheSharedLegsStripIsBlankForEveryRecordThatUsesIt) {

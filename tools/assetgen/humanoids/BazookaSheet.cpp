@@ -26,7 +26,7 @@ Pose aimed(PointF muzzle, double aim, double lean) {
 }
 
 Pose carried() { return aimed({18, 36}, 25, -2); }
-Pose forward() { return aimed({26, 30}, 0, 0); }
+Pose forward() { return aimed({22, 30}, 0, 0); }
 
 struct Shot {
     int entry;
@@ -36,7 +36,7 @@ struct Shot {
 };
 
 const Shot shots[] = {
-    {bazookaEntry::fireForward, {26, 30}, 0, 0, 1},      {bazookaEntry::fireDownDiagonal, {15, 20}, -45, 12, 0},
+    {bazookaEntry::fireForward, {22, 30}, 0, 0, 1},      {bazookaEntry::fireDownDiagonal, {15, 20}, -45, 12, 0},
     {bazookaEntry::fireDown, {10, 10}, -90, 25, 1},      {bazookaEntry::fireUpDiagonal, {15, 40}, 45, -8, 2},
     {bazookaEntry::fireUp, {3, 47}, 90, -14, 4},
 };
@@ -46,12 +46,12 @@ void drawShell(Image& sheet) {
     const int s = bazookaShellFrameSize;
     for (int i = 0; i < r.frameCount; ++i) {
         const int x = s * i, y = r.stripOffset;
-        sheet.fillCircle(x + 5, y + 5, 3.6, pal::rust1);
-        sheet.fillCircle(x + 5, y + 5, 2.4, pal::fire1);
-        sheet.fillCircle(x + 5, y + 5, 1.3, pal::fire3);
+        sheet.fillCircle(x + 5, y + 5, 3.3, pal::rust1);
+        sheet.fillCircle(x + 5, y + 5, 2.2, pal::fire1);
+        sheet.fillCircle(x + 5, y + 5, 1.2, pal::fire3);
         // A glint that runs round the shell, so it seems to spin whichever way it flies.
         const double a = 1.5707963 * i;
-        sheet.set(x + 5 + static_cast<int>(std::lround(2.6 * std::cos(a))), y + 5 + static_cast<int>(std::lround(2.6 * std::sin(a))), pal::white);
+        sheet.set(x + 5 + static_cast<int>(std::lround(2.2 * std::cos(a))), y + 5 + static_cast<int>(std::lround(2.2 * std::sin(a))), pal::white);
         sheet.outline(x, y, s, s, pal::nearBlack);
     }
 }
@@ -85,7 +85,7 @@ void generate(const Output& out) {
             const int since = i - shot.flashFrame;
             p.afterShot = since;
             if (since == 0 || since == 1) {
-                p.flash = since == 0 ? 3 : 1;
+                p.flash = since == 0 ? 2 : 1;
                 p.grip.x -= 1.5 * std::cos(shot.aim * 3.14159265 / 180);
                 p.grip.y -= 1.5 * std::sin(shot.aim * 3.14159265 / 180);
             }

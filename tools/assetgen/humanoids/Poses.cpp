@@ -9,10 +9,10 @@ namespace humanoids {
 namespace {
 Pose lyingOnBack() {
     Pose p;
-    p.hip = {0, 4.3};
+    p.hip = {5, 4.3};
     p.lean = -90;
-    p.frontLeg = {78, 26, -20};
-    p.backLeg = {88, 6, -10};
+    p.frontLeg = {115, 95, -10};  // knees up, which also keeps the body inside narrow frames
+    p.backLeg = {100, 60, -10};
     p.frontArm = {172, 15, 0};
     p.backArm = {15, 25, 0};
     p.eyesShut = true;
@@ -21,11 +21,11 @@ Pose lyingOnBack() {
 
 Pose lyingOnFront() {
     Pose p;
-    p.hip = {1, 4.4};
+    p.hip = {-3, 4.4};
     p.lean = 90;
     p.headTilt = -10;
-    p.frontLeg = {-86, -4, 60};
-    p.backLeg = {-80, 10, 70};
+    p.frontLeg = {-82, 60, 30};  // a heel kicked up
+    p.backLeg = {-78, 20, 60};
     p.frontArm = {20, 20, 0};
     p.backArm = {60, 10, 0};
     p.eyesShut = true;
@@ -73,13 +73,13 @@ Pose crawling(double phase) {
     const double s = std::sin(6.283185307 * phase);
     Pose p;
     const double c = std::cos(6.283185307 * phase);
-    p.hip = {-3 + 1.2 * s, 4.6};
+    p.hip = {-4.5 + 0.6 * s, 4.6};
     p.lean = 82;
     p.headTilt = 50 + 6 * c;
-    p.frontLeg = {-72 + 16 * s, 30 + 30 * s, 60};
-    p.backLeg = {-72 - 16 * s, 30 - 30 * s, 60};
-    p.frontArm = {150 + 35 * s, 50 - 30 * s, 0};
-    p.backArm = {150 - 35 * s, 50 + 30 * s, 0};
+    p.frontLeg = {-72 + 12 * s, 65 + 20 * s, 40};
+    p.backLeg = {-72 - 12 * s, 65 - 20 * s, 40};
+    p.frontArm = {140 + 20 * s, 60 - 25 * s, 0};
+    p.backArm = {140 - 20 * s, 60 + 25 * s, 0};
     return p;
 }
 
@@ -93,9 +93,9 @@ Pose fallBackwards(double t) {
     buckle.eyesShut = true;
     Pose falling = buckle;
     falling.frontLeg = {55, 55, -10}, falling.backLeg = {45, 60, 0};
-    falling = with(falling, {-1, 8}, -65, 15);
+    falling = with(falling, {3, 8}, -65, 15);
     const Pose down = lyingOnBack();
-    const Pose bounce = with(down, {0, 6}, -82, 10);
+    const Pose bounce = with(down, {5, 6}, -82, 10);
     return keyframes({{0, hit}, {0.15, buckle}, {0.32, falling}, {0.48, down}, {0.58, bounce}, {0.7, down}}, t);
 }
 
@@ -122,11 +122,11 @@ Pose blownAway(double t) {
     lift.eyesShut = true;
     Pose high = lift;
     high.frontLeg = {50, 70, 0}, high.backLeg = {30, 60, 0};
-    high = with(high, {-3, 30}, -70, 20);
+    high = with(high, {7, 28}, -70, 20);
     Pose tumble = high;
-    tumble = with(tumble, {-3, 18}, -110, 0);
+    tumble = with(tumble, {7, 17}, -110, 0);
     const Pose down = lyingOnBack();
-    return keyframes({{0, lift}, {0.2, high}, {0.45, tumble}, {0.7, with(down, {-1, 4.3}, -90, 0)}, {1, with(down, {-1, 4.3}, -90, 0)}}, t);
+    return keyframes({{0, lift}, {0.2, high}, {0.45, tumble}, {0.7, down}, {1, down}}, t);
 }
 
 Pose crouchedDeath(double t) {

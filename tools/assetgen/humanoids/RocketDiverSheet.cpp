@@ -20,7 +20,7 @@ const Look diver{ramps::skin, ramps::gunmetal, ramps::gunmetal, ramps::gunmetal,
                  ramps::olive, ramps::sea, true, false, ramps::red, false, 1.0, true};
 
 // The rocket leaves 29 above the feet, from the middle of the figure.
-constexpr PointF rocketMouth{20, 29};
+constexpr PointF rocketMouth{18, 29};
 
 Pose aimingPose(double raise) {
     Pose p;
@@ -108,7 +108,7 @@ void generate(const Output& out) {
     row(rocketDiverEntry::aiming, [](int i, int n) { return aimingPose((i + 1.0) / n); });
     row(rocketDiverEntry::firing, [](int i, int) {
         Pose p = aimingPose(1);
-        p.flash = i == 0 ? 3 : i == 1 ? 1 : 0;
+        p.flash = i == 0 ? 2 : i == 1 ? 1 : 0;
         p.afterShot = i;
         p.grip.x -= i == 0 ? 2 : i == 1 ? 1 : 0;
         return p;

@@ -130,7 +130,8 @@ void drawSoldier(Image& sheet, const Look& look) {
         p.held = Held::knife;
         // Drawn 10 px back, because the game shifts this row forwards; the lunge closes the gap at the strike.
         p.hip.x = -10 + keyed({0, 0, 0, 0, 0, 0, 0, 1, 3, 6, 7, 4}, t);
-        p.frontArm = {keyed({30, 60, 120, 160, 170, 175, 175, 170, 140, 80, 70, 40}, t), keyed({40, 50, 60, 60, 60, 60, 60, 40, 20, 10, 10, 30}, t), 0};
+        p.frontArm = {keyed({20, 0, -20, -35, -40, -40, -35, -20, 40, 85, 80, 40}, t),  // drawn back, then thrust
+                      keyed({40, 50, 60, 70, 75, 75, 70, 60, 20, 5, 10, 30}, t), 0};
         p.lean = keyed({0, -2, -4, -6, -6, -6, -5, 0, 8, 14, 14, 6}, t);
         p.frontLeg = {keyed({9, 9, 9, 9, 9, 9, 9, 20, 30, 35, 35, 20}, t), 10, 0};
         return planted(p);
