@@ -27,8 +27,8 @@ struct Weapon {
 // The bullets leave near these points; the pistol is held at chest height, the heavy weapons at the hip.
 const Weapon weapons[] = {
     {"taven.bmp", Held::pistol, {13, 26.5}, {5, 45}, {5, 9}, {13, 18.5}},
-    {"tavenHMG.bmp", Held::heavyGun, {30, 19}, {4, 53}, {6, -8}, {30, 17}},
-    {"tavenOther.bmp", Held::launcher, {30, 19}, {4, 53}, {6, -8}, {30, 17}},
+    {"tavenHMG.bmp", Held::heavyGun, {30, 19}, {3, 61}, {6, -8}, {30, 17}},
+    {"tavenOther.bmp", Held::launcher, {30, 19}, {3, 60}, {6, -8}, {30, 17}},
 };
 
 Pose standing(const Weapon& w) {
