@@ -31,8 +31,9 @@ GearShape makeLauncher() {
 }
 
 GearShape makeBazooka() {
-    return {{box(-13.0, 1.2, 11.0, 4.8, ramps::olive), box(11.0, 0.6, 14.0, 5.4, ramps::gunmetal), box(-15.0, 0.8, -13.0, 5.2, ramps::gunmetal),
-             box(-0.8, -1.5, 1.0, 1.4, ramps::gunmetal)},
+    // Steel with a rust band, so the tube stands out against an olive uniform.
+    return {{box(-13.0, 1.2, 11.0, 4.8, ramps::steel), box(-4.0, 1.0, -1.0, 5.0, ramps::rust), box(11.0, 0.6, 14.0, 5.4, ramps::gunmetal),
+             box(-15.0, 0.8, -13.0, 5.2, ramps::gunmetal), box(-0.8, -1.5, 1.0, 1.4, ramps::gunmetal)},
             {14.5, 3.0},
             {6.0, 0.8}};
 }
