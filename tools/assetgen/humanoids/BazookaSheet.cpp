@@ -64,8 +64,8 @@ void generate(const Output& out) {
     using namespace bazookaEntry;
     row(idle, [](int i, int n) {
         Pose p = carried();
-        p.grip.y += 0.5 * wave(i, n);
-        p.lean += 1.5 * wave(i, n);
+        p.breath = wave(i, n);
+        p.grip.y += 0.6 * wave(i, n);
         return p;
     });
     row(walk, [](int i, int n) {

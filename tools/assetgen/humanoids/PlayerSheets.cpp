@@ -114,8 +114,8 @@ void drawUpper(Image& sheet, const Weapon& w) {
     using namespace upperRecord;
     row(upperAnimations[idle], layerUpper, [&](int i, int n) {
         Pose p = stand;
-        p.grip.y += 0.5 * wave(i, n);
-        p.lean -= 1.5 * wave(i, n);
+        p.breath = wave(i, n);
+        p.grip.y += 0.6 * wave(i, n);
         return p;
     });
     row(upperAnimations[walk], layerUpper, [&](int i, int n) {
@@ -151,8 +151,8 @@ void drawUpper(Image& sheet, const Weapon& w) {
     row(upperAnimations[crouchDown], layerWhole, [&](int i, int n) { return crouching(w, (i + 1.0) / n); });
     row(upperAnimations[crouchIdle], layerWhole, [&](int i, int n) {
         Pose p = crouching(w, 1);
-        p.lean -= 1.5 * wave(i, n);
-        p.grip.y += 0.5 * wave(i, n);
+        p.breath = wave(i, n);
+        p.grip.y += 0.6 * wave(i, n);
         return p;
     });
     row(upperAnimations[crouchWalk], layerWhole, [&](int i, int n) {
@@ -194,7 +194,8 @@ void drawUpper(Image& sheet, const Weapon& w) {
     row(aimAnimations[lowerGunFromUp], layerUpper, [&](int i, int n) { return aimed(1.0 - (i + 1.0) / n); });
     row(aimAnimations[holdUp], layerUpper, [&](int i, int n) {
         Pose p = aimed(1);
-        p.grip.y += 0.5 * wave(i, n);
+        p.breath = wave(i, n);
+        p.grip.y += 0.6 * wave(i, n);
         return p;
     });
     row(aimAnimations[shootUp], layerUpper, [&](int i, int) {

@@ -62,6 +62,7 @@ Arm reach(PointF shoulder, PointF target) {
 
 struct Skeleton {
     PointF hip, shoulder, neck, head;
+    double rise = 0;  // the breath's lift of the chest
     PointF torsoUp, torsoAcross;
     Leg front, back;
     Arm frontArm, backArm;
@@ -72,9 +73,10 @@ Skeleton build(const Pose& pose) {
     s.hip = pose.hip;
     s.torsoUp = {std::sin(pose.lean * degrees), std::cos(pose.lean * degrees)};
     s.torsoAcross = {s.torsoUp.y, -s.torsoUp.x};
-    s.shoulder = s.hip + s.torsoUp * (torsoLength - 0.8);
-    s.neck = s.hip + s.torsoUp * (torsoLength + 1.5);
-    s.head = s.hip + s.torsoUp * (torsoLength + 5.5) + s.torsoAcross * 0.8;
+    s.rise = 0.8 * pose.breath;
+    s.shoulder = s.hip + s.torsoUp * (torsoLength - 0.8 + s.rise);
+    s.neck = s.hip + s.torsoUp * (torsoLength + 1.5 + s.rise);
+    s.head = s.hip + s.torsoUp * (torsoLength + 5.5 + s.rise) + s.torsoAcross * 0.8;
     s.front = placeLeg(s.hip + s.torsoAcross * 0.8, pose.frontLeg);
     s.back = placeLeg(s.hip - s.torsoAcross * 0.8, pose.backLeg);
     const PointF frontShoulder = s.shoulder + s.torsoAcross * 0.5;
@@ -179,7 +181,8 @@ void addAfterShot(FigureBuilder& f, const Pose& pose) {
 void addTorso(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& look) {
     if (pose.slung != Held::none) addGear(f, pose.slung, s.hip + s.torsoAcross * -3.0 + s.torsoUp * 2.0, 110 - pose.lean);
     if (look.backpack) f.shape(layerUpper, torsoBox(s, {{-7.2, 4.0}, {-3.0, 3.4}, {-3.0, 12.0}, {-6.4, 12.4}}), look.gear);
-    f.shape(layerUpper, torsoBox(s, {{-3.8, 0.0}, {3.8, 0.0}, {4.9, 8.6}, {4.0, 13.2}, {-3.0, 13.8}, {-4.8, 11.0}}), look.shirt);
+    const double r = s.rise;
+    f.shape(layerUpper, torsoBox(s, {{-3.8, 0.0}, {3.8, 0.0}, {4.9, 8.6 + r}, {4.0, 13.2 + r}, {-3.0, 13.8 + r}, {-4.8, 11.0 + r}}), look.shirt);
     f.shape(layerUpper, torsoBox(s, {{-3.4, 12.0}, {-2.0, 12.9}, {4.3, 2.8}, {4.0, 1.4}}), look.gear);  // strap
     f.shape(layerUpper, torsoBox(s, {{-4.0, -0.6}, {3.8, -0.6}, {3.9, 1.8}, {-4.0, 1.8}}), look.belt);
     f.shape(layerUpper, torsoBox(s, {{-4.6, -1.8}, {-1.6, -1.8}, {-1.6, 1.4}, {-4.6, 1.4}}), look.gear);  // a pouch
@@ -218,6 +221,7 @@ Pose mix(const Pose& a, const Pose& b, double t) {
     p.grip = lerp(a.grip, b.grip, t);
     p.aim = lerp(a.aim, b.aim, t);
     p.bandFlutter = lerp(a.bandFlutter, b.bandFlutter, t);
+    p.breath = lerp(a.breath, b.breath, t);
     return p;
 }
 

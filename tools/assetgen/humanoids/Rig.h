@@ -32,6 +32,7 @@ struct Pose {
     int afterShot = 0;      // frames since the shot: a spent case flies off, a tube breathes smoke; 0 for none
     bool eyesShut = false;  // the dead and the dying
     double bandFlutter = 0;  // the headband tails' sway
+    double breath = 0;       // 0..1: the chest rises and lifts the shoulders and head a little
     bool backHandFree = false;  // a one-handed aim: the back arm keeps its own angles
     bool grenadeInBackHand = false;
     Held slung = Held::none;  // carried on the back while the hands are busy

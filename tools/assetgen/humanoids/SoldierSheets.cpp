@@ -56,7 +56,7 @@ void drawSoldier(Image& sheet, const Look& look) {
     using namespace soldierEntry;
     row(idle, [](int i, int n) {
         Pose p = relaxedStand();
-        p.lean = 1.5 * wave(i, n);
+        p.breath = wave(i, n);
         p.frontArm.swing += 4 * wave(i, n);
         return p;
     });
