@@ -81,7 +81,7 @@ void drawRocket(Image& sheet) {
         cell.fillPolygon(fin, pal::steel1);
         cell.fillPolygon(fin2, pal::steel1);
         cell.outline(pal::nearBlack);
-        const int len = 10 + 3 * (i % 2) + (i / 2);
+        const int len = 9 + 5 * (i % 2) + 2 * (i / 2);
         const PointF flame[] = {{37, mid - 2.5}, {37.0 + len, mid + 0.5}, {37, mid + 3.5}};
         const PointF core[] = {{37, mid - 1.0}, {37.0 + len * 0.55, mid + 0.5}, {37, mid + 2.0}};
         cell.fillPolygon(flame, pal::fire2);
