@@ -2,39 +2,85 @@
 #include "levels/Level1Geometry.h"
 #include "levels/LevelBuilder.h"
 #include "world/GameWorld.h"
+#include "world/StaticBoxRules.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// One frame of the world's step and collision pass on Level 1's boxes, with `range(0)` soldiers walking the
-// quay and as many shots in the air: the linear scans the pass is built on.
+constexpr float quayTop = 54;
+constexpr float muzzleX = 100;
+
+// A soldier's body on Level 1's raised quay: it walks its beat across the view under gravity and meets the
+// level's boxes with the game's own box rules, landing on the quay every frame.
+class QuayWalker : public GameObject {
+public:
+    QuayWalker(float x, float speed) : GameObject(Transform(x, quayTop, 20, 38, 0.5f, 1)) {
+        velocity.x = speed;
+        addBodyBox(false, true);
+    }
+
+    void update() override {
+        const float x = transform.position.x;
+        if ((x < 20 && velocity.x < 0) || (x > 284 && velocity.x > 0)) velocity.x = -velocity.x;
+        velocity.y -= 350 * deltaTime;
+    }
+
+    void onCollision(int kind, Transform& movingBox, const Transform& startBox, const CollisionBox& other) override {
+        if (kind != STATIC_BOX) return;
+        if (boxRules::land(movingBox, startBox, other.transform)) {
+            velocity.y = 0;
+            return;
+        }
+        if (other.platform) return;
+        if (boxRules::ceiling(movingBox, startBox, other.transform)) velocity.y = 0;
+        boxRules::wallOnRight(movingBox, startBox, other.transform);
+        boxRules::wallOnLeft(movingBox, startBox, other.transform);
+    }
+};
+
+// A pistol shot that flies right through the crowd and, at the view's edge, starts again from the muzzle,
+// so the number of shots in the air stays the same from frame to frame.
+class LoopingShot : public GameObject {
+public:
+    explicit LoopingShot(float x) : GameObject(Transform(x, quayTop + 20, 6, 4, 0.5f, 0.5f)) {
+        velocity.x = 300;
+        addAttackBox(true);
+    }
+
+    void onCollision(int kind, Transform& movingBox, const Transform&, const CollisionBox&) override {
+        if (kind == SCREEN_EDGE) movingBox.position.x = muzzleX;
+    }
+};
+
+// The world's step as a level runs it (every object's update, the collision pass, the removals) on Level 1's
+// static boxes and screen edges: the player standing on the quay, range(0) soldiers walking around it and a
+// quarter as many shots in the air. Items are the bodies and shots moved.
 void collisionPassOnLevel1(benchmark::State& state) {
+    GameWorld* const gameOwn = gameWorld;
     GameWorld world;
     gameWorld = &world;
     deltaTime = 1.0f / 60;
+    cameraLocked = false;
+    cameraFollowMode = 0;
     camera.position = cameraTarget.position = Vec2(152, 112);
     world.addScreenEdgeBoxes();
     for (const StaticBox& box : level1::allBoxes) world.addStaticBox(collisionBox(box));
-    world.player = new GameObject(Transform(90, 54, 20, 38, 0.5f, 1));
-    world.player->addBodyBox(false, true);
-    const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) {
-        GameObject* soldier = new GameObject(Transform(100.0f + 10 * i, 54, 20, 38, 0.5f, 1));
-        soldier->addBodyBox(false, true);
-        world.addObject(ENEMY, soldier);
-        GameObject* shot = new GameObject(Transform(95.0f + 10 * i, 70, 6, 4, 0.5f, 0.5f));
-        shot->addAttackBox(true);
-        world.addObject(PLAYER_SHOT, shot);
-    }
+    world.player = new QuayWalker(90, 0);
+    const int soldiers = static_cast<int>(state.range(0));
+    const int shots = (soldiers + 3) / 4;
+    for (int i = 0; i < soldiers; ++i)
+        world.addObject(ENEMY, new QuayWalker(20.0f + (i * 53) % 264, i % 2 == 0 ? 40.0f : -40.0f));
+    for (int i = 0; i < shots; ++i) world.addObject(PLAYER_SHOT, new LoopingShot(muzzleX + (i * 41) % 200));
     for (auto _ : state) {
         world.update();
         world.resolveCollisions();
         world.processRemovals();
     }
+    state.SetItemsProcessed(state.iterations() * (1 + soldiers + shots));
     world.clear();
-    gameWorld = nullptr;
+    gameWorld = gameOwn;
 }
-BENCHMARK(collisionPassOnLevel1)->Arg(4)->Arg(16)->Arg(64);
+BENCHMARK(collisionPassOnLevel1)->ArgName("soldiers")->Arg(1)->Arg(20)->Arg(100);
 
 }  // namespace

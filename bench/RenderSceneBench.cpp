@@ -1,0 +1,102 @@
+#include "BenchGame.h"
+
+#include "core/Application.h"
+#include "core/Assets.h"
+#include "core/FrameTimer.h"
+#include "enemies/SoldierAnimation.h"
+#include "enemies/SoldierAnimationTables.h"
+#include "levels/Level1Geometry.h"
+#include "levels/LevelBuilder.h"
+#include "render/AnimationManager.h"
+#include "render/RenderScene.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+// Soldier sprites spread over the view, each on its own frame of the real soldier sheet, half of them
+// mirrored, on the actors' and the shots' layers.
+class SpriteCrowd {
+public:
+    SpriteCrowd(RenderScene& scene, int count) : scene(scene) {
+        places.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            places.emplace_back(Vec2(10.0f + (i * 37) % 290, 30.0f + (i * 23) % 180), Vec2(soldierFrameWidth),
+                                Vec2(0.5f, 1));
+            SDL_Rect* frame = new SDL_Rect{soldierFrameWidth * (i % 8), 0, soldierFrameWidth, soldierFrameHeight};
+            const int layer = i % 4 == 3 ? LAYER_SHOTS : LAYER_ACTORS;
+            RenderObject* sprite = scene.addRenderObject(static_cast<uint32_t>(i), layer, &places.back(),
+                                                         textures[TEX_SOLDIER], frame);
+            sprite->flip = i % 2;
+            sprites.push_back(sprite);
+        }
+    }
+    ~SpriteCrowd() {
+        for (uint32_t id = 0; id < places.size(); ++id) scene.removeRenderObject(id, ALL_LAYERS);
+    }
+    SpriteCrowd(const SpriteCrowd&) = delete;
+    SpriteCrowd& operator=(const SpriteCrowd&) = delete;
+
+    std::vector<RenderObject*> sprites;
+
+private:
+    RenderScene& scene;
+    std::vector<Transform> places;
+};
+
+// The draw is flushed each time: the renderer batches its copies, and the pixels are only drawn at the flush.
+void drawAndFlush(benchmark::State& state, RenderScene& scene) {
+    camera.position = Vec2(152, 112);
+    for (auto _ : state) {
+        scene.draw();
+        SDL_RenderFlush(renderer);
+    }
+}
+
+// The render scene's draw of range(0) sprites through the level's start camera on the software renderer, from
+// the camera fit to the last copy. Nothing clears the screen between draws: a copy costs the same on any picture.
+void renderSceneDraw(benchmark::State& state) {
+    if (!startBenchGame(state)) return;
+    RenderScene scene;
+    const SpriteCrowd crowd(scene, static_cast<int>(state.range(0)));
+    drawAndFlush(state, scene);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(renderSceneDraw)->RangeMultiplier(4)->Range(16, 1024)->Unit(benchmark::kMicrosecond);
+
+// The one picture behind Level 1, 4153 by 374 and drawn whole (no source rectangle) as the level does, through
+// the start camera: the software renderer's cost of the level's biggest copy.
+void fullLevelPictureDraw(benchmark::State& state) {
+    if (!startBenchGame(state)) return;
+    RenderScene scene;
+    Transform picture = pictureTransform(level1::fullLevel);
+    scene.addRenderObject(0, LAYER_SCENERY, &picture, textures[TEX_FULL_LEVEL], nullptr);
+    drawAndFlush(state, scene);
+    state.SetItemsProcessed(state.iterations());
+    scene.removeRenderObject(0, ALL_LAYERS);
+}
+BENCHMARK(fullLevelPictureDraw)->Unit(benchmark::kMicrosecond);
+
+// The animation manager's step over range(0) soldier controllers walking and idling on the real soldier
+// table, writing the source rectangles of their sprites; no drawing.
+void animationManagerStep(benchmark::State& state) {
+    if (!startBenchGame(state)) return;
+    RenderScene scene;
+    const SpriteCrowd crowd(scene, static_cast<int>(state.range(0)));
+    AnimationManager manager;
+    for (size_t i = 0; i < crowd.sprites.size(); ++i) {
+        AnimationController* soldier = new AnimationControllerSoldier(crowd.sprites[i]);
+        soldier->handleAnimationEvent(i % 3 == 0 ? SOLDIER_IDLE : SOLDIER_WALK);
+        manager.add(soldier);
+    }
+    deltaTime = 1.0f / 60;
+    for (auto _ : state) manager.stepAll();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    while (!manager.controllers.empty()) manager.remove(manager.controllers.back());
+}
+BENCHMARK(animationManagerStep)->RangeMultiplier(8)->Range(8, 4096);
+
+}  // namespace
