@@ -45,8 +45,8 @@ PowSitting::PowSitting(Vec2 position, int content)
 }
 
 PowSitting::~PowSitting() {
-    renderScene->removeRenderObject(id, LAYER_ACTORS);
     animationManager.remove(animation);
+    renderScene->removeRenderObject(id, LAYER_ACTORS);
 }
 
 void PowSitting::update() {

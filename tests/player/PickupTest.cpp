@@ -160,6 +160,29 @@ TEST_F(PickupTest, AFallingItemLandsOnAPlatformButPassesThroughASolidBoxItStarts
     EXPECT_TRUE(items[1]->grounded);
 }
 
+// A plain breakable goes at the end of the frame it is hit in; the world skips it once it is going, so a
+// second bullet of the same frame flies on and nothing is dropped twice.
+class Jar : public Breakable {
+public:
+    Jar(const Transform& transform, int content) : Breakable(transform, content) {
+        textureId = TEX_CAN;
+        category = ENEMY;
+        registerInWorld();
+    }
+};
+
+TEST_F(PickupTest, APlainBreakableHitTwiceInOneFrameDropsOnceAndIsGone) {
+    Jar* jar = new Jar(itemAt(200, groundTop), DROP_BADGE);
+    const uint32_t jarId = jar->id;
+    new PistolBullet(Vec2(190, 30), 'R');
+    new PistolBullet(Vec2(190, 36), 'R');
+    frame();
+    frame();
+    EXPECT_FALSE(alive(ENEMY, jarId));
+    EXPECT_EQ(allOf<BadgePickup>(PICKUP).size(), 1u);
+    EXPECT_EQ(gameWorld->objects[PLAYER_SHOT].size(), 1u);
+}
+
 // A box shot from the left, as the player meets them.
 class WeaponBoxTest : public PickupTest {
 protected:
