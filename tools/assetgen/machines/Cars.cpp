@@ -17,7 +17,7 @@ enum class Kind { sedan, van, taxi, hatchback, pickup };
 
 struct CarLook {
     Kind kind;
-    Ramp paint;
+    MachineRamp paint;
     bool facingRight;
 };
 
@@ -51,9 +51,9 @@ void brokenWindow(Image& image, PartPainter& paint, std::initializer_list<PointF
 }
 
 // Rust eats into the paint in small patches; glass, lamps and tyres keep their colours.
-void rustPatches(Image& image, const Span& area, int bottom, const Ramp& paint, uint64_t seed) {
+void rustPatches(Image& image, const Span& area, int bottom, const MachineRamp& paint, uint64_t seed) {
     Rng rng(seed);
-    constexpr Ramp rusted{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
+    constexpr MachineRamp rusted{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
     for (int k = 0; k < 6; ++k) {
         const double x = rng.range(area.left + 2, area.right - 6), y = rng.range(area.top + 1, std::max(area.top + 2, bottom - 3));
         const double w = rng.range(3.0, 6.0), h = rng.range(2.0, 4.0);

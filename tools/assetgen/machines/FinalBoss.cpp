@@ -11,7 +11,7 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 constexpr int bayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-constexpr Ramp laserGlow{pal::red0, pal::red2, pal::fire2, pal::fire3};
+constexpr MachineRamp laserGlow{pal::red0, pal::red2, pal::fire2, pal::fire3};
 
 // Frame rows of the mortar's muzzle in the two poses, and the columns of the other guns, all from the
 // offsets the boss fires from (its bottom centre is the middle of the frame's bottom edge).
@@ -40,8 +40,8 @@ struct BossPose {
     bool venting = false;    // steam while the mortar moves
 };
 
-constexpr Ramp eyeGlow{pal::red0, pal::red1, pal::fire1, pal::fire3};
-constexpr Ramp conduit{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
+constexpr MachineRamp eyeGlow{pal::red0, pal::red1, pal::fire1, pal::fire3};
+constexpr MachineRamp conduit{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
 
 // The tower is the machine's armoured body against the wall: a sloped brow with a red eye, a blue
 // reactor below it, the mortar's rail up its front and hazard paint along its foot.

@@ -28,9 +28,9 @@ struct Heli : Turntable {
 };
 
 // Camouflage blotches in a dull rust, darker than the pods' paint.
-constexpr Ramp camo{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
-constexpr Ramp podPaint{pal::rust0, pal::rust1, pal::rust2, pal::rust3};
-constexpr Ramp helmet{pal::olive0, pal::olive1, pal::olive2, pal::olive3};
+constexpr MachineRamp camo{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
+constexpr MachineRamp podPaint{pal::rust0, pal::rust1, pal::rust2, pal::rust3};
+constexpr MachineRamp helmet{pal::olive0, pal::olive1, pal::olive2, pal::olive3};
 
 void drawMainRotor(Image& frame, PartPainter& paint, const Heli& h) {
     const PointF hub = h.at(0, -29, 0);

@@ -24,7 +24,7 @@ Shape placed(std::initializer_list<PointF> shape, const Place& place) {
 
 PartPainter::PartPainter(Image& target) : target(target), layer(target.width(), target.height()) {}
 
-void PartPainter::polygon(std::span<const PointF> points, const Ramp& ramp, Finish finish) {
+void PartPainter::polygon(std::span<const PointF> points, const MachineRamp& ramp, Finish finish) {
     if (points.empty()) return;
     double left = points[0].x, right = left, top = points[0].y, bottom = top;
     for (const PointF& p : points) {
@@ -38,18 +38,18 @@ void PartPainter::polygon(std::span<const PointF> points, const Ramp& ramp, Fini
            static_cast<int>(std::ceil(bottom)), ramp, finish);
 }
 
-void PartPainter::ellipse(double cx, double cy, double rx, double ry, const Ramp& ramp, Finish finish) {
+void PartPainter::ellipse(double cx, double cy, double rx, double ry, const MachineRamp& ramp, Finish finish) {
     layer.fillEllipse(cx, cy, rx, ry, ramp.fill);
     commit(static_cast<int>(std::floor(cx - rx)), static_cast<int>(std::floor(cy - ry)), static_cast<int>(std::ceil(cx + rx)),
            static_cast<int>(std::ceil(cy + ry)), ramp, finish);
 }
 
-void PartPainter::rect(int x, int y, int width, int height, const Ramp& ramp, Finish finish) {
+void PartPainter::rect(int x, int y, int width, int height, const MachineRamp& ramp, Finish finish) {
     layer.fillRect(x, y, width, height, ramp.fill);
     commit(x, y, x + width, y + height, ramp, finish);
 }
 
-void PartPainter::bar(PointF from, PointF to, double thickness, const Ramp& ramp, Finish finish) {
+void PartPainter::bar(PointF from, PointF to, double thickness, const MachineRamp& ramp, Finish finish) {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double length = std::max(1e-6, std::hypot(dx, dy));
     const double nx = -dy / length * thickness / 2, ny = dx / length * thickness / 2;
@@ -57,7 +57,7 @@ void PartPainter::bar(PointF from, PointF to, double thickness, const Ramp& ramp
     polygon(quad, ramp, finish);
 }
 
-void PartPainter::commit(int x0, int y0, int x1, int y1, const Ramp& ramp, Finish finish) {
+void PartPainter::commit(int x0, int y0, int x1, int y1, const MachineRamp& ramp, Finish finish) {
     x0 = std::max(0, x0 - 1);
     y0 = std::max(0, y0 - 1);
     x1 = std::min(target.width(), x1 + 2);
@@ -100,7 +100,7 @@ Shape Turntable::shape(std::initializer_list<PointF> profile, double z) const {
     return out;
 }
 
-void Turntable::solid(PartPainter& paint, std::initializer_list<PointF> profile, double halfDepth, const Ramp& ramp,
+void Turntable::solid(PartPainter& paint, std::initializer_list<PointF> profile, double halfDepth, const MachineRamp& ramp,
                       Finish finish) const {
     // Seen exactly end on, a profile would have no width to sweep; keep a sliver of it.
     Turntable view = *this;
@@ -123,7 +123,7 @@ void Turntable::solid(PartPainter& paint, std::initializer_list<PointF> profile,
                    });
 }
 
-void repaint(Image& image, std::span<const PointF> area, const Ramp& from, const Ramp& to) {
+void repaint(Image& image, std::span<const PointF> area, const MachineRamp& from, const MachineRamp& to) {
     Image mask(image.width(), image.height());
     mask.fillPolygon(area, pal::white);
     for (int y = 0; y < image.height(); ++y)
@@ -155,7 +155,7 @@ void line(Image& image, PointF a, PointF b, Rgba c, int thickness) {
                static_cast<int>(std::floor(b.y)), c, thickness);
 }
 
-void glow(Image& image, double cx, double cy, double r, const Ramp& ramp) {
+void glow(Image& image, double cx, double cy, double r, const MachineRamp& ramp) {
     const Rgba rings[] = {ramp.outline, ramp.shadow, ramp.fill, ramp.light};
     for (int i = 0; i < 4; ++i) {
         const double rr = r * (1.0 - 0.22 * i);
@@ -164,7 +164,7 @@ void glow(Image& image, double cx, double cy, double r, const Ramp& ramp) {
     }
 }
 
-void puff(PartPainter& painter, double cx, double cy, double r, const Ramp& ramp, uint64_t seed) {
+void puff(PartPainter& painter, double cx, double cy, double r, const MachineRamp& ramp, uint64_t seed) {
     const auto box = [&](double v) { return static_cast<int>(std::floor(v)); };
     painter.compound(box(cx - 1.4 * r), box(cy - 1.4 * r), box(cx + 1.4 * r) + 1, box(cy + 1.4 * r) + 1, ramp, Finish::rounded,
                      [&](Image& layer, Rgba fill) {
@@ -211,8 +211,8 @@ void fireball(Image& image, double cx, double cy, double r, double heat, uint64_
 }
 
 void flameTongue(PartPainter& paint, double x, double baseY, double width, double height, double lean) {
-    const Ramp core{pal::fire1, pal::fire2, pal::fire3, pal::white};
-    const auto tongue = [&](double w, double h, const Ramp& ramp, Finish finish) {
+    const MachineRamp core{pal::fire1, pal::fire2, pal::fire3, pal::white};
+    const auto tongue = [&](double w, double h, const MachineRamp& ramp, Finish finish) {
         paint.polygon({{x - w / 2, baseY}, {x - w / 3, baseY - h * 0.5}, {x + lean, baseY - h}, {x + w / 3, baseY - h * 0.45},
                        {x + w / 2, baseY}},
                       ramp, finish);

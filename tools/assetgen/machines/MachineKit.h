@@ -11,23 +11,23 @@
 // small helpers for placing rotated or foreshortened shapes inside a frame.
 
 // A part's colours, darkest first: outline, shadow, fill, highlight.
-struct Ramp {
+struct MachineRamp {
     Rgba outline, shadow, fill, light;
 };
 
 namespace ramps {
-constexpr Ramp steel{pal::steel0, pal::steel1, pal::steel2, pal::steel3};
-constexpr Ramp darkSteel{pal::nearBlack, pal::steel0, pal::steel1, pal::steel2};
-constexpr Ramp rust{pal::rust0, pal::rust1, pal::rust2, pal::rust3};
-constexpr Ramp khaki{pal::khaki0, pal::khaki1, pal::khaki2, pal::khaki3};
-constexpr Ramp olive{pal::olive0, pal::olive1, pal::olive2, pal::olive3};
-constexpr Ramp glass{pal::navy0, pal::sea1, pal::sky1, pal::sky3};
-constexpr Ramp rubber{pal::nearBlack, pal::nearBlack, pal::steel0, pal::steel1};
-constexpr Ramp charred{pal::nearBlack, pal::nearBlack, pal::smoke0, pal::smoke1};
-constexpr Ramp smoke{pal::smoke0, pal::smoke0, pal::smoke1, pal::smoke2};
-constexpr Ramp fire{pal::fire0, pal::fire1, pal::fire2, pal::fire3};
+constexpr MachineRamp steel{pal::steel0, pal::steel1, pal::steel2, pal::steel3};
+constexpr MachineRamp darkSteel{pal::nearBlack, pal::steel0, pal::steel1, pal::steel2};
+constexpr MachineRamp rust{pal::rust0, pal::rust1, pal::rust2, pal::rust3};
+constexpr MachineRamp khaki{pal::khaki0, pal::khaki1, pal::khaki2, pal::khaki3};
+constexpr MachineRamp olive{pal::olive0, pal::olive1, pal::olive2, pal::olive3};
+constexpr MachineRamp glass{pal::navy0, pal::sea1, pal::sky1, pal::sky3};
+constexpr MachineRamp rubber{pal::nearBlack, pal::nearBlack, pal::steel0, pal::steel1};
+constexpr MachineRamp charred{pal::nearBlack, pal::nearBlack, pal::smoke0, pal::smoke1};
+constexpr MachineRamp smoke{pal::smoke0, pal::smoke0, pal::smoke1, pal::smoke2};
+constexpr MachineRamp fire{pal::fire0, pal::fire1, pal::fire2, pal::fire3};
 // The final machine's blue energy: plasma shots and its reactor.
-constexpr Ramp plasma{pal::navy1, pal::navy2, pal::sky2, pal::white};
+constexpr MachineRamp plasma{pal::navy1, pal::navy2, pal::sky2, pal::white};
 }
 
 using Shape = std::vector<PointF>;
@@ -51,17 +51,17 @@ class PartPainter {
 public:
     explicit PartPainter(Image& target);
 
-    void polygon(std::span<const PointF> points, const Ramp& ramp, Finish finish = Finish::outlined);
-    void polygon(std::initializer_list<PointF> points, const Ramp& ramp, Finish finish = Finish::outlined) {
+    void polygon(std::span<const PointF> points, const MachineRamp& ramp, Finish finish = Finish::outlined);
+    void polygon(std::initializer_list<PointF> points, const MachineRamp& ramp, Finish finish = Finish::outlined) {
         polygon(std::span<const PointF>(points.begin(), points.size()), ramp, finish);
     }
-    void ellipse(double cx, double cy, double rx, double ry, const Ramp& ramp, Finish finish = Finish::outlined);
-    void rect(int x, int y, int width, int height, const Ramp& ramp, Finish finish = Finish::outlined);
+    void ellipse(double cx, double cy, double rx, double ry, const MachineRamp& ramp, Finish finish = Finish::outlined);
+    void rect(int x, int y, int width, int height, const MachineRamp& ramp, Finish finish = Finish::outlined);
     // A thick line as a shaded part (barrels, struts, pistons).
-    void bar(PointF from, PointF to, double thickness, const Ramp& ramp, Finish finish = Finish::outlined);
+    void bar(PointF from, PointF to, double thickness, const MachineRamp& ramp, Finish finish = Finish::outlined);
     // One part made of several flat shapes: `draw(layer, fill)` paints them, inside the box x0..x1, y0..y1.
     template <class Draw>
-    void compound(int x0, int y0, int x1, int y1, const Ramp& ramp, Finish finish, Draw&& draw) {
+    void compound(int x0, int y0, int x1, int y1, const MachineRamp& ramp, Finish finish, Draw&& draw) {
         draw(layer, ramp.fill);
         commit(x0, y0, x1, y1, ramp, finish);
     }
@@ -69,7 +69,7 @@ public:
     Image& image() { return target; }
 
 private:
-    void commit(int x0, int y0, int x1, int y1, const Ramp& ramp, Finish finish);
+    void commit(int x0, int y0, int x1, int y1, const MachineRamp& ramp, Finish finish);
 
     Image& target;
     Image layer;
@@ -89,13 +89,13 @@ struct Turntable {
     PointF at(double px, double py, double pz) const;
     Shape shape(std::initializer_list<PointF> profile, double z) const;
     // A profile given a thickness of 2 * halfDepth, drawn as its silhouette at the current yaw.
-    void solid(PartPainter& paint, std::initializer_list<PointF> profile, double halfDepth, const Ramp& ramp,
+    void solid(PartPainter& paint, std::initializer_list<PointF> profile, double halfDepth, const MachineRamp& ramp,
                Finish finish = Finish::outlined) const;
 };
 
 // Repaints the pixels inside `area` that wear one ramp's fill, light or shadow in the other's: markings and
 // camouflage that follow a part's shading and never spill past its edge.
-void repaint(Image& image, std::span<const PointF> area, const Ramp& from, const Ramp& to);
+void repaint(Image& image, std::span<const PointF> area, const MachineRamp& from, const MachineRamp& to);
 // Pixels of an ellipse left in an ordered dither of `c` (`amount` 0..1): motion blur for rotor discs.
 void blurDisc(Image& image, double cx, double cy, double rx, double ry, Rgba c, double amount);
 
@@ -104,10 +104,10 @@ void plot(Image& image, PointF p, Rgba c);
 void line(Image& image, PointF a, PointF b, Rgba c, int thickness = 1);
 
 // A bright round glow: rings of the ramp from outline (outermost) to light (core), dithered at the edge.
-void glow(Image& image, double cx, double cy, double r, const Ramp& ramp);
+void glow(Image& image, double cx, double cy, double r, const MachineRamp& ramp);
 
 // A puff of smoke or fire: a few overlapping shaded circles, placed from the seed.
-void puff(PartPainter& painter, double cx, double cy, double r, const Ramp& ramp, uint64_t seed);
+void puff(PartPainter& painter, double cx, double cy, double r, const MachineRamp& ramp, uint64_t seed);
 
 // A ragged ball of fire: white-hot core, yellow, orange and a red rim; as `heat` falls from 1 to 0 the core
 // cools and the ball turns to grey smoke lit from the upper left.

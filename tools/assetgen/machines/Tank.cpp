@@ -41,7 +41,7 @@ struct TankPose {
 };
 
 struct Colours {
-    Ramp hull, skirt, track;
+    MachineRamp hull, skirt, track;
 };
 
 Colours coloursFor(const TankPose& pose) {
@@ -180,7 +180,7 @@ void drawWreck(Image& frame, int index) {
     const double flight = std::min(1.0, index / 9.0);
     const double lift = index < 9 ? 20 * std::sin(pi * flight) : 0;
     Turntable turret{turretX + 12 * flight, turretY + 3 * flight - lift, 0.5 * flight, 0.45 * flight};
-    const Ramp& turretRamp = pose.charred ? ramps::charred : ramps::steel;
+    const MachineRamp& turretRamp = pose.charred ? ramps::charred : ramps::steel;
     turret.solid(paint, {{-14, 5}, {-12, -2}, {-7, -7}, {10, -7}, {15, -3}, {16, 5}}, 10, turretRamp, Finish::rounded);
     paint.bar(turret.at(-3, -2, 0), turret.at(-3 - 22, -2 - 4 + 12 * flight, 0), 4, turretRamp, Finish::rounded);
     // The blast: a white flash swelling into a fireball that rolls up into smoke, with debris thrown out.

@@ -16,7 +16,7 @@ bool kept(std::span<const PictureRect> keep, int x, int y) {
 
 }  // namespace
 
-void plaster(Image& img, PictureRect r, const Ramp& ramp, uint64_t seed) {
+void plaster(Image& img, PictureRect r, const PropRamp& ramp, uint64_t seed) {
     for (int y = r.y; y < bottom(r); ++y)
         for (int x = r.x; x < right(r); ++x) {
             const double n = valueNoise(x, y, 9, seed) * 0.8 + valueNoise(x, y, 3, seed + 1) * 0.2 + (bayer(x, y) - 0.5) * 0.12;
@@ -72,7 +72,7 @@ void slab(Image& img, PictureRect r) {
     img.fillRect(r.x, bottom(r), r.w, 1, pal::steel0);
 }
 
-void blockFace(Image& img, PictureRect r, const Ramp& ramp) {
+void blockFace(Image& img, PictureRect r, const PropRamp& ramp) {
     img.fillRect(r.x, r.y, r.w, r.h, ramp.mid);
     img.fillRect(r.x, r.y, r.w, 2, ramp.light);
     img.fillRect(r.x, r.y + 2, r.w, 1, ramp.dark);
@@ -89,7 +89,7 @@ void parapet(Image& img, PictureRect r) {
 }
 
 void rubbleHeap(Image& img, int left, int right, int peak, int ground, int height, uint64_t seed) {
-    constexpr Ramp stones[] = {ramps::sand, ramps::steel, ramps::khaki, ramps::rust};
+    constexpr PropRamp stones[] = {ramps::sand, ramps::steel, ramps::khaki, ramps::rust};
     constexpr int cell = 5;
     auto hash = [seed](int cx, int cy, int salt) {
         return valueNoise(cx * 17.0 + salt, cy * 31.0, 1, seed);
@@ -116,7 +116,7 @@ void rubbleHeap(Image& img, int left, int right, int peak, int ground, int heigh
                         second = d;
                     }
                 }
-            const Ramp& stone = stones[static_cast<int>(hash(bestX, bestY, 3) * 4) % 4];
+            const PropRamp& stone = stones[static_cast<int>(hash(bestX, bestY, 3) * 4) % 4];
             const double px = (bestX + hash(bestX, bestY, 1)) * cell, py = (bestY + hash(bestX, bestY, 2)) * cell;
             const Rgba c = second - best < 0.9 ? pal::nearBlack
                            : (x + 0.5 - px) + (y + 0.5 - py) < -1.5 ? stone.light

@@ -16,7 +16,7 @@ constexpr int right(PictureRect r) { return r.x + r.w; }
 constexpr int bottom(PictureRect r) { return r.y + r.h; }
 
 // A plastered wall, mottled by noise between the ramp's shades.
-void plaster(Image& img, PictureRect r, const Ramp& ramp, uint64_t seed);
+void plaster(Image& img, PictureRect r, const PropRamp& ramp, uint64_t seed);
 // Brick courses, for walls without plaster and for the edges of holes.
 Rgba brickAt(int x, int y);
 void bricks(Image& img, PictureRect r);
@@ -27,7 +27,7 @@ void opening(Image& img, PictureRect r);
 // A concrete floor slab: light top lip, darker underside, a shadow cast on the wall below it.
 void slab(Image& img, PictureRect r);
 // The face of a solid block: its top row is the lip an actor stands on.
-void blockFace(Image& img, PictureRect r, const Ramp& ramp);
+void blockFace(Image& img, PictureRect r, const PropRamp& ramp);
 // Flat roof edge.
 void parapet(Image& img, PictureRect r);
 

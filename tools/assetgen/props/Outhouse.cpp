@@ -63,7 +63,7 @@ void drawWreck(Image& sheet, int frame, const std::vector<Debris>& all) {
     const double t = (frame - 1) * frameSeconds, life = frames - 1.0;
     Image cell(frameW, frameH);
     // The seat stays where it was.
-    shadedPart(cell, Ramp{pal::khaki2, pal::khaki3, pal::white}, [](Image& l, Rgba c) {
+    shadedPart(cell, PropRamp{pal::khaki2, pal::khaki3, pal::white}, [](Image& l, Rgba c) {
         l.fillRect(30, groundRow - 8, 10, 8, c);
         l.fillEllipse(35, groundRow - 8.5, 6, 2, c);
     });

@@ -22,7 +22,7 @@ Image standing(const Image& img) {
     return moved;
 }
 
-Image weaponCrate(const PickupSize& size, const Ramp& wood, std::initializer_list<std::string_view> letter, Rgba ink,
+Image weaponCrate(const PickupSize& size, const PropRamp& wood, std::initializer_list<std::string_view> letter, Rgba ink,
                   Rgba inkShadow) {
     Image img = blank(size);
     const int top = 6, left = 1, width = size.width - 2, height = size.height - top - 1;
@@ -199,7 +199,7 @@ Image gasCan() {
 Image letter() {
     Image img = blank(letterSize);
     const int right = letterSize.width - 2, bottom = letterSize.height - 2, mid = letterSize.width / 2;
-    shadedPart(img, Ramp{pal::khaki2, pal::khaki3, pal::white},
+    shadedPart(img, PropRamp{pal::khaki2, pal::khaki3, pal::white},
                [&](Image& l, Rgba c) { l.fillRect(1, 1, right, bottom, c); });
     img.line(1, 1, mid, 6, pal::khaki1);
     img.line(right, 1, mid, 6, pal::khaki1);

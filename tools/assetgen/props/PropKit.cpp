@@ -13,7 +13,7 @@ void stencil(Image& picture, std::initializer_list<std::string_view> rows, int x
     }
 }
 
-void drawPlank(Image& picture, double cx, double cy, double hx, double hy, double angle, const Ramp& ramp) {
+void drawPlank(Image& picture, double cx, double cy, double hx, double hy, double angle, const PropRamp& ramp) {
     const double c = std::cos(angle), s = std::sin(angle);
     const int reach = static_cast<int>(std::ceil(std::hypot(hx, hy))) + 1;
     for (int y = static_cast<int>(cy) - reach; y <= static_cast<int>(cy) + reach; ++y)
