@@ -45,7 +45,9 @@ int keepDistanceRoll() { return std::rand() % 60 + 100; }
 int specialKeepDistanceRoll() { return std::rand() % 100 + 100; }
 float retreatRoll() { return static_cast<float>(std::rand() % 15 + 60) / 60.0f; }
 
-Transform soldierFrame(Vec2 position) { return Transform(position, Vec2(50, 50), Vec2(0.5f, 1)); }
+Transform soldierFrame(Vec2 position) {
+    return Transform(position, Vec2(soldierFrameWidth, soldierFrameHeight), Vec2(0.5f, 1));
+}
 
 // The body, the attack box on the facing (left) side; every soldier starts facing left.
 void addSoldierBoxes(GameObject& s) {
