@@ -204,6 +204,15 @@ void takeHit(S& s, int kind, bool crouched) {
     s.die();
 }
 
+// Only a standing soldier hops at walls, and a crouched one dies crouched.
+template <class S>
+void meet(S& s, int kind, Transform& movingBox, const Transform& startBox, const CollisionBox& otherBox, bool standing) {
+    if (kind == STATIC_BOX)
+        soldierRules::meetStaticBox(s.velocity, s.grounded, movingBox, startBox, otherBox, standing);
+    else
+        takeHit(s, kind, !standing);
+}
+
 template <class S>
 void stopBody(S& s) {
     s.bodyBoxes.front().active = false;
@@ -327,10 +336,7 @@ void RebelSoldier::think() {
 }
 
 void RebelSoldier::onCollision(int kind, Transform& movingBox, const Transform& startBox, const CollisionBox& otherBox) {
-    if (kind == STATIC_BOX)
-        soldierRules::meetStaticBox(velocity, grounded, movingBox, startBox, otherBox, true);
-    else
-        takeHit(*this, kind, false);
+    meet(*this, kind, movingBox, startBox, otherBox, true);
 }
 
 EliteSoldier::EliteSoldier(Vec2 position, int dropType, bool aggressive)
@@ -387,10 +393,7 @@ void EliteSoldier::think() {
 }
 
 void EliteSoldier::onCollision(int kind, Transform& movingBox, const Transform& startBox, const CollisionBox& otherBox) {
-    if (kind == STATIC_BOX)
-        soldierRules::meetStaticBox(velocity, grounded, movingBox, startBox, otherBox, true);
-    else
-        takeHit(*this, kind, false);
+    meet(*this, kind, movingBox, startBox, otherBox, true);
 }
 
 SpecialSoldier::SpecialSoldier(Vec2 position, bool ambusher, bool aggressive)
@@ -501,10 +504,7 @@ void SpecialSoldier::update() {
 
 void SpecialSoldier::onCollision(int kind, Transform& movingBox, const Transform& startBox,
                                  const CollisionBox& otherBox) {
-    if (kind == STATIC_BOX)
-        soldierRules::meetStaticBox(velocity, grounded, movingBox, startBox, otherBox, standing);
-    else
-        takeHit(*this, kind, !standing);
+    meet(*this, kind, movingBox, startBox, otherBox, standing);
 }
 
 EnemyKnife::EnemyKnife(const Transform& strike) : GameObject(strike) {
