@@ -204,6 +204,85 @@ TEST_F(SoldierTest, ARebelOnScreenThrowsAGrenadeFromBehindItsShoulderAndThenWait
     EXPECT_LE(countOf(ENEMY_SHOT), 1);
 }
 
+// noRetreat only keeps a rebel from backing away from a player on its left.
+TEST_F(SoldierTest, ANoRetreatRebelStillBacksOffAfterItsKnifeWhenThePlayerIsOnItsRight) {
+    playerAt(100);
+    RebelSoldier* rebel = new RebelSoldier(Vec2(78, groundTop), true, false);
+    rebel->idleTimer = 0;
+    rebel->thinkCooldown = 10;  // no throw while it turns
+    frames(2);  // lands, then turns to the player
+    ASSERT_TRUE(rebel->sprite.facingRight());
+    seedSoThat([](int r) { return r % 3 <= 1; });
+    frame();
+    ASSERT_GT(rebel->knifeTimer, 0);
+    while (rebel->knifeTimer > 0) frame();
+    EXPECT_GT(rebel->retreatTimer, 0);
+    frame();
+    EXPECT_FLOAT_EQ(rebel->velocity.x, -70);
+    EXPECT_FALSE(rebel->sprite.facingRight());
+}
+
+// A rebel standing still with its cooldown run out rolls rand() % 5: 2 closes in for one to two seconds,
+// 3 retreats (unless it may not: then it throws), 4 idles, 0 and 1 throw.
+TEST_F(SoldierTest, AStandingRebelsRollDecidesWhatItDoesNext) {
+    struct Case {
+        int roll;
+        bool noRetreat;
+        const char* outcome;
+    };
+    const Case cases[] = {{0, false, "throw"}, {1, false, "throw"}, {2, false, "close in"},
+                          {3, false, "retreat"}, {3, true, "throw"}, {4, false, "idle"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.roll) + (c.noRetreat ? " no retreat" : ""));
+        gameWorld->clear();
+        gameWorld->addScreenEdgeBoxes();
+        addBox(-500, 0, 3000, groundTop, false);
+        playerAt(60);
+        RebelSoldier* rebel = new RebelSoldier(Vec2(200, groundTop), c.noRetreat, false);
+        rebel->idleTimer = 0;
+        rebel->thinkCooldown = 0;
+        rebel->keepDistance = 200;  // it stands
+        frame();
+        seedSoThat([&](int r) { return r % 5 == c.roll; });
+        frame();
+        const std::string outcome = c.outcome;
+        EXPECT_EQ(rebel->grenadePending, outcome == "throw");
+        EXPECT_EQ(rebel->retreatTimer > 0, outcome == "retreat");
+        EXPECT_EQ(rebel->approachTimer > 0, outcome == "close in");
+        EXPECT_EQ(rebel->idleTimer > 0, outcome == "idle");
+        if (outcome == "close in") {
+            EXPECT_EQ(rebel->keepDistance, 0);
+            EXPECT_GE(rebel->approachTimer, 1 - 1.0f / 60);
+            EXPECT_LT(rebel->approachTimer, 2);
+            // It walks up to the player until the spell ends, then keeps a new distance of 100 to 159.
+            frame();
+            EXPECT_FLOAT_EQ(rebel->velocity.x, -70);
+            while (rebel->approachTimer > 0) frame();
+            EXPECT_GE(rebel->keepDistance, 100);
+            EXPECT_LT(rebel->keepDistance, 160);
+        }
+        if (outcome == "retreat") {
+            EXPECT_GE(rebel->keepDistance, 100);
+            frame();
+            EXPECT_FLOAT_EQ(rebel->velocity.x, 70);
+        }
+    }
+}
+
+TEST_F(SoldierTest, ASoldierPlacedInTheAirFallsWithoutDecidingAnything) {
+    playerAt(60);
+    RebelSoldier* rebel = new RebelSoldier(Vec2(200, 150), false, false);
+    rebel->idleTimer = 0;
+    rebel->thinkCooldown = 0;
+    frames(30);
+    EXPECT_NEAR(rebel->velocity.y, -350 * 30 / 60.0f, 0.5f);
+    EXPECT_FLOAT_EQ(rebel->velocity.x, 0);
+    EXPECT_FALSE(rebel->grenadePending);
+    EXPECT_EQ(rebel->retreatTimer, 0);
+    frames(60);
+    EXPECT_NEAR(bodyOf(*rebel).position.y, groundTop, 0.01f);
+}
+
 // Off screen to the right a soldier waits, only falling, unless it is aggressive; left behind it is removed
 // at once without dying. In the survival arena every knife-carrying soldier is aggressive.
 TEST_F(SoldierTest, OffScreenSoldiersWaitOnTheRightAndAreDroppedOnTheLeft) {
