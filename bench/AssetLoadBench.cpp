@@ -1,3 +1,5 @@
+#include "AssetLoadBench.h"
+
 #include "BenchGame.h"
 
 #include "core/Assets.h"
@@ -78,6 +80,9 @@ void loadAllAssets(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesDecoded()));
     state.counters["textureMiB"] = held / (1024 * 1024);
 }
-BENCHMARK(loadAllAssets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+void registerAssetLoad() {
+    benchmark::RegisterBenchmark("loadAllAssets", loadAllAssets)->Unit(benchmark::kMillisecond);
+}

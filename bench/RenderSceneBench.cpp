@@ -68,7 +68,8 @@ void renderSceneDraw(benchmark::State& state) {
 BENCHMARK(renderSceneDraw)->RangeMultiplier(4)->Range(16, 1024)->Unit(benchmark::kMicrosecond);
 
 // The one picture behind Level 1, 4153 by 374 and drawn whole (no source rectangle) as the level does, through
-// the start camera: the software renderer's cost of the level's biggest copy.
+// the start camera. The software renderer scales it into a scratch surface of the whole destination (12459 by
+// 1122 pixels in the 912 by 660 window) before clipping, so this one copy weighs most in a software frame.
 void fullLevelPictureDraw(benchmark::State& state) {
     if (!startBenchGame(state)) return;
     RenderScene scene;

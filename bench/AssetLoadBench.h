@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the start-up asset load. The program's main calls it once every other benchmark is registered.
+void registerAssetLoad();
