@@ -7,6 +7,7 @@
 #include "screens/FrontEnd.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -25,10 +26,12 @@ std::optional<std::string> leaderboardRow(int k, const LeaderboardEntry& entry) 
     const int minutes = static_cast<int>(v / 60);
     const int seconds = static_cast<int>(v) % 60;
     const int hundredths = static_cast<int>(100 * v) % 100;
-    char line[64];
-    std::snprintf(line, sizeof line, "%d: %c%c%c  -  %02d:%02d.%02d", k + 1, entry.name[0], entry.name[1],
-                  entry.name[2], minutes, seconds, hundredths);
-    return line;
+    char name[4];
+    std::snprintf(name, sizeof name, "%c%c%c", entry.name[0], entry.name[1], entry.name[2]);
+    char time[16];
+    std::snprintf(time, sizeof time, "%02d:%02d.%02d", minutes, seconds, hundredths);
+    // Pieces of their own: a zero byte in a damaged name ends the name, not the whole line.
+    return std::to_string(k + 1) + ": " + name + "  -  " + time;
 }
 
 void Leaderboard::load() {

@@ -40,6 +40,9 @@ TEST(LeaderboardRowTest, TimesAreShownOnlyWhenARunCanHaveMadeThem) {
         {4, "AAA", 59.999f, "5: AAA  -  00:59.99"},
         {1, "BOB", 600.0f, "2: BOB  -  10:00.00"},
         {2, "TOM", 0.001f, "3: TOM  -  00:00.00"},
+        // Name bytes from a damaged file: a zero byte ends the name, and the time is still shown.
+        {0, "A\0B", 83.456f, "1: A  -  01:23.45"},
+        {6, "\0\0\0", 95.5f, "7:   -  01:35.50"},
         {3, "NUL", 3599.99f, std::nullopt},  // the placeholder of the timed tables
         {3, "NUL", 0.0f, std::nullopt},      // the placeholder of the survival table
         {0, "OLD", 3599.0f, std::nullopt},
