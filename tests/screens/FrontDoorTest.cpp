@@ -160,6 +160,43 @@ TEST_F(FrontDoorTest, ConfirmingAnEntryOpensItsScene) {
     }
 }
 
+// The highlighted entry's text: the one entry drawn from the second sheet.
+std::string highlighted() {
+    for (const auto& [id, label] : uiScene->texts)
+        if (!label->primaryFont && label->text != std::string(1, glyphs::menuArrow)) return label->text;
+    return "";
+}
+
+TEST_F(FrontDoorTest, AMoveAndAConfirmInOneFrameOnlyMove) {
+    struct Case {
+        int menu;
+        std::vector<int> before;  // taps first
+        std::vector<int> together;
+        std::string nowHighlighted;
+    };
+    const Case cases[] = {
+        {MAIN_MENU, {}, {DOWN, RET}, "LEADERBOARDS"},
+        {MAIN_MENU, {DOWN, DOWN, DOWN}, {DOWN, RET}, "QUIT"},
+        {LEVEL_SELECT, {DOWN}, {UP, SHOOT}, "LEVEL 1"},
+        {DIFFICULTY_SELECT, {}, {DOWN, SHOOT, RET}, "HARD MODE"},
+        {LEADERBOARD_SELECT, {DOWN, DOWN}, {UP, RET}, "LEVEL 1 - HARD MODE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scene " << c.menu << " to " << c.nowHighlighted);
+        enter(c.menu);
+        tapAll(c.before);
+        for (int key : c.together) pushKey(key, true);
+        stepFrame();
+        EXPECT_EQ(highlighted(), c.nowHighlighted);
+        EXPECT_EQ(pendingScene, -1);
+        EXPECT_FALSE(quitRequested);
+        EXPECT_FALSE(audio->clickHeard());
+        for (int key : c.together) pushKey(key, false);
+        stepFrame();
+        EXPECT_EQ(currentScene, c.menu);
+    }
+}
+
 TEST_F(FrontDoorTest, UpMovesBackAndStopsAtTheTop) {
     enter(LEVEL_SELECT);
     tapAll({DOWN, DOWN, UP, UP, UP, DOWN});

@@ -87,6 +87,36 @@ TEST_F(OptionsTest, EachKeyActsOnlyOnTheEntriesItBelongsTo) {
     EXPECT_EQ(currentScene, OPTIONS);
 }
 
+TEST_F(OptionsTest, VolumeKeysActOnTheEntryHighlightedInTheSameFrame) {
+    struct Case {
+        const char* what;
+        int downs;  // taps first
+        std::vector<int> together;
+        int music, effects;
+    };
+    const Case cases[] = {
+        {"Down onto the music and Right", 2, {DOWN, RIGHT}, 60, 50},
+        {"Up onto the music and Left", 4, {UP, LEFT}, 40, 50},
+        {"Down onto the effects, Left and Right", 3, {DOWN, LEFT, RIGHT}, 50, 50},
+        {"confirm on the music and Right", 3, {RET, RIGHT}, 60, 50},
+        {"Down off the effects and Right", 4, {DOWN, RIGHT}, 50, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings = defaultSettings;
+        enter(OPTIONS);
+        for (int i = 0; i < c.downs; ++i) tap(DOWN);
+        for (int key : c.together) pushKey(key, true);
+        stepFrame();
+        for (int key : c.together) pushKey(key, false);
+        stepFrame();
+        EXPECT_EQ(musicVolume, c.music);
+        EXPECT_EQ(effectsVolume, c.effects);
+        EXPECT_FALSE(rebindActive);
+        EXPECT_EQ(currentScene, OPTIONS);
+    }
+}
+
 TEST_F(OptionsTest, ConfirmedKeyEntryTakesTheNextKeyPressed) {
     struct Case {
         int downs;
