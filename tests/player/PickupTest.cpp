@@ -1,3 +1,4 @@
+#include "support/StandInEffects.h"
 #include "support/WorldFixture.h"
 
 #include "core/Input.h"
@@ -51,30 +52,36 @@ TEST_F(PickupTest, EveryKindOfItemChangesTheRunItsOwnWay) {
         int ammoBefore;
         Weapon weapon;
         int ammo, grenades, score;
+        SoundId sound;
     };
     const Make hmg = [](const Transform& t) { return new HmgPickup(t); };
     const Make flame = [](const Transform& t) { return new FlameshotPickup(t); };
     const Make rocket = [](const Transform& t) { return new RocketLauncherPickup(t); };
     const Case cases[] = {
-        {"machine gun with the pistol", hmg, PISTOL, 0, HMG, 200, 10, 0},
-        {"machine gun with the machine gun", hmg, HMG, 37, HMG, 187, 10, 0},
-        {"machine gun with the flame shot", hmg, FLAMESHOT, 12, HMG, 200, 10, 0},
-        {"flame shot with the pistol", flame, PISTOL, 0, FLAMESHOT, 30, 10, 0},
-        {"flame shot with the flame shot", flame, FLAMESHOT, 12, FLAMESHOT, 30, 10, 0},
-        {"flame shot with the machine gun", flame, HMG, 150, FLAMESHOT, 30, 10, 0},
-        {"rockets with the rocket launcher", rocket, ROCKET_LAUNCHER, 5, ROCKET_LAUNCHER, 30, 10, 0},
-        {"rockets with the pistol", rocket, PISTOL, 0, ROCKET_LAUNCHER, 30, 10, 0},
-        {"grenades", [](const Transform& t) { return new GrenadePickup(t); }, HMG, 40, HMG, 40, 20, 0},
-        {"fish", [](const Transform& t) { return new FishPickup(t); }, PISTOL, 0, PISTOL, 0, 10, 500},
-        {"badge", [](const Transform& t) { return new BadgePickup(t); }, PISTOL, 0, PISTOL, 0, 10, 500},
-        {"letter", [](const Transform& t) { return new LetterPickup(t); }, PISTOL, 0, PISTOL, 0, 10, 500},
-        {"gas can", [](const Transform& t) { return new GasCanPickup(t); }, PISTOL, 0, PISTOL, 0, 10, 1000},
-        {"pig", [](const Transform& t) { return new PigPickup(t); }, PISTOL, 0, PISTOL, 0, 10, 1000},
-        {"can", [](const Transform& t) { return new CanPickup(t); }, PISTOL, 0, PISTOL, 0, 10, 1000},
+        {"machine gun with the pistol", hmg, PISTOL, 0, HMG, 200, 10, 0, SFX_HMG_PICKUP},
+        {"machine gun with the machine gun", hmg, HMG, 37, HMG, 187, 10, 0, SFX_HMG_PICKUP},
+        {"machine gun with the flame shot", hmg, FLAMESHOT, 12, HMG, 200, 10, 0, SFX_HMG_PICKUP},
+        {"flame shot with the pistol", flame, PISTOL, 0, FLAMESHOT, 30, 10, 0, SFX_FLAMESHOT_PICKUP},
+        {"flame shot with the flame shot", flame, FLAMESHOT, 12, FLAMESHOT, 30, 10, 0, SFX_FLAMESHOT_PICKUP},
+        {"flame shot with the machine gun", flame, HMG, 150, FLAMESHOT, 30, 10, 0, SFX_FLAMESHOT_PICKUP},
+        {"rockets with the rocket launcher", rocket, ROCKET_LAUNCHER, 5, ROCKET_LAUNCHER, 30, 10, 0,
+         SFX_ROCKET_LAUNCHER_PICKUP},
+        {"rockets with the pistol", rocket, PISTOL, 0, ROCKET_LAUNCHER, 30, 10, 0, SFX_ROCKET_LAUNCHER_PICKUP},
+        {"grenades", [](const Transform& t) { return new GrenadePickup(t); }, HMG, 40, HMG, 40, 20, 0,
+         SFX_LOAD_SOUND},
+        {"fish", [](const Transform& t) { return new FishPickup(t); }, PISTOL, 0, PISTOL, 0, 10, 500, SFX_COIN},
+        {"badge", [](const Transform& t) { return new BadgePickup(t); }, PISTOL, 0, PISTOL, 0, 10, 500, SFX_COIN},
+        {"letter", [](const Transform& t) { return new LetterPickup(t); }, PISTOL, 0, PISTOL, 0, 10, 500, SFX_COIN},
+        {"gas can", [](const Transform& t) { return new GasCanPickup(t); }, PISTOL, 0, PISTOL, 0, 10, 1000, SFX_COIN},
+        {"pig", [](const Transform& t) { return new PigPickup(t); }, PISTOL, 0, PISTOL, 0, 10, 1000, SFX_COIN},
+        {"can", [](const Transform& t) { return new CanPickup(t); }, PISTOL, 0, PISTOL, 0, 10, 1000, SFX_COIN},
     };
+    StandInEffects effects(
+        {SFX_HMG_PICKUP, SFX_FLAMESHOT_PICKUP, SFX_ROCKET_LAUNCHER_PICKUP, SFX_LOAD_SOUND, SFX_COIN});
     placePlayer(Vec2(100, groundTop));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        effects.silence();
         currentWeapon = c.weaponBefore;
         ammo = c.ammoBefore;
         grenades = 10;
@@ -87,6 +94,7 @@ TEST_F(PickupTest, EveryKindOfItemChangesTheRunItsOwnWay) {
         EXPECT_EQ(ammo, c.ammo);
         EXPECT_EQ(grenades, c.grenades);
         EXPECT_EQ(score, c.score);
+        EXPECT_EQ(effects.heard(), std::vector<SoundId>{c.sound});
     }
 }
 
@@ -251,8 +259,10 @@ TEST_F(WeaponBoxTest, ShotsFlamesAndBlastsOpenBoxesAndFreePrisonersButAGrenadeIt
         {SHOT_HIT, true},     {FLAME_HIT, true},    {EXPLOSION_HIT, true},
         {GRENADE_HIT, false}, {SCREEN_EDGE, false}, {ENEMY_CONTACT, false},
     };
+    StandInEffects effects({SFX_AMMO_BOX_BREAK, SFX_POW});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
+        effects.silence();
         WeaponBox* crate = new WeaponBox(Transform(400, groundTop, 32, 48, 0, 1), DROP_CAN);
         PowSitting* prisoner = new PowSitting(Vec2(500, groundTop), DROP_BADGE);
         for (GameObject* target : {static_cast<GameObject*>(crate), static_cast<GameObject*>(prisoner)}) {
@@ -263,6 +273,8 @@ TEST_F(WeaponBoxTest, ShotsFlamesAndBlastsOpenBoxesAndFreePrisonersButAGrenadeIt
         EXPECT_EQ(crate->broken, c.opens);
         EXPECT_EQ(allOf<CanPickup>(PICKUP).size(), c.opens ? 1u : 0u) << "the box's item comes at once";
         EXPECT_EQ(prisoner->freeState != PowSitting::TIED_UP, c.opens);
+        const std::vector<SoundId> sounds = {SFX_AMMO_BOX_BREAK, SFX_POW};
+        EXPECT_EQ(effects.heard(), c.opens ? sounds : std::vector<SoundId>{});
         gameWorld->clear();
         gameWorld->addScreenEdgeBoxes();
     }
@@ -285,18 +297,34 @@ TEST_F(WeaponBoxTest, APlacedBoxFallsOntoTheGround) {
     EXPECT_FLOAT_EQ(high->bodyBoxes[0].transform.position.y, groundTop);
 }
 
-// With the real player: standing against the crate, the shoot press becomes a knife slash, which breaks it.
-TEST_F(WeaponBoxTest, ThePlayerKnifesACrateItStandsAgainst) {
-    Player* player = new Player(Vec2(195, groundTop));
-    gameWorld->player = player;
-    frames(2);
-    keyShoot = true;
-    frame();
-    keyShoot = false;
-    frames(2);
-    EXPECT_TRUE(box->broken);
-    EXPECT_EQ(allOf<FlameshotPickup>(PICKUP).size(), 1u);
-    EXPECT_GT(player->knifeTimer, 0) << "a knife slash, not a pistol shot";
+// With the real player: standing against a crate or a tied-up prisoner, the shoot press becomes a knife
+// slash, which breaks the crate or frees the prisoner.
+TEST_F(WeaponBoxTest, ThePlayerKnifesACrateOrAPrisonerItStandsAgainst) {
+    struct Case {
+        const char* what;
+        float standAt;
+        std::function<bool()> opened;
+    };
+    PowSitting* prisoner = new PowSitting(Vec2(80, groundTop), DROP_BADGE);
+    const Case cases[] = {
+        {"crate", 195, [&] { return box->broken; }},
+        {"prisoner", 75, [&] { return prisoner->freeState != PowSitting::TIED_UP; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Player* player = new Player(Vec2(c.standAt, groundTop));
+        gameWorld->player = player;
+        frames(2);
+        keyShoot = true;
+        frame();
+        keyShoot = false;
+        frames(2);
+        EXPECT_TRUE(c.opened());
+        EXPECT_GT(player->knifeTimer, 0) << "a knife slash, not a pistol shot";
+        gameWorld->player = nullptr;
+        delete player;
+    }
+    EXPECT_EQ(allOf<FlameshotPickup>(PICKUP).size(), 1u) << "the crate's item";
 }
 
 }  // namespace
