@@ -12,6 +12,7 @@
 #include "player/KnifeSlash.h"
 #include "player/PlayerAnimation.h"
 #include "player/PlayerGrenade.h"
+#include "player/RespawnEffectTables.h"
 #include "render/AnimatedObject.h"
 #include "render/AnimationManager.h"
 #include "render/RenderScene.h"
@@ -33,11 +34,9 @@ constexpr int hmgBurstShots = 6;
 constexpr int hmgSpreadStep = 4;
 // The pistol fires this much lower from a crouch.
 constexpr float crouchMuzzleDrop = -8;
-const Vec2 spriteSize(120, 85);
+const Vec2 spriteSize(playerFrameWidth, playerFrameHeight);
 const Vec2 knifeReach(20, 38);
-const Vec2 respawnBeamSize(29, 240);
-constexpr int respawnBeamFrames = 7;
-constexpr float respawnBeamFrameTime = 1.0f / 30;
+const Vec2 respawnBeamSize(respawnEffectWidth, respawnEffectHeight);
 constexpr float respawnDuration = 1.0f / 6;
 // The last life's death slows the whole run down to this.
 constexpr float lastDeathTimeScale = 1.0f / 3;
@@ -460,8 +459,9 @@ void Player::stepDying() {
         stateTimer -= deltaTime;
     } else {
         respawnEffect = new AnimatedObject(Transform(transform.position, respawnBeamSize, bottomCentre),
-                                           textures[TEX_SPAWN], respawnBeamFrameTime, respawnBeamFrames,
-                                           LAYER_FOREGROUND, false, false, nullptr);
+                                           textures[TEX_SPAWN], respawnEffectBeam.frameTime,
+                                           respawnEffectBeam.frameCount, LAYER_FOREGROUND, false,
+                                           respawnEffectBeam.loop, nullptr);
         stateTimer = respawnDuration;
         playerDying = false;
         playerRespawning = true;
