@@ -4,6 +4,56 @@
 
 #include <SDL_render.h>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// One axis of a copy cut to the window: the whole source texels [first, last) that cover the visible part
+// of the destination [destStart, destStart + destSize), and where they land, so the cut copy puts every
+// texel where the whole copy would have.
+struct AxisCut {
+    int first, last;
+    float destStart, destSize;
+};
+
+AxisCut cutAxis(int sourceStart, int sourceSize, int destStart, int destSize, int outputSize, bool mirrored) {
+    const float scale = float(destSize) / float(sourceSize);
+    const float visibleFrom = float(std::max(destStart, 0) - destStart) / scale;
+    const float visibleTo = float(std::min(destStart + destSize, outputSize) - destStart) / scale;
+    // Mirrored, the destination's left edge shows the source's right edge.
+    const float from = mirrored ? float(sourceSize) - visibleTo : visibleFrom;
+    const float to = mirrored ? float(sourceSize) - visibleFrom : visibleTo;
+    const int first = std::max(0, int(std::floor(from)));
+    const int last = std::min(sourceSize, int(std::ceil(to)));
+    const int leading = mirrored ? sourceSize - last : first;
+    return {sourceStart + first, sourceStart + last, float(destStart) + float(leading) * scale,
+            float(last - first) * scale};
+}
+
+// The software renderer scales a copy's whole destination before clipping it to the window, so a level
+// picture several screens wide would cost tens of milliseconds a frame; only the part that can show is copied.
+void copyVisiblePart(SDL_Texture* texture, const SDL_Rect* sourceRect, const SDL_Rect& dest, int flip) {
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    SDL_Rect source{0, 0, 0, 0};
+    if (sourceRect) source = *sourceRect;
+    else if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &source.w, &source.h);
+    const bool inside = dest.x >= 0 && dest.y >= 0 && dest.x + dest.w <= outputWidth && dest.y + dest.h <= outputHeight;
+    if (inside || outputWidth <= 0 || outputHeight <= 0 || dest.w <= 0 || dest.h <= 0 || source.w <= 0 || source.h <= 0) {
+        SDL_RenderCopyEx(renderer, texture, sourceRect, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (dest.x >= outputWidth || dest.y >= outputHeight || dest.x + dest.w <= 0 || dest.y + dest.h <= 0) return;
+    const AxisCut x = cutAxis(source.x, source.w, dest.x, dest.w, outputWidth, flip & SDL_FLIP_HORIZONTAL);
+    const AxisCut y = cutAxis(source.y, source.h, dest.y, dest.h, outputHeight, flip & SDL_FLIP_VERTICAL);
+    const SDL_Rect cutSource{x.first, y.first, x.last - x.first, y.last - y.first};
+    const SDL_FRect cutDest{x.destStart, y.destStart, x.destSize, y.destSize};
+    SDL_RenderCopyExF(renderer, texture, &cutSource, &cutDest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace
+
 RenderObject::RenderObject(Transform* transform, SDL_Texture* texture, SDL_Rect* sourceRect)
     : transform(transform), texture(texture), sourceRect(sourceRect) {}
 
@@ -15,5 +65,5 @@ void RenderObject::draw() {
     Transform placed = *transform;
     placed.position += offset;
     const SDL_Rect rectangle = worldToScreen(placed);
-    SDL_RenderCopyEx(renderer, texture, sourceRect, &rectangle, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    copyVisiblePart(texture, sourceRect, rectangle, flip);
 }
