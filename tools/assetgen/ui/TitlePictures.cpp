@@ -110,8 +110,9 @@ void mapMarkings(Image& image) {
 }
 
 // Behind every menu: a briefing map under the logo, a dark board for the entries (they run from row 110
-// down to 178 and up to 230 pixels wide with the arrow), and a dark strip for the medals (x 7 to 59) and
-// the publisher's line (rows 210 to 218, right-aligned).
+// down to 178 and up to 230 pixels wide with the arrow), and a plain dark strip for the medals (x 7 to 59)
+// and the publisher's line (rows 210 to 218, right-aligned). The strip has no empty medal places: five
+// screens share this picture and only the main menu shows medals.
 Image menuBackground() {
     Image image(width, height, pal::olive0);
     Rng rng(0x3e9u);
@@ -126,15 +127,6 @@ Image menuBackground() {
     image.fillRect(0, 191, width, height - 191, pal::nearBlack);
     image.fillRect(0, 191, width, 1, pal::steel1);
     image.fillRect(0, 192, width, 1, pal::steel0);
-    panels::recess(image, 5, 195, 56, 27, pal::navy0, pal::nearBlack, pal::steel1);
-    // Empty places for the four medals, each where the menu puts it once earned.
-    for (int k = 0; k < 4; ++k) {
-        const int x = 7 + 13 * k;
-        image.fillRect(x + 3, 198, 7, 8, pal::navy1);
-        image.fillRect(x + 5, 206, 3, 2, pal::navy1);
-        image.fillCircle(x + 6.5, 213.5, 4.5, pal::navy1);
-        image.fillCircle(x + 6.5, 213.5, 2.5, pal::navy0);
-    }
     return image;
 }
 
