@@ -3,6 +3,7 @@
 #include "support/StdoutCapture.h"
 #include "support/WorldFixture.h"
 
+#include "core/Assets.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/SceneMachine.h"
@@ -115,6 +116,70 @@ TEST_F(LevelSceneTest, EveryLevelStartsAFreshRunWithItsHud) {
     }
 }
 
+TEST_F(LevelSceneTest, TheHudAndThePauseWindowStandWhereTheyBelong) {
+    enter(LEVEL1);
+    tap(SDL_SCANCODE_ESCAPE);
+    struct Label {
+        const char* what;
+        int id;
+        Vec2 position, anchor, align;
+        bool primaryFont;
+    };
+    const Vec2 topLeft(0, 0), topRight(1, 0), centre(0.5f, 0.5f);
+    int title = -1;
+    for (const auto& [id, label] : uiScene->texts)
+        if (label->text == "LEVEL-1") title = id;
+    const Label labels[] = {
+        {"score", level().scoreLabel, {-4, -4}, topRight, topRight, true},
+        {"time", level().timeLabel, {-4, -16}, topRight, topRight, true},
+        {"ammunition", level().ammoLabel, {20, -17}, topLeft, centre, false},
+        {"grenades", level().grenadesLabel, {51, -17}, topLeft, centre, false},
+        {"lives", level().livesLabel, {4, -27}, topLeft, topLeft, true},
+        {"title", title, {0, 4}, {0.5f, 1}, {0.5f, 1}, true},
+        {"pause title", level().pauseTitleLabel, {0, 29}, centre, {0.5f, 0}, false},
+    };
+    for (const Label& l : labels) {
+        SCOPED_TRACE(l.what);
+        ASSERT_EQ(uiScene->texts.count(l.id), 1u);
+        const TextLabel& label = *uiScene->texts.at(l.id);
+        EXPECT_FLOAT_EQ(label.position.x, l.position.x);
+        EXPECT_FLOAT_EQ(label.position.y, l.position.y);
+        EXPECT_FLOAT_EQ(label.anchor.x, l.anchor.x);
+        EXPECT_FLOAT_EQ(label.anchor.y, l.anchor.y);
+        EXPECT_FLOAT_EQ(label.align.x, l.align.x);
+        EXPECT_FLOAT_EQ(label.align.y, l.align.y);
+        EXPECT_TRUE(label.firstRowSet);
+        EXPECT_EQ(label.primaryFont, l.primaryFont);
+    }
+    struct Picture {
+        const char* what;
+        int id;
+        int texture;
+        Transform transform;
+        Vec2 anchor;
+    };
+    // The weapon panel is the first picture the level puts on the screen.
+    const Picture pictures[] = {
+        {"weapon panel", uiScene->elements.begin()->first, TEX_AMMO, Transform(4, -4, 62, 19, 0, 0), topLeft},
+        {"pause window", level().pausePanel, TEX_WINDOW, Transform(0, 0, 160, 68, 0.5f, 0.5f), centre},
+    };
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(p.what);
+        ASSERT_EQ(uiScene->elements.count(p.id), 1u);
+        const UIElement* found = uiScene->elements.at(p.id);
+        EXPECT_EQ(found->texture, textures[p.texture]);
+        EXPECT_FLOAT_EQ(found->basePosition.x, p.transform.position.x);
+        EXPECT_FLOAT_EQ(found->basePosition.y, p.transform.position.y);
+        EXPECT_FLOAT_EQ(found->ownedTransform->size.x, p.transform.size.x);
+        EXPECT_FLOAT_EQ(found->ownedTransform->size.y, p.transform.size.y);
+        EXPECT_FLOAT_EQ(found->ownedTransform->pivot.x, p.transform.pivot.x);
+        EXPECT_FLOAT_EQ(found->ownedTransform->pivot.y, p.transform.pivot.y);
+        EXPECT_FLOAT_EQ(found->anchor.x, p.anchor.x);
+        EXPECT_FLOAT_EQ(found->anchor.y, p.anchor.y);
+        EXPECT_EQ(found->sourceRect, nullptr) << "the whole texture";
+    }
+}
+
 TEST_F(LevelSceneTest, TheHudFollowsTheRunEveryFrameAlsoWhilePaused) {
     enter(LEVEL1);
     tap(SDL_SCANCODE_ESCAPE);
@@ -192,6 +257,23 @@ TEST_F(LevelSceneTest, ContinueResumesAndEndsASlowMotion) {
         EXPECT_FALSE(showsText("PAUSE"));
         EXPECT_EQ(currentScene, LEVEL1);
     }
+}
+
+TEST_F(LevelSceneTest, ContinueChosenWithTheShootKeyAlsoFiresOnceWhenPlayResumes) {
+    enter(LEVEL1);
+    stepFrames(10);
+    tap(SDL_SCANCODE_ESCAPE);
+    pushKey(settings.shootKey, true);
+    stepFrame();
+    ASSERT_FALSE(paused);
+    EXPECT_TRUE(gameWorld->objects[PLAYER_SHOT].empty()) << "the player was still paused in that frame";
+    stepFrame();
+    ASSERT_EQ(gameWorld->objects[PLAYER_SHOT].size(), 1u);
+    const uint32_t bullet = gameWorld->objects[PLAYER_SHOT].begin()->first;
+    stepFrames(10);  // the key is still held
+    ASSERT_EQ(gameWorld->objects[PLAYER_SHOT].size(), 1u);
+    EXPECT_EQ(gameWorld->objects[PLAYER_SHOT].begin()->first, bullet);
+    pushKey(settings.shootKey, false);
 }
 
 TEST_F(LevelSceneTest, ShootAndReturnTogetherActOnceAndOnlyShootsLatchIsTaken) {
