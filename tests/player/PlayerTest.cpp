@@ -294,6 +294,25 @@ TEST_F(PlayerTest, AMachineGunPressFiresABurstOfSixThatJittersUpAndDown) {
     EXPECT_EQ(currentWeapon, HMG);
 }
 
+TEST_F(PlayerTest, APressDuringAMachineGunBurstStartsItAgain) {
+    currentWeapon = HMG;
+    ammo = 30;
+    std::set<uint32_t> seen;
+    const auto fired = [&] {
+        for (HmgBullet* bullet : all<HmgBullet>(PLAYER_SHOT)) seen.insert(bullet->id);
+        return seen.size();
+    };
+    pressShoot();
+    while (fired() < 3) frame();
+    pressShoot();
+    for (int n = 0; n < 60; ++n) {
+        frame();
+        fired();
+    }
+    EXPECT_EQ(seen.size(), 9u) << "three of the first burst, then six more";
+    EXPECT_EQ(ammo, 21);
+}
+
 TEST_F(PlayerTest, AMachineGunBurstStopsWhenTheAmmunitionRunsOutAndThePistolIsBack) {
     currentWeapon = HMG;
     ammo = 3;
