@@ -289,12 +289,29 @@ TEST_F(WeaponBoxTest, AGrenadeThrownAtItBreaksItThroughItsBurst) {
     EXPECT_EQ(allOf<FlameshotPickup>(PICKUP).size(), 1u);
 }
 
-TEST_F(WeaponBoxTest, APlacedBoxFallsOntoTheGround) {
-    WeaponBox* high = new WeaponBox(Transform(400, 90, 32, 48, 0, 1), DROP_CAN);
-    frames(120);
-    EXPECT_TRUE(high->grounded);
-    EXPECT_FLOAT_EQ(high->transform.position.y, groundTop);
-    EXPECT_FLOAT_EQ(high->bodyBoxes[0].transform.position.y, groundTop);
+// Items and boxes fall at 350 units/s² until they land.
+TEST_F(WeaponBoxTest, APlacedItemOrBoxFallsOntoTheGround) {
+    struct Case {
+        const char* what;
+        std::function<Pickup*()> make;
+    };
+    const Case cases[] = {
+        {"item", [] { return new FishPickup(itemAt(300, 90)); }},
+        {"box", [] { return new WeaponBox(Transform(400, 90, 32, 48, 0, 1), DROP_CAN); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pickup* high = c.make();
+        frames(30);
+        // Thirty updates of 350 units/s² each, applied before each move.
+        const float fallen = 350 * (1.0f / 60) * (1.0f / 60) * (30 * 31 / 2);
+        EXPECT_NEAR(high->transform.position.y, 90 - fallen, 0.01f);
+        EXPECT_FALSE(high->grounded);
+        frames(90);
+        EXPECT_TRUE(high->grounded);
+        EXPECT_FLOAT_EQ(high->transform.position.y, groundTop);
+        EXPECT_FLOAT_EQ(high->bodyBoxes[0].transform.position.y, groundTop);
+    }
 }
 
 // With the real player: standing against a crate or a tied-up prisoner, the shoot press becomes a knife

@@ -44,6 +44,7 @@ TEST_F(PrisonerTest, ItSitsTiedUpAmongTheEnemiesWithItsBodyRightOfItsFeet) {
     EXPECT_FLOAT_EQ(body.topLeft().x, 200);
     EXPECT_FLOAT_EQ(body.bottomRight().x, 230);
     EXPECT_FLOAT_EQ(body.bottomRight().y, groundTop);
+    EXPECT_FLOAT_EQ(body.topLeft().y, groundTop + 28);
     frames(600);
     EXPECT_EQ(items(), 0u) << "nothing happens until it is freed";
 }
