@@ -289,26 +289,30 @@ TEST_F(WeaponBoxTest, AGrenadeThrownAtItBreaksItThroughItsBurst) {
     EXPECT_EQ(allOf<FlameshotPickup>(PICKUP).size(), 1u);
 }
 
-// Items and boxes fall at 350 units/s² until they land.
-TEST_F(WeaponBoxTest, APlacedItemOrBoxFallsOntoTheGround) {
+// Items, boxes and prisoners placed in the air fall at 350 units/s² until they land.
+TEST_F(WeaponBoxTest, APlacedItemBoxOrPrisonerFallsOntoTheGround) {
     struct Case {
         const char* what;
-        std::function<Pickup*()> make;
+        std::function<GameObject*()> make;
+        std::function<bool(const GameObject*)> grounded;
     };
+    const auto itemLanded = [](const GameObject* o) { return static_cast<const Pickup*>(o)->grounded; };
     const Case cases[] = {
-        {"item", [] { return new FishPickup(itemAt(300, 90)); }},
-        {"box", [] { return new WeaponBox(Transform(400, 90, 32, 48, 0, 1), DROP_CAN); }},
+        {"item", [] { return new FishPickup(itemAt(300, 90)); }, itemLanded},
+        {"box", [] { return new WeaponBox(Transform(400, 90, 32, 48, 0, 1), DROP_CAN); }, itemLanded},
+        {"prisoner", [] { return new PowSitting(Vec2(500, 90), DROP_HMG); },
+         [](const GameObject* o) { return static_cast<const PowSitting*>(o)->grounded; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Pickup* high = c.make();
+        const GameObject* high = c.make();
         frames(30);
         // Thirty updates of 350 units/s² each, applied before each move.
         const float fallen = 350 * (1.0f / 60) * (1.0f / 60) * (30 * 31 / 2);
         EXPECT_NEAR(high->transform.position.y, 90 - fallen, 0.01f);
-        EXPECT_FALSE(high->grounded);
+        EXPECT_FALSE(c.grounded(high));
         frames(90);
-        EXPECT_TRUE(high->grounded);
+        EXPECT_TRUE(c.grounded(high));
         EXPECT_FLOAT_EQ(high->transform.position.y, groundTop);
         EXPECT_FLOAT_EQ(high->bodyBoxes[0].transform.position.y, groundTop);
     }

@@ -97,17 +97,4 @@ TEST_F(PrisonerTest, AGrenadeThrownAtItFreesItThroughItsBurst) {
     EXPECT_NE(prisoner->freeState, PowSitting::TIED_UP);
 }
 
-TEST_F(PrisonerTest, APrisonerPlacedInTheAirFallsUntilItLands) {
-    PowSitting* high = new PowSitting(Vec2(600, 100), DROP_HMG);
-    frames(30);
-    // Thirty updates of 350 units/s² each, applied before each move.
-    const float fallen = 350 * frameTime * frameTime * (30 * 31 / 2);
-    EXPECT_NEAR(high->transform.position.y, 100 - fallen, 0.01f);
-    EXPECT_FALSE(high->grounded);
-    frames(60);
-    EXPECT_TRUE(high->grounded);
-    EXPECT_FLOAT_EQ(high->transform.position.y, groundTop);
-    EXPECT_FLOAT_EQ(high->bodyBoxes[0].transform.position.y, groundTop);
-}
-
 }  // namespace
