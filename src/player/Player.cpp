@@ -544,7 +544,10 @@ void Player::handleGrenadePress() {
     if (!keySecondary || grenades <= 0) return;
     keySecondary = false;
     playAnim(ANIM_GRENADE);
-    if (state != WALK && state != WALK_AIM_UP) upper->storeNextRequest(ANIM_IDLE);
+    // Only the standing throw is sent back to idle: the crouched one returns to its crouch by itself, and
+    // while aiming up or down no throw plays, so the pose under way keeps its own return.
+    if (state != WALK && state != WALK_AIM_UP && upper->currentAnimation == upperRecord::throwGrenade)
+        upper->storeNextRequest(ANIM_IDLE);
     --grenades;
     throwGrenade();
 }

@@ -10,6 +10,7 @@
 #include "player/FlameshotBullet.h"
 #include "player/KnifeSlash.h"
 #include "player/Player.h"
+#include "player/PlayerAnimation.h"
 #include "player/PlayerGrenade.h"
 #include "render/AnimatedObject.h"
 #include "render/AnimationManager.h"
@@ -403,6 +404,31 @@ TEST_F(PlayerTest, GrenadesAreCountedAndRunOut) {
     }
     EXPECT_EQ(thrown.size(), 2u);
     EXPECT_EQ(grenades, 0);
+}
+
+TEST_F(PlayerTest, AfterAThrowTheUpperBodyGoesBackToThePoseItBelongsIn) {
+    struct Case {
+        const char* what;
+        std::vector<Phase> before;
+        int record;  // of the upper body, once the throw is over
+        int aimMode;
+    };
+    const Case cases[] = {
+        {"standing: idle", {{0, 10}}, upperRecord::idle, 0},
+        {"crouched: crouch idle, not a standing torso over crouched legs", {{D, 10}}, upperRecord::crouchIdle, 0},
+        {"aiming up just after a shot: holding up, not shooting up again and again", {{U, 10}, {U | S, 1}, {U, 5}},
+         aimRecord::holdUp, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play(c.before);
+        const unsigned held = c.before.back().keys & ~S;
+        play({{held | G, 1}, {held, 90}});
+        EXPECT_EQ(player->upper->currentAnimation, c.record);
+        EXPECT_EQ(player->upper->aimMode, c.aimMode);
+        play({{0, 30}});
+        clearShots();
+    }
 }
 
 TEST_F(PlayerTest, AHitKillsThenThePlayerGetsUpWhereItFellAfterTheBeam) {
