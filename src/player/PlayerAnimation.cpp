@@ -39,7 +39,11 @@ void AnimationControllerPlayer::handleAnimationEvent(int request) {
         return;
     }
     if (request == ANIM_KNIFE) {
-        const int back = returnAfter(upperRecord::knife);
+        // While the gun points up or down, the stroke ends back in that aim's hold: the aim modes ignore the
+        // forward returns, so the knife would otherwise loop, or show a forward walk while aiming down.
+        const int back = aimMode == 1   ? ANIM_AIM_UP_HOLD
+                         : aimMode == 2 ? ANIM_AIM_DOWN_HOLD
+                                        : returnAfter(upperRecord::knife);
         playUpper(upperRecord::knife);
         if (back != 0) storeNextRequest(back);
         return;

@@ -152,6 +152,35 @@ TEST_F(PlayerAnimationTest, AimingUpIgnoresThrowsAndShootsUp) {
     EXPECT_EQ(upper.currentAnimation, upperRecord::idle);
 }
 
+TEST_F(PlayerAnimationTest, AKnifeWhileAimingGoesBackToHoldingTheAim) {
+    struct Case {
+        const char* what;
+        int aim;
+        int hold;
+        int aimMode;
+        float offsetY;
+    };
+    const Case cases[] = {
+        {"up: holding up, not knifing on and on", ANIM_AIM_UP, aimRecord::holdUp, 1, 0},
+        {"down: holding down, not a forward walk", ANIM_AIM_DOWN, aimRecord::holdDown, 2, aimDownDrawOffsetY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        request(c.aim);
+        stepFor(0.2f);
+        ASSERT_EQ(upper.currentAnimation, c.hold);
+        request(ANIM_KNIFE);
+        EXPECT_EQ(upper.currentAnimation, upperRecord::knife);
+        stepFor(1.0f);
+        EXPECT_EQ(upper.currentAnimation, c.hold);
+        EXPECT_EQ(upper.aimMode, c.aimMode);
+        EXPECT_FLOAT_EQ(upperPicture.offset.y, c.offsetY);
+        request(ANIM_AIM_FORWARD);
+        stepFor(0.2f);
+        EXPECT_EQ(upper.currentAnimation, upperRecord::idle);
+    }
+}
+
 TEST_F(PlayerAnimationTest, ACrouchedThrowReturnsToCrouchIdle) {
     request(ANIM_CROUCH);
     stepFor(0.3f);
