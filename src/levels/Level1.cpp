@@ -3,10 +3,12 @@
 #include "core/Assets.h"
 #include "enemies/BazookaSoldier.h"
 #include "enemies/KnifeSoldiers.h"
+#include "enemies/Mordak.h"
 #include "enemies/RocketDiver.h"
 #include "enemies/Spawners.h"
 #include "levels/Level1Geometry.h"
 #include "levels/LevelBuilder.h"
+#include "levels/TriggerEvents.h"
 #include "player/Pickup.h"
 #include "player/PickupAnimationTables.h"
 #include "player/Player.h"
@@ -22,9 +24,9 @@ namespace {
 
 Vec2 at(Placement p) { return Vec2(p.x, p.y); }
 
-Transform areaOf(const level1::SpawnerPlacement& s) {
-    return Transform(s.area.x, s.area.y, s.area.width, s.area.height, 0, 1);
-}
+Transform triggerBox(const TriggerArea& area) { return Transform(area.x, area.y, area.width, area.height, 0, 1); }
+
+Transform areaOf(const level1::SpawnerPlacement& s) { return triggerBox(s.area); }
 
 // None of the level's rebels is aggressive or kept from retreating, and every spawner sends from the right.
 void addRebelSpawner(const level1::SpawnerPlacement& s) {
@@ -88,6 +90,9 @@ void Level1::buildRamp() {
     addBoxes(level1::rampBoxes);
     addAnimatedPicture(level1::rampBackground, LAYER_SCENERY, TEX_RAMP_BACKGROUND);
     addAnimatedPicture(level1::rampForeground, LAYER_FOREGROUND, TEX_RAMP_FOREGROUND);
+    for (int k = 0; k < level1::rampRiseCount; ++k)
+        new MoveCameraTargetEvent(triggerBox(level1::rampRise(k)), Vec2(0, level1::rampRiseBy));
+    new MoveCameraTargetEvent(triggerBox(level1::bossPlatformRise), Vec2(0, level1::bossPlatformRiseBy));
 }
 
 void Level1::buildEnemies() {
@@ -97,6 +102,7 @@ void Level1::buildEnemies() {
     addRebelSpawner(level1::waterSpawner);
     for (const level1::Infantry& soldier : level1::waterSectionInfantry) addInfantry(soldier);
     for (const Placement bazooka : level1::bazookaSoldiers) new BazookaSoldier(at(bazooka), true);
+    for (const Placement tank : level1::tanks) new Mordak(at(tank), true);
     for (const level1::Infantry& soldier : level1::bossPlatformInfantry) addInfantry(soldier);
     const level1::SpawnerPlacement& elites = level1::bossPlatformSpawner;
     new EliteSoldierSpawner(areaOf(elites), elites.rate, onGround(), true, elites.limit, true);

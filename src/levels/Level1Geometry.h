@@ -94,6 +94,8 @@ inline constexpr std::array rampBoxes{
 // platform raises it by forty more.
 inline constexpr float rampRiseFirstX = 3225, rampRiseSpacing = 5, rampRiseWidth = 20, rampRiseHeight = 300;
 inline constexpr int rampRiseCount = 80;
+inline constexpr float rampRiseBy = 1;
+constexpr TriggerArea rampRise(int k) { return {rampRiseFirstX + rampRiseSpacing * k, 0, rampRiseWidth, rampRiseHeight}; }
 inline constexpr TriggerArea bossPlatformRise{3900, 0, 20, 300};
 inline constexpr float bossPlatformRiseBy = 40;
 // The boss fight starts on the platform; in the hard variant at any height.
@@ -134,6 +136,8 @@ inline constexpr std::array waterSectionInfantry{
 };
 // Stationary, past the houses.
 inline constexpr std::array bazookaSoldiers{Placement{3020, 131}, Placement{3060, 131}};
+// Facing left, one on each of the ramp's lower steps and one at the top.
+inline constexpr std::array tanks{Placement{3420, 66}, Placement{3570, 128}, Placement{3740, 161}};
 inline constexpr std::array bossPlatformInfantry{Infantry{{3815, 256}, false, -1},
                                                  Infantry{{3950, 256}, true, DROP_GRENADES}};
 // One elite at a time on the boss platform, each with a random drop.

@@ -7,6 +7,7 @@
 #include "enemies/BazookaSoldier.h"
 #include "enemies/KnifeSoldiers.h"
 #include "levels/LevelRun.h"
+#include "render/Geometry.h"
 #include "player/Player.h"
 #include "render/AnimationManager.h"
 #include "render/RenderScene.h"
@@ -88,6 +89,7 @@ TEST_F(Level1RunTest, HoldingRightAndFiringThroughLevel1LeaksNothingAndPrintsNot
     const size_t controllersBefore = animationManager.controllers.size();
     StdoutCapture output;
     resetGameState(LEVEL1);
+    const float viewStartY = cameraTarget.position.y;
     pushKey(SDL_SCANCODE_RIGHT, true);
     SimulatedInvulnerability invulnerability;
     std::set<uint32_t> killed;
@@ -100,6 +102,9 @@ TEST_F(Level1RunTest, HoldingRightAndFiringThroughLevel1LeaksNothingAndPrintsNot
         stepFrame();
         if (currentScene != LEVEL1) break;
         invulnerability.update(frame);
+        // The tanks on the ramp kill a player who only walks into them: the run is about what it leaves
+        // behind, so it does not end for lack of lives.
+        lives = 3;
         collectTheDead(killed);
         furthest = std::max(furthest, gameWorld->player->transform.position.x);
         mostObjects = std::max(mostObjects, objectCount());
@@ -111,8 +116,11 @@ TEST_F(Level1RunTest, HoldingRightAndFiringThroughLevel1LeaksNothingAndPrintsNot
             EXPECT_EQ(orphanPictures(), 0u) << "frame " << frame;
         }
     }
-    // Everyone left behind on the way is gone.
+    // Everyone left behind on the way is gone, the tanks too, and the view rose over the ramp and onto the
+    // boss platform.
     EXPECT_LT(rebelSoldierCount + eliteSoldierCount + bazookaSoldierCount, 10);
+    EXPECT_TRUE(gameWorld->objects[VEHICLE].empty());
+    EXPECT_FLOAT_EQ(cameraTarget.position.y - viewStartY, 80 + 40);
     pushKey(SDL_SCANCODE_RIGHT, false);
     pushKey(settings.shootKey, false);
     resetGameState(TITLE_SCREEN);
