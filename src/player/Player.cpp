@@ -376,7 +376,9 @@ void Player::stepAirborneAimDown() {
             landAs(WALK, ANIM_WALK);
             aimForward();
         } else {
-            state = AIRBORNE_MOVING;
+            // Still aimed down: that state lets go of the aim with the key and on landing. Plain forward flight
+            // would keep the aim down into the walk, firing into the ground.
+            state = AIRBORNE_MOVING_AIM_DOWN;
         }
     } else if (grounded) {
         aim = FORWARD;

@@ -184,6 +184,10 @@ TEST_F(PlayerTest, PressesMoveThroughTheStates) {
         {"forward in a standing jump carries on", {{J, 3}, {R, 3}}, AIRBORNE_MOVING, true, FORWARD, 120, 38},
         {"letting go of forward in a running jump drifts", {{R, 5}, {R | J, 3}, {0, 3}}, AIRBORNE, true, FORWARD, 0,
          38},
+        {"rolling from down onto forward in a jump aimed down points forward again", {{D, 5}, {D | J, 3}, {D | R, 1},
+         {R, 3}}, AIRBORNE_MOVING, true, FORWARD, 120, 38},
+        {"rolling from down onto forward in a jump aimed down lands aiming forward", {{D, 5}, {D | J, 3}, {D | R, 1},
+         {R, 90}}, WALK, true, FORWARD, 80, 38},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
