@@ -117,4 +117,34 @@ TEST_F(BazookaSoldierTest, AWalkingSoldierClosesToItsRangeAndDiesFromOneHit) {
     EXPECT_EQ(bazookaSoldierCount, 0);
 }
 
+// Unlike the knife-carrying soldiers, a bazooka soldier has no off-screen exemption, in the survival arena
+// neither: left behind it is removed, far on the right it waits without walking in.
+TEST_F(BazookaSoldierTest, OffScreenItIsDroppedOnTheLeftAndWaitsOnTheRightEvenInTheArena) {
+    struct Case {
+        const char* what;
+        float x;
+        int scene;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"left behind", -100, LEVEL1, true},
+        {"left behind in the arena", -100, SURVIVAL, true},
+        {"far right", 420, LEVEL1, false},
+        {"far right in the arena", 420, SURVIVAL, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartWorld();
+        placePlayer(Vec2(150, groundTop))->gravity = 0;
+        BazookaSoldier* soldier = new BazookaSoldier(Vec2(c.x, groundTop), false);  // out of range: it would walk
+        const uint32_t id = soldier->id;
+        framesIn(c.scene, 30);
+        ASSERT_EQ(!alive(ENEMY, id), c.removed);
+        if (!c.removed) {
+            EXPECT_FLOAT_EQ(soldier->transform.position.x, c.x);
+            EXPECT_FLOAT_EQ(soldier->velocity.x, 0);
+        }
+    }
+}
+
 }  // namespace

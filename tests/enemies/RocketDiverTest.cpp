@@ -119,4 +119,34 @@ TEST_F(RocketDiverTest, KilledInMidLeapItFallsAndLiesOnTheGroundUntilItsTimeIsUp
     EXPECT_EQ(countOf(ENEMY_SHOT), 0);
 }
 
+// Off screen a diver is treated as a soldier is: left behind it is removed, far on the right it waits unseen
+// however near the player is. In the survival arena it acts wherever it is.
+TEST_F(RocketDiverTest, OffScreenItIsDroppedOnTheLeftAndWaitsOnTheRightExceptInTheArena) {
+    struct Case {
+        const char* what;
+        float diverX, playerX;  // the player within 150 units each time
+        int scene;
+        bool removed, surfaced;
+    };
+    const Case cases[] = {
+        {"left behind", -100, 40, LEVEL1, true, false},
+        {"left behind in the arena", -100, 40, SURVIVAL, false, true},
+        {"far right", 400, 290, LEVEL1, false, false},
+        {"far right in the arena", 400, 290, SURVIVAL, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartWorld();
+        playerAt(c.playerX);
+        RocketDiver* diver = new RocketDiver(Vec2(c.diverX, 25), false, false);
+        const uint32_t id = diver->id;
+        framesIn(c.scene, 3);
+        ASSERT_EQ(!alive(ENEMY, id), c.removed);
+        if (!c.removed) {
+            EXPECT_EQ(diver->surfaced, c.surfaced);
+            EXPECT_EQ(diver->transform.position.y > 25, c.surfaced);
+        }
+    }
+}
+
 }  // namespace

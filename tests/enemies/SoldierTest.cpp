@@ -8,8 +8,6 @@
 #include "player/Player.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <functional>
 #include <string>
 
 namespace {
@@ -17,17 +15,6 @@ namespace {
 using SoldierTest = EnemyTest;
 
 const Transform& bodyOf(const GameObject& o) { return o.bodyBoxes.front().transform; }
-
-// Seeds rand() so that its next value satisfies `wanted`.
-void seedSoThat(const std::function<bool(int)>& wanted) {
-    for (unsigned seed = 1;; ++seed) {
-        std::srand(seed);
-        if (wanted(std::rand())) {
-            std::srand(seed);
-            return;
-        }
-    }
-}
 
 // The only object of a kind in a category, or null.
 template <class T>
