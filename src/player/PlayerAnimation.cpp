@@ -156,8 +156,9 @@ void AnimationControllerPlayerLegs::play(const AnimationRecord*, int index, bool
 
 void AnimationControllerPlayerLegs::handleAnimationEvent(int request) {
     using namespace upperRecord;
-    // A shot or a throw cuts the legs' turn short.
-    if ((request == ANIM_SHOOT || request == ANIM_GRENADE) && currentAnimation == turn) {
+    // A shot, a throw or a knife cuts the legs' turn short: the turn's legs are drawn by the upper body's
+    // turn, which these replace.
+    if ((request == ANIM_SHOOT || request == ANIM_GRENADE || request == ANIM_KNIFE) && currentAnimation == turn) {
         currentAnimation = -1;
         request = animation.endCode;
     }

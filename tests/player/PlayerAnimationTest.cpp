@@ -191,15 +191,24 @@ TEST_F(PlayerAnimationTest, ACrouchedThrowReturnsToCrouchIdle) {
     EXPECT_EQ(upper.currentAnimation, upperRecord::crouchIdle);
 }
 
-TEST_F(PlayerAnimationTest, AShotDuringTheLegsTurnEndsTheTurnAtOnce) {
-    request(ANIM_TURN);
-    EXPECT_EQ(legs.currentAnimation, upperRecord::turn);
-    request(ANIM_SHOOT);
-    EXPECT_EQ(legs.currentAnimation, upperRecord::walk);
-    EXPECT_EQ(upper.currentAnimation, upperRecord::shoot);
-    stepFor(1.0f);
-    EXPECT_EQ(legs.currentAnimation, upperRecord::walk) << "the legs kept walking through the shot";
-    EXPECT_EQ(upper.currentAnimation, upperRecord::walk);
+// The turning legs are drawn by the upper body's turn: whatever cuts that short must cut the legs' turn too.
+TEST_F(PlayerAnimationTest, AShotAThrowOrAKnifeDuringTheLegsTurnEndsTheTurnAtOnce) {
+    const std::pair<int, int> cases[] = {
+        {ANIM_SHOOT, upperRecord::shoot},
+        {ANIM_GRENADE, upperRecord::throwGrenade},
+        {ANIM_KNIFE, upperRecord::knife},
+    };
+    for (const auto& [action, record] : cases) {
+        SCOPED_TRACE(action);
+        request(ANIM_TURN);
+        EXPECT_EQ(legs.currentAnimation, upperRecord::turn);
+        request(action);
+        EXPECT_EQ(legs.currentAnimation, upperRecord::walk);
+        EXPECT_EQ(upper.currentAnimation, record);
+        stepFor(1.0f);
+        EXPECT_EQ(legs.currentAnimation, upperRecord::walk) << "the legs kept walking through it";
+        EXPECT_EQ(upper.currentAnimation, upperRecord::walk);
+    }
 }
 
 TEST_F(PlayerAnimationTest, DeathHoldsItsLastFrame) {
