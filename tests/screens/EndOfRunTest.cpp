@@ -43,17 +43,12 @@ class EndOfRunTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        std::memcpy(savedTables, leaderboards, sizeof savedTables);
-        for (int t = 0; t < leaderboardCount; ++t)
-            for (LeaderboardEntry& e : leaderboards[t]) e = placeholderEntry(t);
         savedWhite = textures[TEX_WHITE];
         textures[TEX_WHITE] = solidTexture({255, 255, 255, 255});
     }
     void TearDown() override {
         SDL_DestroyTexture(textures[TEX_WHITE]);
         textures[TEX_WHITE] = savedWhite;
-        std::memcpy(leaderboards, savedTables, sizeof savedTables);
-        currentLeaderboard = 0;
         ScreenTest::TearDown();
     }
 
@@ -80,7 +75,7 @@ protected:
         return Bytes(file->begin() + 80 * t, file->begin() + 80 * t + 8);
     }
 
-    LeaderboardEntry savedTables[leaderboardCount][leaderboardLength];
+    DefaultTables tables;
     SDL_Texture* savedWhite = nullptr;
 };
 

@@ -62,19 +62,7 @@ TEST(LeaderboardRowTest, TimesAreShownOnlyWhenARunCanHaveMadeThem) {
 
 class LeaderboardTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        std::memcpy(saved, leaderboards, sizeof saved);
-        for (int t = 0; t < leaderboardCount; ++t)
-            for (LeaderboardEntry& e : leaderboards[t]) e = placeholderEntry(t);
-    }
-    void TearDown() override {
-        std::memcpy(leaderboards, saved, sizeof saved);
-        currentLeaderboard = 0;
-        ScreenTest::TearDown();
-    }
-
-    LeaderboardEntry saved[leaderboardCount][leaderboardLength];
+    DefaultTables tables;
 };
 
 TEST_F(LeaderboardTest, RowsKeepTheirLineWhenOthersAreHidden) {

@@ -5,6 +5,7 @@
 #include "support/StandInAudio.h"
 #include "support/TempWorkDir.h"
 
+#include "core/SaveData.h"
 #include "render/TextLabel.h"
 
 #include <memory>
@@ -31,4 +32,17 @@ protected:
     std::unique_ptr<TempWorkDir> folder;
     std::unique_ptr<CodedFontSheets> fonts;
     std::unique_ptr<StandInAudio> audio;
+};
+
+// The leaderboards as a first start leaves them (every row a placeholder) for the life of the object, and
+// the tables they replaced afterwards, with table 0 current again.
+class DefaultTables {
+public:
+    DefaultTables();
+    ~DefaultTables();
+    DefaultTables(const DefaultTables&) = delete;
+    DefaultTables& operator=(const DefaultTables&) = delete;
+
+private:
+    LeaderboardEntry saved[leaderboardCount][leaderboardLength];
 };
