@@ -4,10 +4,13 @@
 
 #include "core/Application.h"
 #include "core/Assets.h"
+#include "core/Input.h"
 #include "core/SceneMachine.h"
 #include "enemies/Explosions.h"
 #include "enemies/Mordak.h"
 #include "enemies/TankAnimationTables.h"
+#include "levels/LevelRun.h"
+#include "player/Player.h"
 #include "render/RenderObject.h"
 
 #include <SDL.h>
@@ -379,6 +382,41 @@ TEST_F(TankTest, AWallStopsItsDrive) {
     frames(120);
     EXPECT_NEAR(tank->transform.position.x, 220 + 32, 1);
     EXPECT_FLOAT_EQ(tank->transform.position.y, groundTop);
+}
+
+// The real player: his pistol's bullets, fired on the ground, meet the tank's body, and thirty of them
+// destroy it; walking into it kills him.
+TEST_F(TankTest, ThePlayersPistolDestroysItAndTouchingItKills) {
+    lives = 3;
+    playerDying = false;
+    playerRespawning = false;
+    currentWeapon = PISTOL;
+    Player* player = new Player(Vec2(60, groundTop));
+    gameWorld->player = player;
+    // Out of the invulnerability that covers the first seconds after start-up.
+    player->lastHitTime = static_cast<float>(SDL_GetTicks()) / 1000 - 2 * player->invulnerableTime;
+    Mordak* tank = tankAt(190);
+    tank->thinkCooldown = 1000;  // it only stands
+    const uint32_t id = tank->id;
+    int presses = 0;
+    for (; presses < 40 && tank->deathTimer <= 0; ++presses) {
+        keyShoot = true;
+        frames(10);
+        ASSERT_LE(tank->hitPoints, 30 - presses);  // no bullet but the one in flight misses
+    }
+    keyShoot = false;
+    EXPECT_EQ(tank->hitPoints, 0);
+    EXPECT_LE(presses, 31);
+    frames(100);
+    EXPECT_FALSE(alive(VEHICLE, id));
+
+    Mordak* second = tankAt(120);
+    second->thinkCooldown = 1000;
+    EXPECT_FALSE(playerHit);
+    keyRight = true;
+    frames(60);
+    keyRight = false;
+    EXPECT_TRUE(playerDying);
 }
 
 }  // namespace
