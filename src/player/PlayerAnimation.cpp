@@ -18,17 +18,30 @@ AnimationControllerPlayer::AnimationControllerPlayer(RenderObject* render)
     playUpper(upperRecord::idle);
 }
 
+// The aim records' indices say nothing about the upper body's table; with the gun forward the only ones that
+// play are the returns from up and from down, both on their way to idle.
+int AnimationControllerPlayer::upperRecordPlaying() const {
+    return aimRecordPlaying ? upperRecord::idle : currentAnimation;
+}
+
 int AnimationControllerPlayer::returnAfter(int k) const {
     using namespace upperRecord;
-    if (playingAny(currentAnimation, {idle, jump, fall})) return ANIM_IDLE;
-    if (playingAny(currentAnimation, {walk, turn})) return ANIM_WALK;
-    if (currentAnimation == k) return animation.endCode;
+    const int playing = upperRecordPlaying();
+    if (playingAny(playing, {idle, jump, fall})) return ANIM_IDLE;
+    if (playingAny(playing, {walk, turn})) return ANIM_WALK;
+    if (playing == k) return animation.endCode;
     return 0;
 }
 
-void AnimationControllerPlayer::playUpper(int index) { play(upperAnimations.data(), index, false); }
+void AnimationControllerPlayer::playUpper(int index) {
+    play(upperAnimations.data(), index, false);
+    aimRecordPlaying = false;
+}
 
-void AnimationControllerPlayer::playAim(int index) { play(aimAnimations.data(), index, false); }
+void AnimationControllerPlayer::playAim(int index) {
+    play(aimAnimations.data(), index, false);
+    aimRecordPlaying = true;
+}
 
 // The next request lives in the current record's end code: an end notification sends it.
 void AnimationControllerPlayer::storeNextRequest(int request) { animation.endCode = request; }
@@ -57,16 +70,19 @@ void AnimationControllerPlayer::handleAnimationEvent(int request) {
 
 void AnimationControllerPlayer::handleForward(int request) {
     using namespace upperRecord;
+    const int playing = upperRecordPlaying();
     switch (request) {
     case ANIM_IDLE:
         // A turn, shot or throw under way finishes first.
-        if (playingAny(currentAnimation, {turn, shoot, throwGrenade}))
+        if (playingAny(playing, {turn, shoot, throwGrenade}))
             storeNextRequest(ANIM_IDLE);
         else
             playUpper(idle);
         break;
     case ANIM_WALK:
-        if (playingAny(currentAnimation, {turn, shoot, crouchShoot, throwGrenade}))
+        // Not after a crouched shot: that one draws the whole crouched figure, which would slide along on
+        // walking legs.
+        if (playingAny(playing, {turn, shoot, throwGrenade}))
             storeNextRequest(ANIM_WALK);
         else
             playUpper(walk);
@@ -75,7 +91,7 @@ void AnimationControllerPlayer::handleForward(int request) {
     case ANIM_JUMP: playUpper(jump); break;
     case ANIM_FALL: playUpper(fall); break;
     case ANIM_CROUCH:
-        if (!playingAny(currentAnimation, {crouchIdle, crouchWalk})) playUpper(crouchDown);
+        if (!playingAny(playing, {crouchIdle, crouchWalk})) playUpper(crouchDown);
         break;
     case ANIM_CROUCH_IDLE: playUpper(crouchIdle); break;
     case ANIM_CROUCH_WALK: playUpper(crouchWalk); break;
@@ -88,7 +104,7 @@ void AnimationControllerPlayer::handleForward(int request) {
         break;
     }
     case ANIM_GRENADE:
-        if (playingAny(currentAnimation, {crouchDown, crouchIdle, crouchWalk, crouchShoot, crouchThrow, crouchKnife})) {
+        if (playingAny(playing, {crouchDown, crouchIdle, crouchWalk, crouchShoot, crouchThrow, crouchKnife})) {
             playUpper(crouchThrow);
         } else {
             const int kept = animation.endCode;
@@ -156,9 +172,11 @@ void AnimationControllerPlayerLegs::play(const AnimationRecord*, int index, bool
 
 void AnimationControllerPlayerLegs::handleAnimationEvent(int request) {
     using namespace upperRecord;
-    // A shot, a throw or a knife cuts the legs' turn short: the turn's legs are drawn by the upper body's
-    // turn, which these replace.
-    if ((request == ANIM_SHOOT || request == ANIM_GRENADE || request == ANIM_KNIFE) && currentAnimation == turn) {
+    // Whatever replaces the upper body's turn cuts the legs' turn short too: the turning legs are drawn by the
+    // upper body's turn.
+    const bool replacesTurn =
+        request == ANIM_SHOOT || request == ANIM_GRENADE || request == ANIM_KNIFE || request == ANIM_AIM_UP;
+    if (replacesTurn && currentAnimation == turn) {
         currentAnimation = -1;
         request = animation.endCode;
     }

@@ -18,10 +18,13 @@ public:
     std::array<AnimationRecord, upperRecord::count> upperAnimations = ::upperAnimations;
     int aimMode = 0;  // 0 forward, 1 up, 2 down
     std::array<AnimationRecord, aimRecord::count> aimAnimations = ::aimAnimations;
+    bool aimRecordPlaying = false;  // the record playing comes from aimAnimations
 
 protected:
     // The request a one-shot (record k) returns to when it ends, or 0 for none.
     int returnAfter(int k) const;
+    // The upper body's record now playing, for the forward aim's rules.
+    int upperRecordPlaying() const;
     void playUpper(int index);
     void playAim(int index);
 

@@ -49,6 +49,8 @@ TEST_F(PlayerAnimationTest, ForwardRequestsPickTheirRecordsOnBothHalves) {
         {"crouch down", {ANIM_CROUCH}, crouchDown, crouchDown},
         {"crouching again while creeping is ignored", {ANIM_CROUCH_WALK, ANIM_CROUCH}, crouchWalk, crouchWalk},
         {"crouch shoot", {ANIM_CROUCH_IDLE, ANIM_CROUCH_SHOOT}, crouchShoot, crouchShoot},
+        {"standing up to walk during a crouched shot walks at once", {ANIM_CROUCH_IDLE, ANIM_CROUCH_SHOOT, ANIM_WALK},
+         walk, walk},
         {"crouch knife", {ANIM_CROUCH_KNIFE}, crouchKnife, crouchKnife},
         {"the legs ignore a knife", {ANIM_WALK, ANIM_KNIFE}, knife, walk},
         {"the legs ignore a shot", {ANIM_WALK, ANIM_SHOOT}, shoot, walk},
@@ -191,23 +193,60 @@ TEST_F(PlayerAnimationTest, ACrouchedThrowReturnsToCrouchIdle) {
     EXPECT_EQ(upper.currentAnimation, upperRecord::crouchIdle);
 }
 
-// The turning legs are drawn by the upper body's turn: whatever cuts that short must cut the legs' turn too.
-TEST_F(PlayerAnimationTest, AShotAThrowOrAKnifeDuringTheLegsTurnEndsTheTurnAtOnce) {
-    const std::pair<int, int> cases[] = {
-        {ANIM_SHOOT, upperRecord::shoot},
-        {ANIM_GRENADE, upperRecord::throwGrenade},
-        {ANIM_KNIFE, upperRecord::knife},
+// The turning legs are drawn by the upper body's turn: whatever replaces that turn must end the legs' turn
+// too, or a torso floats over no legs.
+TEST_F(PlayerAnimationTest, WhatReplacesTheTurnEndsTheLegsTurnAtOnce) {
+    struct Case {
+        const char* what;
+        int action;
+        int record;
+        int after;  // the upper body's record a second later
     };
-    for (const auto& [action, record] : cases) {
-        SCOPED_TRACE(action);
+    const Case cases[] = {
+        {"a shot", ANIM_SHOOT, upperRecord::shoot, upperRecord::walk},
+        {"a throw", ANIM_GRENADE, upperRecord::throwGrenade, upperRecord::walk},
+        {"a knife", ANIM_KNIFE, upperRecord::knife, upperRecord::walk},
+        {"aiming up", ANIM_AIM_UP, aimRecord::raiseGunUp, aimRecord::holdUp},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         request(ANIM_TURN);
         EXPECT_EQ(legs.currentAnimation, upperRecord::turn);
-        request(action);
+        request(c.action);
         EXPECT_EQ(legs.currentAnimation, upperRecord::walk);
-        EXPECT_EQ(upper.currentAnimation, record);
+        EXPECT_EQ(upper.currentAnimation, c.record);
         stepFor(1.0f);
         EXPECT_EQ(legs.currentAnimation, upperRecord::walk) << "the legs kept walking through it";
-        EXPECT_EQ(upper.currentAnimation, upperRecord::walk);
+        EXPECT_EQ(upper.currentAnimation, c.after);
+        request(ANIM_AIM_FORWARD);
+        stepFor(0.2f);
+    }
+}
+
+// While the gun comes back to the front from up or down, the upper body is on its way to idle: a throw or a
+// shot then is a standing one, and ends in idle.
+TEST_F(PlayerAnimationTest, AnActionWhileTheGunComesBackToTheFrontIsAStandingOne) {
+    struct Case {
+        const char* what;
+        int aim;
+        int action;
+        int record;
+    };
+    const Case cases[] = {
+        {"a throw after aiming down", ANIM_AIM_DOWN, ANIM_GRENADE, upperRecord::throwGrenade},
+        {"a shot after aiming up", ANIM_AIM_UP, ANIM_SHOOT, upperRecord::shoot},
+        {"a knife after aiming down", ANIM_AIM_DOWN, ANIM_KNIFE, upperRecord::knife},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        request(c.aim);
+        stepFor(0.2f);
+        request(ANIM_AIM_FORWARD);
+        ASSERT_EQ(upper.aimMode, 0);
+        request(c.action);
+        EXPECT_EQ(upper.currentAnimation, c.record);
+        stepFor(1.0f);
+        EXPECT_EQ(upper.currentAnimation, upperRecord::idle);
     }
 }
 
