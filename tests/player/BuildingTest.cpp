@@ -71,6 +71,19 @@ protected:
             frame();
         }
     }
+    // A house shows damage from 19 points left and bad damage from 9; it is left with one point.
+    static void shootThroughStages(Building* house, Vec2 at, int pictureWidth) {
+        shoot(at, house->hitPoints - 20);
+        EXPECT_EQ(house->sourceRect->x, 0);
+        shoot(at, 1);
+        EXPECT_EQ(house->sourceRect->x, pictureWidth);
+        shoot(at, 9);
+        EXPECT_EQ(house->sourceRect->x, pictureWidth);
+        shoot(at, 1);
+        EXPECT_EQ(house->sourceRect->x, 2 * pictureWidth);
+        shoot(at, 8);
+        EXPECT_EQ(house->hitPoints, 1);
+    }
     static Uint8 greenOf(int texture) {
         Uint8 r = 0, g = 0, b = 0;
         SDL_GetTextureColorMod(textures[texture], &r, &g, &b);
@@ -114,14 +127,7 @@ TEST_F(BuildingTest, House1TakesThirtyHitsInTwoDamageStagesThenLeavesItsRuinHold
     // The lower body box counts like the tall one.
     shoot(Vec2(2800, 20), 10);
     EXPECT_EQ(house->hitPoints, 20);
-    EXPECT_EQ(house->sourceRect->x, 0);
-    shoot(house1Body, 1);
-    EXPECT_EQ(house->sourceRect->x, 134);
-    shoot(house1Body, 9);
-    EXPECT_EQ(house->sourceRect->x, 134);
-    shoot(house1Body, 1);
-    EXPECT_EQ(house->sourceRect->x, 268);
-    shoot(house1Body, 8);
+    shootThroughStages(house, house1Body, 134);
     ASSERT_TRUE(alive(ENEMY, id));
     cameraLocked = false;
 
@@ -152,11 +158,7 @@ TEST_F(BuildingTest, House2FallsAfterFortyHitsToRubbleAndReleasesTheCamera) {
     ASSERT_EQ(allOf<BazookaSoldierSpawner>(SPAWNER).size(), 1u);
     EXPECT_EQ(house->bodyBoxes.size(), 3u);
     EXPECT_EQ(activeFrom(firstBox), (std::vector<bool>(4, true)));
-    shoot(house2Body, 21);
-    EXPECT_EQ(house->sourceRect->x, 232);
-    shoot(house2Body, 10);
-    EXPECT_EQ(house->sourceRect->x, 464);
-    shoot(house2Body, 8);
+    shootThroughStages(house, house2Body, 232);
     ASSERT_TRUE(alive(ENEMY, id));
     EXPECT_FALSE(heard());
 
