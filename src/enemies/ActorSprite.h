@@ -5,21 +5,24 @@
 
 #include <cstdint>
 
-// The picture of an actor driven by its own table-driven controller (soldiers, the rocket diver): one render
-// object on the actors' layer at the owner's transform, and the controller on it. Both go with the sprite.
+// The picture of an actor driven by its own table-driven controller (soldiers, the rocket diver, the
+// helicopter): one render object at the owner's transform, on the actors' layer unless told otherwise, and
+// the controller on it. Both go with the sprite.
 template <class Controller>
 class ActorSprite {
 public:
-    ActorSprite(uint32_t ownerId, Transform* transform, SDL_Texture* texture, int frameWidth, int frameHeight)
+    ActorSprite(uint32_t ownerId, Transform* transform, SDL_Texture* texture, int frameWidth, int frameHeight,
+                int layer = LAYER_ACTORS)
         : ownerId(ownerId),
-          render(renderScene->addRenderObject(ownerId, LAYER_ACTORS, transform, texture,
+          layer(layer),
+          render(renderScene->addRenderObject(ownerId, layer, transform, texture,
                                               makeRect(frameWidth, frameHeight))),
           controller(new Controller(render)) {
         animationManager.add(controller);
     }
     ~ActorSprite() {
         animationManager.remove(controller);
-        renderScene->removeRenderObject(ownerId, LAYER_ACTORS);
+        renderScene->removeRenderObject(ownerId, layer);
     }
     ActorSprite(const ActorSprite&) = delete;
     ActorSprite& operator=(const ActorSprite&) = delete;
@@ -30,6 +33,7 @@ public:
     void request(int code) { controller->handleAnimationEvent(code); }
 
     uint32_t ownerId;
+    int layer;
     RenderObject* render;
     Controller* controller;
 };
