@@ -157,4 +157,217 @@ TEST_F(HelicopterTest, ItShadowsThePlayerBothWaysAtItsOwnSpeed) {
     EXPECT_NE(helicopter->sprite.render->flip, 1);
 }
 
+// What each kind of hit costs: a bullet 1 every time, a flame 4 at most every 0.2 s, an explosion 10 at most
+// every 0.083333336 s; landing and walls mean nothing to it. Every hit flashes the sprite red for 0.1 s.
+TEST_F(HelicopterTest, EachKindOfHitCostsItsOwnDamageAtItsOwnRate) {
+    struct Case {
+        int kind;
+        int hitsPerFrame;
+        int frames;
+        int cost;
+    };
+    const Case cases[] = {
+        {SHOT_HIT, 2, 3, 6},
+        {FLAME_HIT, 3, 1, 4},        // three flames within 0.2 s cost one flame
+        {FLAME_HIT, 1, 14, 8},       // on the first frame and once more 0.2 s later
+        {EXPLOSION_HIT, 1, 7, 20},   // on the first frame and once more 0.083 s later
+        {STATIC_BOX, 1, 5, 0},
+        {SCREEN_EDGE, 1, 5, 0},
+        {GRENADE_HIT, 1, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind * 100 + c.frames);
+        restartWorld();
+        heldPlayerAt(150);
+        Vantor* helicopter = new Vantor(Vec2(150, 130), false, 75, true);
+        const float y = helicopter->transform.position.y;
+        for (int f = 0; f < c.frames; ++f) {
+            for (int h = 0; h < c.hitsPerFrame; ++h) hit(*helicopter, c.kind);
+            frame();
+        }
+        EXPECT_EQ(45 - helicopter->hitPoints, c.cost);
+        EXPECT_FLOAT_EQ(helicopter->transform.position.y, y);
+        const bool hurt = c.cost > 0;
+        EXPECT_EQ(helicopter->sprite.render->texture, textures[hurt ? TEX_VANTOR_RED : TEX_VANTOR]);
+        frames(5);
+        EXPECT_EQ(helicopter->sprite.render->texture, textures[TEX_VANTOR]);
+    }
+}
+
+// The hit that empties it does not bring it down; the next of any kind does: 46 bullets from full health,
+// one bullet after a flame that left it at -1. It explodes and leaves a letter where its body was, frees the
+// camera when told to, and its rotor stops with it.
+TEST_F(HelicopterTest, TheHitAfterTheLastPointBringsItDownWithALetterAndTheRotorStops) {
+    struct Case {
+        int startPoints;
+        int finishingKind;  // the hit that empties it
+        int expectedPoints;
+        bool unlockCamera;
+    };
+    const Case cases[] = {
+        {45, SHOT_HIT, 0, true},
+        {3, FLAME_HIT, -1, false},
+        {5, EXPLOSION_HIT, -5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startPoints);
+        restartWorld();
+        cameraLocked = true;
+        heldPlayerAt(150);
+        Vantor* helicopter = new Vantor(Vec2(150, 130), false, 75, c.unlockCamera);
+        const uint32_t id = helicopter->id;
+        const int channel = helicopter->rotorChannel;
+        const Vec2 body = helicopter->bodyBoxes.front().transform.position;
+        helicopter->hitPoints = c.startPoints;
+        if (c.finishingKind == SHOT_HIT)
+            for (int shot = 1; shot < 45; ++shot) hit(*helicopter, SHOT_HIT);
+        hit(*helicopter, c.finishingKind);
+        frame();
+        ASSERT_TRUE(alive(ENEMY, id));
+        EXPECT_EQ(helicopter->hitPoints, c.expectedPoints);
+        EXPECT_TRUE(allOf<ExplosionBig>(EXPLOSION).empty());
+        ASSERT_TRUE(rotorPlaying(channel));
+
+        hit(*helicopter, SHOT_HIT);
+        EXPECT_EQ(cameraLocked, !c.unlockCamera);
+        const auto explosions = allOf<ExplosionBig>(EXPLOSION);
+        ASSERT_EQ(explosions.size(), 1u);
+        EXPECT_FLOAT_EQ(explosions.front()->transform.position.x, body.x);
+        EXPECT_FLOAT_EQ(explosions.front()->transform.position.y, body.y);
+        const auto letters = allOf<LetterPickup>(PICKUP);
+        ASSERT_EQ(letters.size(), 1u);
+        const Transform& letter = letters.front()->transform;
+        EXPECT_FLOAT_EQ(letter.position.x, body.x);
+        EXPECT_FLOAT_EQ(letter.position.y, body.y);
+        EXPECT_FLOAT_EQ(letter.size.x, 19);
+        EXPECT_FLOAT_EQ(letter.size.y, 12);
+        EXPECT_FLOAT_EQ(letter.pivot.x, 0);
+        EXPECT_FLOAT_EQ(letter.pivot.y, 1);
+        frame();
+        EXPECT_FALSE(alive(ENEMY, id));
+        EXPECT_FALSE(Mix_Playing(channel));
+    }
+}
+
+// A real bullet through the collision pass counts like any other hit.
+TEST_F(HelicopterTest, PlayerBulletsReachItThroughTheCollisionPass) {
+    heldPlayerAt(20);
+    Vantor* helicopter = new Vantor(Vec2(150, 130), false, 0, true);
+    new Shot(Vec2(60, 170), Vec2(300, 0), PLAYER_SHOT);
+    frames(30);
+    EXPECT_EQ(helicopter->hitPoints, 44);
+}
+
+// Bombs fall at 420 units/s², pass through one-way platforms and burst at their bottom on solid ground; one
+// that meets the player bursts on him and hurts him.
+TEST_F(HelicopterTest, BombsPassPlatformsAndBurstOnTheGroundOrThePlayer) {
+    addBox(100, 60, 100, 8, true);
+    heldPlayerAt(400, 200);
+    VantorMissile* bomb = new VantorMissile(Vec2(150, 120));
+    frames(30);
+    ASSERT_TRUE(alive(ENEMY_SHOT, bomb->id));
+    EXPECT_NEAR(bomb->velocity.y, -420 * 0.5f, 0.1f);
+    EXPECT_EQ(bomb->velocity.x, 0);
+    int f = 0;
+    const uint32_t id = bomb->id;
+    while (alive(ENEMY_SHOT, id) && f < 120) {
+        frame();
+        ++f;
+    }
+    ASSERT_FALSE(alive(ENEMY_SHOT, id));
+    auto bursts = allOf<EnemyGrenadeExpl>(EXPLOSION);
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_FLOAT_EQ(bursts.front()->transform.position.x, 150);
+    EXPECT_NEAR(bursts.front()->transform.position.y, groundTop, 15);
+    EXPECT_FALSE(playerHit);
+
+    restartWorld();
+    heldPlayerAt(150, 60);
+    new VantorMissile(Vec2(150, 120));
+    frames(30);
+    EXPECT_TRUE(playerHit);
+    EXPECT_TRUE(bombs().empty());
+    EXPECT_EQ(allOf<EnemyGrenadeExpl>(EXPLOSION).size(), 1u);
+}
+
+// Every code the controller understands, and each turn ending in the facing it reports.
+TEST_F(HelicopterTest, TheControllerTurnsAndSettlesIntoEachFacing) {
+    heldPlayerAt(150);
+    Vantor* helicopter = new Vantor(Vec2(150, 130), false, 0, true);
+    AnimationControllerVantor& controller = *helicopter->sprite.controller;
+    const int expected[] = {vantorEntry::turningRight, vantorEntry::turningRight, vantorEntry::flyingRight,
+                            vantorEntry::turningLeft,  vantorEntry::flyingLeft,   vantorEntry::turningLeft};
+    for (int code = 0; code < 6; ++code) {
+        SCOPED_TRACE(code);
+        controller.frame = 3;
+        controller.handleAnimationEvent(code);
+        EXPECT_EQ(controller.currentAnimation, expected[code]);
+        EXPECT_EQ(controller.frame, 0);  // always from the first frame
+    }
+    controller.handleAnimationEvent(6);
+    EXPECT_EQ(controller.currentAnimation, vantorEntry::turningLeft);
+    EXPECT_EQ(controller.frame, 0);
+    // Six frames of 1/30 s, then flying left.
+    frames(11);
+    EXPECT_EQ(controller.currentAnimation, vantorEntry::turningLeft);
+    frames(2);
+    EXPECT_EQ(controller.currentAnimation, vantorEntry::flyingLeft);
+    controller.handleAnimationEvent(vantorRequest::turnRight);
+    frames(13);
+    EXPECT_EQ(controller.currentAnimation, vantorEntry::flyingRight);
+}
+
+// A mirrored helicopter stays mirrored through its turns.
+TEST_F(HelicopterTest, AFlippedHelicopterStaysMirroredForItsWholeLife) {
+    Walker* player = heldPlayerAt(20);
+    Vantor* helicopter = new Vantor(Vec2(250, 130), true, 75, true);
+    EXPECT_EQ(helicopter->sprite.render->flip, 1);
+    frames(60);
+    player->transform.position.x = 1000;
+    frames(120);
+    EXPECT_EQ(helicopter->sprite.controller->currentAnimation, vantorEntry::flyingRight);
+    EXPECT_EQ(helicopter->sprite.render->flip, 1);
+}
+
+// The parked helicopter brings down the ruin it sits on: the ruin goes, the rubble picture and its two boxes
+// appear, three more big explosions go off over the rubble, and the camera is freed.
+TEST_F(HelicopterTest, TheParkedHelicopterTurnsItsHouseIntoRubble) {
+    heldPlayerAt(2900, 200);
+    Target* house = new Target(Transform(2900, 30, 99, 171, 0, 1), ENEMY);
+    HouseVantor* helicopter = new HouseVantor(Vec2(2930, 200), house->id);
+    EXPECT_EQ(helicopter->sprite.render->flip, 1);
+    EXPECT_FLOAT_EQ(helicopter->speed, 75);
+    const size_t boxesBefore = gameWorld->staticBoxes.size();
+    cameraLocked = true;
+    helicopter->hitPoints = 0;
+    hit(*helicopter, SHOT_HIT);
+    frame();
+    EXPECT_FALSE(alive(ENEMY, house->id));
+    EXPECT_FALSE(alive(ENEMY, helicopter->id));
+    EXPECT_FALSE(cameraLocked);
+    ASSERT_EQ(gameWorld->staticBoxes.size(), boxesBefore + 2);
+    const CollisionBox& ledge = gameWorld->staticBoxes[boxesBefore];
+    const CollisionBox& floor = gameWorld->staticBoxes[boxesBefore + 1];
+    EXPECT_TRUE(ledge.platform);
+    EXPECT_FLOAT_EQ(ledge.transform.position.x, 2953);
+    EXPECT_FLOAT_EQ(ledge.transform.position.y, 57);
+    EXPECT_FLOAT_EQ(ledge.transform.size.x, 28);
+    EXPECT_FALSE(floor.platform);
+    EXPECT_FLOAT_EQ(floor.transform.position.x, 2900);
+    EXPECT_FLOAT_EQ(floor.transform.position.y, 86);
+    EXPECT_FLOAT_EQ(floor.transform.size.y, 9);
+    const auto rubble = allOf<StaticRenderObject>(SCENERY);
+    ASSERT_EQ(rubble.size(), 1u);
+    EXPECT_FLOAT_EQ(rubble.front()->transform.position.x, 2890);
+    EXPECT_FLOAT_EQ(rubble.front()->transform.size.y, 81);
+    const auto explosions = allOf<ExplosionBig>(EXPLOSION);
+    ASSERT_EQ(explosions.size(), 4u);
+    const float heights[] = {86, 106, 126};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(explosions[i + 1]->transform.position.x, 2900);
+        EXPECT_FLOAT_EQ(explosions[i + 1]->transform.position.y, heights[i]);
+    }
+    EXPECT_EQ(allOf<LetterPickup>(PICKUP).size(), 1u);
+}
+
 }  // namespace
