@@ -46,13 +46,17 @@ EnemyGrenade::EnemyGrenade(Vec2 at, char direction)
 
 void EnemyGrenade::update() { velocity.y -= gravity * deltaTime; }
 
-void EnemyGrenade::onCollision(int kind, Transform& movingBox, const Transform&, const CollisionBox& otherBox) {
+void burstOnGroundOrPlayer(GameObject& shot, int kind, const Transform& movingBox, const CollisionBox& otherBox,
+                           float height) {
     const bool ground = kind == STATIC_BOX && !otherBox.platform;
     if (!ground && kind != PLAYER_CONTACT) return;
-    gameWorld->removeObject(ENEMY_SHOT, id);
-    // At the grenade's bottom.
-    new EnemyGrenadeExpl(Vec2(movingBox.position.x, movingBox.position.y - enemyGrenadeBoxSize / 2.0f));
     if (kind == PLAYER_CONTACT) playerHit = true;
+    gameWorld->removeObject(ENEMY_SHOT, shot.id);
+    new EnemyGrenadeExpl(Vec2(movingBox.position.x, movingBox.position.y - height / 2));
+}
+
+void EnemyGrenade::onCollision(int kind, Transform& movingBox, const Transform&, const CollisionBox& otherBox) {
+    burstOnGroundOrPlayer(*this, kind, movingBox, otherBox, enemyGrenadeBoxSize);
 }
 
 BazookaProyectile::BazookaProyectile(Vec2 at, Vec2 velocity)

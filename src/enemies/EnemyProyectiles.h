@@ -6,6 +6,12 @@
 // What the enemies throw and fire. Each hurts only the player, by setting playerHit on contact, and flies on
 // its one attack box, which the world moves by its velocity.
 
+// The end of a falling shot (the soldiers' grenade, the tank's shell, the helicopter's bomb): on solid ground or
+// the player it is removed and bursts at the bottom of its box of `height`, hurting him on contact; one-way
+// platforms and everything else let it pass.
+void burstOnGroundOrPlayer(GameObject& shot, int kind, const Transform& movingBox, const CollisionBox& otherBox,
+                           float height);
+
 // The soldiers' grenade: thrown in an arc, it falls through one-way platforms and bursts on solid ground.
 class EnemyGrenade : public GameObject {
 public:

@@ -4,7 +4,7 @@
 #include "core/FrameTimer.h"
 #include "core/SceneMachine.h"
 #include "core/Sound.h"
-#include "enemies/Explosions.h"
+#include "enemies/EnemyProyectiles.h"
 #include "enemies/SoldierRules.h"
 #include "enemies/TankAnimationTables.h"
 #include "render/RenderScene.h"
@@ -185,10 +185,5 @@ MordakProyectile::MordakProyectile(Vec2 at, Vec2 velocity)
 void MordakProyectile::update() { velocity.y -= shellGravity * deltaTime; }
 
 void MordakProyectile::onCollision(int kind, Transform& movingBox, const Transform&, const CollisionBox& otherBox) {
-    const bool ground = kind == STATIC_BOX && !otherBox.platform;
-    if (!ground && kind != PLAYER_CONTACT) return;
-    if (kind == PLAYER_CONTACT) playerHit = true;
-    gameWorld->removeObject(ENEMY_SHOT, id);
-    // At the shell's bottom.
-    new EnemyGrenadeExpl(Vec2(movingBox.position.x, movingBox.position.y - shellBoxSize / 2));
+    burstOnGroundOrPlayer(*this, kind, movingBox, otherBox, shellBoxSize);
 }

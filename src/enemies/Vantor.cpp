@@ -3,6 +3,7 @@
 #include "core/Assets.h"
 #include "core/FrameTimer.h"
 #include "core/Sound.h"
+#include "enemies/EnemyProyectiles.h"
 #include "enemies/Explosions.h"
 #include "enemies/HelicopterAnimationTables.h"
 #include "levels/Level1Geometry.h"
@@ -170,10 +171,5 @@ VantorMissile::VantorMissile(Vec2 at)
 void VantorMissile::update() { velocity.y -= bombGravity * deltaTime; }
 
 void VantorMissile::onCollision(int kind, Transform& movingBox, const Transform&, const CollisionBox& otherBox) {
-    const bool ground = kind == STATIC_BOX && !otherBox.platform;
-    if (!ground && kind != PLAYER_CONTACT) return;
-    if (kind == PLAYER_CONTACT) playerHit = true;
-    gameWorld->removeObject(ENEMY_SHOT, id);
-    // At the bomb's bottom.
-    new EnemyGrenadeExpl(Vec2(movingBox.position.x, movingBox.position.y - vantorMissileFrameHeight / 2.0f));
+    burstOnGroundOrPlayer(*this, kind, movingBox, otherBox, vantorMissileFrameHeight);
 }

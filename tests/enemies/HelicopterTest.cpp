@@ -1,8 +1,8 @@
 #include "EnemyFixture.h"
 
 #include "support/StandInEffects.h"
+#include "support/StandInSheets.h"
 
-#include "core/Application.h"
 #include "core/Assets.h"
 #include "enemies/Explosions.h"
 #include "enemies/HelicopterAnimationTables.h"
@@ -27,20 +27,13 @@ protected:
     void SetUp() override {
         EnemyTest::SetUp();
         effects.emplace(std::vector<SoundId>{SFX_HELICOPTER, SFX_BOMB_FALLING, SFX_BIG_EXPLOSION});
-        saved[0] = textures[TEX_VANTOR];
-        saved[1] = textures[TEX_VANTOR_RED];
         // Two distinct sheets, so the hit flash can be told from the plain picture.
-        for (SDL_Texture*& sheet : standIns)
-            sheet = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-        textures[TEX_VANTOR] = standIns[0];
-        textures[TEX_VANTOR_RED] = standIns[1];
+        sheets.emplace(std::vector<TextureId>{TEX_VANTOR, TEX_VANTOR_RED});
     }
     void TearDown() override {
         EnemyTest::TearDown();
         effects.reset();
-        textures[TEX_VANTOR] = saved[0];
-        textures[TEX_VANTOR_RED] = saved[1];
-        for (SDL_Texture* sheet : standIns) SDL_DestroyTexture(sheet);
+        sheets.reset();
     }
 
     // A player that stays where he is put, in the air or on the ground.
@@ -79,8 +72,7 @@ protected:
     static bool rotorPlaying(int channel) { return channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel); }
 
     std::optional<StandInEffects> effects;
-    SDL_Texture* saved[2]{};
-    SDL_Texture* standIns[2]{};
+    std::optional<StandInSheets> sheets;
 };
 
 // Created 300 units up, it comes down at 70 units/s and reaches 130 after (300 - 130) / 70 = 2.43 s without a

@@ -1,6 +1,7 @@
 #include "EnemyFixture.h"
 
 #include "support/StandInEffects.h"
+#include "support/StandInSheets.h"
 
 #include "core/Application.h"
 #include "core/Assets.h"
@@ -32,20 +33,13 @@ protected:
         EnemyTest::SetUp();
         // After the harness has opened the audio.
         effects.emplace(std::vector<SoundId>{SFX_TANK_ROLL, SFX_FLAME1});
-        saved[0] = textures[TEX_MORDAKO];
-        saved[1] = textures[TEX_MORDAKO_RED];
         // Two distinct sheets, so the hit flash can be told from the plain picture.
-        for (SDL_Texture*& sheet : standIns)
-            sheet = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-        textures[TEX_MORDAKO] = standIns[0];
-        textures[TEX_MORDAKO_RED] = standIns[1];
+        sheets.emplace(std::vector<TextureId>{TEX_MORDAKO, TEX_MORDAKO_RED});
     }
     void TearDown() override {
         EnemyTest::TearDown();
         effects.reset();
-        textures[TEX_MORDAKO] = saved[0];
-        textures[TEX_MORDAKO_RED] = saved[1];
-        for (SDL_Texture* sheet : standIns) SDL_DestroyTexture(sheet);
+        sheets.reset();
     }
 
     static Walker* playerOfFullSize(float x, float y = groundTop) {
@@ -80,8 +74,7 @@ protected:
     }
 
     std::optional<StandInEffects> effects;
-    SDL_Texture* saved[2]{};
-    SDL_Texture* standIns[2]{};
+    std::optional<StandInSheets> sheets;
 };
 
 // A distant player is approached at 40 units/s, forwards or backwards, with the engine heard; the tank stops
