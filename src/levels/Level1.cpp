@@ -9,6 +9,7 @@
 #include "levels/Level1Geometry.h"
 #include "levels/LevelBuilder.h"
 #include "levels/TriggerEvents.h"
+#include "player/Buildings.h"
 #include "player/Pickup.h"
 #include "player/PickupAnimationTables.h"
 #include "player/Player.h"
@@ -84,6 +85,8 @@ void Level1::buildWaterSection() {
     addStaticPicture(level1::platform1, LAYER_SCENERY, TEX_PLATFORM1);
     addBoxes(level1::waterSectionBoxes);
     addRebelSpawner(level1::quaySpawner);
+    new House1(at(level1::house1));
+    new House2(at(level1::house2));
 }
 
 void Level1::buildRamp() {

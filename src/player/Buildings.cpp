@@ -7,6 +7,7 @@
 #include "core/Sound.h"
 #include "enemies/Explosions.h"
 #include "enemies/Spawners.h"
+#include "enemies/Vantor.h"
 #include "levels/TriggerEvents.h"
 #include "render/AnimatedObject.h"
 #include "render/RenderObject.h"
@@ -46,6 +47,8 @@ const Vec2 house2Blasts[] = {{3130, 130}, {3050, 130}, {3000, 130}, {3100, 60}};
 // The camera holds this much further right for the helicopter that rises from the ruin.
 constexpr float ruinCameraShift = 60;
 const Vec2 blockadeBlastOffset(40, 70);
+// Where the ruin's helicopter starts, from the ruin's corner.
+const Vec2 helicopterOffset(-250, 250);
 
 void explode(const Vec2* at, int count) {
     for (int k = 0; k < count; ++k) new ExplosionBig(at[k], k > 0);
@@ -159,6 +162,7 @@ HalfHouse::HalfHouse(Vec2 position, unsigned barrierBox)
     gameWorld->addObject(ENEMY, this);
     addBodyBox(false, false);
     renderScene->addRenderObject(id, LAYER_SCENERY, &transform, textures[TEX_HOUSE_HALF], nullptr);
+    new HouseVantor(position + helicopterOffset, id);
 }
 
 HalfHouse::~HalfHouse() {

@@ -5,10 +5,13 @@
 #include "enemies/KnifeSoldiers.h"
 #include "enemies/RocketDiver.h"
 #include "enemies/Spawners.h"
+#include "player/Buildings.h"
 #include "player/PickupKind.h"
 #include "world/GameWorld.h"
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,7 +89,14 @@ TEST_F(Level1EnemiesTest, ThreeSpawnersFeedTheQuayTheWaterAndTheBossPlatformFrom
         {1880, 20, 700, 200, 2, 10, false},
         {3810, 120, 400, 200, 5, 1, true},
     };
-    const auto& spawners = gameWorld->objects[SPAWNER];
+    // The houses bring their own three; they are theirs, not the level's.
+    std::set<uint32_t> housesOwn;
+    for (const House1* house : all<House1>()) housesOwn.insert(house->spawners.begin(), house->spawners.end());
+    for (const House2* house : all<House2>()) housesOwn.insert(house->spawner);
+    ASSERT_EQ(housesOwn.size(), 3u);
+    std::vector<std::pair<uint32_t, GameObject*>> spawners;
+    for (const auto& entry : gameWorld->objects[SPAWNER])
+        if (housesOwn.count(entry.first) == 0) spawners.push_back(entry);
     ASSERT_EQ(spawners.size(), 3u);
     size_t i = 0;
     for (const auto& [id, object] : spawners) {

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "enemies/BazookaSoldier.h"
 #include "enemies/KnifeSoldiers.h"
+#include "enemies/Vantor.h"
 #include "levels/LevelRun.h"
 #include "render/Geometry.h"
 #include "player/Player.h"
@@ -50,6 +51,13 @@ size_t shortLivedCount() {
            gameWorld->objects[EXPLOSION].size();
 }
 
+// The helicopter over the first house's ruin keeps the road shut until it is shot down.
+bool helicopterOnTheRuin() {
+    for (const auto& [id, object] : gameWorld->objects[ENEMY])
+        if (dynamic_cast<const HouseVantor*>(object)) return true;
+    return false;
+}
+
 // The player's invulnerability after a death runs in real time, and a headless run is far faster than real
 // time: it would protect him for the whole run. This keeps it to its three seconds of simulated time.
 class SimulatedInvulnerability {
@@ -82,7 +90,8 @@ void collectTheDead(std::set<uint32_t>& dead) {
 }
 
 // A scripted run: hold Right and fire all the time (the pistol fires once per press), with a jump every
-// second to get over the rocks, for up to three simulated minutes or until the soldiers end the run.
+// second to get over the rocks, a grenade every three seconds for the soldiers up on the houses and aim up
+// while the ruin's helicopter is there, for up to three simulated minutes or until the soldiers end the run.
 TEST_F(Level1RunTest, HoldingRightAndFiringThroughLevel1LeaksNothingAndPrintsNothing) {
     std::srand(11);
     seedRandomUnit(11);
@@ -95,10 +104,16 @@ TEST_F(Level1RunTest, HoldingRightAndFiringThroughLevel1LeaksNothingAndPrintsNot
     std::set<uint32_t> killed;
     size_t mostObjects = 0;
     float furthest = 0;
+    bool aimingUp = false;
     for (int frame = 0; frame < 3 * 60 * 60 && currentScene == LEVEL1; ++frame) {
         pushKey(settings.shootKey, frame % 2 == 0);
+        if (helicopterOnTheRuin() != aimingUp) {
+            aimingUp = !aimingUp;
+            pushKey(SDL_SCANCODE_UP, aimingUp);
+        }
         if (frame % 60 == 0) pushKey(settings.jumpKey, true);
         if (frame % 60 == 20) pushKey(settings.jumpKey, false);
+        pushKey(settings.secondaryKey, frame % 180 == 90);
         stepFrame();
         if (currentScene != LEVEL1) break;
         invulnerability.update(frame);

@@ -65,7 +65,9 @@ TEST_F(Level1EventsTest, ThreeTanksFaceLeftOnTheRampInTheirPlaceInTheOrder) {
 TEST_F(Level1EventsTest, TheRampsRisesStandInARowAfterTheRampPictures) {
     const auto rises = all<MoveCameraTargetEvent>(EVENT);
     ASSERT_EQ(rises.size(), 81u);
-    EXPECT_EQ(gameWorld->objects[EVENT].size(), 81u);
+    // Besides them, only the two houses' camera locks.
+    EXPECT_EQ(all<UsableCameraLockEvent>(EVENT).size(), 2u);
+    EXPECT_EQ(gameWorld->objects[EVENT].size(), 83u);
     for (size_t k = 0; k < rises.size(); ++k) {
         const Transform& box = rises[k]->bodyBoxes.front().transform;
         const bool last = k == 80;
@@ -105,7 +107,7 @@ TEST_F(Level1EventsTest, ClimbingTheRampRaisesTheViewByOneARiseAndFortyOnThePlat
     EXPECT_FLOAT_EQ(cameraTarget.position.y, startY + 80);
     carryTo(3900);
     EXPECT_FLOAT_EQ(cameraTarget.position.y, startY + 120);
-    EXPECT_TRUE(gameWorld->objects[EVENT].empty());
+    EXPECT_TRUE(all<MoveCameraTargetEvent>(EVENT).empty());
     for (float x = 3900; x >= 3200; x -= 50) carryTo(x);
     EXPECT_FLOAT_EQ(cameraTarget.position.y, startY + 120);
 }

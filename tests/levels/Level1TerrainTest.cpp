@@ -38,8 +38,13 @@ void expectPlaced(const Transform& t, const LevelPicture& p) {
 }
 
 TEST_F(Level1TerrainTest, TheLevelsBoxesAreItsLayoutTableInOrder) {
-    const auto& boxes = gameWorld->staticBoxes;
-    ASSERT_EQ(boxes.size(), level1::allBoxes.size());
+    // The two houses add their own seven between the water section's and the ramp's.
+    const std::vector<CollisionBox>& all = gameWorld->staticBoxes;
+    constexpr size_t houseBoxCount = 7;
+    const size_t houseBoxesAt = level1::allBoxes.size() - level1::rampBoxes.size() - level1::bossAreaBoxes.size();
+    ASSERT_EQ(all.size(), level1::allBoxes.size() + houseBoxCount);
+    std::vector<CollisionBox> boxes(all.begin(), all.begin() + houseBoxesAt);
+    boxes.insert(boxes.end(), all.begin() + houseBoxesAt + houseBoxCount, all.end());
     for (size_t i = 0; i < boxes.size(); ++i) {
         SCOPED_TRACE(i);
         const StaticBox& expected = level1::allBoxes[i];
