@@ -6,6 +6,7 @@
 #include "core/SceneMachine.h"
 #include "enemies/Explosions.h"
 #include "enemies/Spawners.h"
+#include "enemies/Vantor.h"
 #include "levels/TriggerEvents.h"
 #include "player/Buildings.h"
 #include "player/PlayerGrenade.h"
@@ -146,9 +147,22 @@ TEST_F(BuildingTest, House1TakesThirtyHitsInTwoDamageStagesThenLeavesItsRuinHold
     // Lower block and ledge go with the house; the barrier stays with the ruin.
     EXPECT_EQ(activeFrom(firstBox), (std::vector<bool>{false, false, true}));
 
-    gameWorld->removeObject(ENEMY, ruins[0]->id);
-    frame();
-    EXPECT_EQ(activeFrom(firstBox), (std::vector<bool>{false, false, false}));
+
+    // The ruin's helicopter holds the barrier up until it is shot down.
+    const auto helicopters = allOf<HouseVantor>(ENEMY);
+    ASSERT_EQ(helicopters.size(), 1u);
+    HouseVantor* helicopter = helicopters[0];
+    EXPECT_EQ(helicopter->houseId, ruins[0]->id);
+    const uint32_t helicopterId = helicopter->id, ruinId = ruins[0]->id;
+    int shots = 0;
+    for (; shots < 600 && alive(ENEMY, helicopterId); ++shots) {
+        EXPECT_TRUE(gameWorld->staticBoxes[firstBox + 2].active) << shots;
+        const Transform& body = helicopter->bodyBoxes.front().transform;
+        shoot(body.topLeft() + Vec2(body.size.x / 2, -body.size.y / 2), 1);
+    }
+    EXPECT_EQ(shots, 46);  // the hit that takes it to 0 does not bring it down yet
+    EXPECT_FALSE(alive(ENEMY, ruinId));
+    EXPECT_FALSE(gameWorld->staticBoxes[firstBox + 2].active);
 }
 
 TEST_F(BuildingTest, House2FallsAfterFortyHitsToRubbleAndReleasesTheCamera) {
