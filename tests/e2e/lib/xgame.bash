@@ -44,7 +44,8 @@ start_game() {
     kill -0 "$game" 2>/dev/null || fail "the game exited before its window appeared"
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no window titled Korvaxe within 30 s on $DISPLAY; its windows: $(xwininfo -root -tree 2>&1 | grep -c '"' ) named, $(xwininfo -root -tree 2>&1 | grep -o '"[^"]*"' | sort -u | tr '\n' ' ')"
+  [ -n "$window" ] ||
+    fail "no window titled Korvaxe within 30 s on $DISPLAY; window names there: $(xwininfo -root -tree 2>&1 | grep -o '"[^"]*"' | sort -u | tr '\n' ' ')"
 }
 
 # Each key is held for several frames and released before the next: a press and release that reach the
