@@ -52,6 +52,12 @@ void saveData() {
     writeFileAtomically(dataPath, &image, sizeof image);
 }
 
+void awardMedal(int index) {
+    if (index < 0 || index >= leaderboardCount || medals[index] == 1) return;
+    medals[index] = 1;
+    saveData();
+}
+
 void insertEntry(const LeaderboardEntry& entry) {
     // The leaderboard menu's "return" entry leaves 4 here; there is no fifth table to write into.
     if (currentLeaderboard < 0 || currentLeaderboard >= leaderboardCount) return;

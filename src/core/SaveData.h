@@ -28,5 +28,8 @@ LeaderboardEntry placeholderEntry(int table);
 void loadData();
 // Replaces the file with the tables and the medals; failures are skipped silently.
 void saveData();
+// Earns medal `index`; the file is written the first time only, so the medal survives a run whose result
+// never enters a table.
+void awardMedal(int index);
 // Ranked insert into table currentLeaderboard; saves when the entry is placed.
 void insertEntry(const LeaderboardEntry& entry);

@@ -267,11 +267,7 @@ void Outhouse::update() {
     fadeTimer -= deltaTime;
     if (fadeTimer >= 0) return;
     levelCleared = true;
-    // Saved once, when the medal is first earned.
-    if (currentScene == LEVEL2 && medals[2] != 1) {
-        medals[2] = 1;
-        saveData();
-    }
+    if (currentScene == LEVEL2) awardMedal(2);
     gameWorld->removeObject(DECORATION, animation->id);
     gameWorld->removeObject(ENEMY, id);
 }
