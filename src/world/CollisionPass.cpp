@@ -111,9 +111,11 @@ void GameWorld::moveProjectiles(int category, int hitKind) {
         Move move(*projectile, projectile->attackBoxes.front());
         if (!touchScreenEdges(move, screenEdgeBoxes) || !touchStaticBoxes(move, staticBoxes, true)) continue;
         bool spent = false;
+        // A flame burns what it overlaps every frame; a pause holds it there, and it must not burn on.
+        const bool strikes = hitKind != FLAME_HIT || deltaTime > 0;
         for (const int victims : {ENEMY, VEHICLE}) {
             for (const auto& [victimId, victim] : objects[victims]) {
-                if (spent) break;
+                if (spent || !strikes) break;
                 if (victim->removed) continue;
                 scanBodyBoxes(*victim, move.moving, [&](const CollisionBox& body) {
                     move.tell(ENEMY_CONTACT, body);
@@ -167,6 +169,9 @@ void GameWorld::movePickups() {
 }
 
 void GameWorld::hitWithExplosions() {
+    // A blast is harmful for its first moments of game time; a pause holds it there, and it must not strike
+    // every paused frame.
+    if (deltaTime <= 0) return;
     for (const auto& [id, explosion] : objects[EXPLOSION]) {
         if (explosion->attackBoxes.empty() || !explosion->attackBoxes.front().active) continue;
         const CollisionBox& blast = explosion->attackBoxes.front();

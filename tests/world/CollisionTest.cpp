@@ -1,10 +1,13 @@
 #include "support/WorldFixture.h"
 
+#include "enemies/Explosions.h"
 #include "levels/Level1Geometry.h"
 #include "levels/LevelBuilder.h"
+#include "player/FlameshotBullet.h"
 #include "world/StaticBoxRules.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -302,6 +305,36 @@ TEST_F(CollisionTest, PickupsFallThroughWallsOntoTheGroundAndAreCollectedByTheMo
     EXPECT_EQ(pickup->count(STATIC_BOX), 1);
     EXPECT_EQ(pickup->count(PLAYER_CONTACT), 1);
     EXPECT_FLOAT_EQ(pickup->transform.position.y, 10);
+}
+
+// A blast or a flame caught by the pause menu in its harmful moment strikes nothing while the game is
+// paused, and goes on striking once time runs again.
+TEST_F(CollisionTest, BlastsAndFlamesStrikeOnlyWhileTimeRuns) {
+    struct Case {
+        const char* what;
+        int hitKind;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"big explosion", EXPLOSION_HIT, [] { new ExplosionBig(Vec2(200, 0), true); }},
+        {"rocket explosion", EXPLOSION_HIT, [] { new RocketExplosion(Vec2(200, 20)); }},
+        {"flame", FLAME_HIT, [] { new FlameshotBullet(Vec2(185, 20), 'R'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameWorld->clear();
+        gameWorld->addScreenEdgeBoxes();
+        Target* soldier = new Target(Transform(200, 0, 20, 40, 0.5f, 1), ENEMY);
+        Target* tank = new Target(Transform(210, 0, 60, 40, 0.5f, 1), VEHICLE);
+        c.make();
+        step();
+        steps(120, 0.0f);
+        EXPECT_EQ(soldier->count(c.hitKind), 1);
+        EXPECT_EQ(tank->count(c.hitKind), 1);
+        step();
+        EXPECT_EQ(soldier->count(c.hitKind), 2);
+        EXPECT_EQ(tank->count(c.hitKind), 2);
+    }
 }
 
 }  // namespace
