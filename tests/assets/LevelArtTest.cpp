@@ -141,6 +141,8 @@ std::vector<Alignment> alignments() {
         {"plat2For.bmp", level1::rubble, boxList(level1::rubbleBoxes), {}, true},
         {"rampBackground.bmp", level1::rampBackground, boxList(level1::rampBoxes), {}, false},
         {"rampForeground.bmp", level1::rampForeground, fortress, {level1::bossSprite}, true},
+        // The catwalks' hanger rods come down onto their decks.
+        {"gorvalind.bmp", level1::gorvalind, fortress, {level1::bossSprite}, false},
         {"level2.bmp", level2::street, street, {}, false},
         {"survivalLevel.bmp", survival::arena, boxList(survival::allBoxes), {}, false},
     };

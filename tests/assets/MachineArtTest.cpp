@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -50,7 +51,6 @@ std::vector<Strip> strips() {
 struct Picture {
     TextureId texture;
     int width, height;  // what the game cuts or draws at least
-    bool seeThrough = true;  // drawn over something that must show around it
 };
 
 std::vector<Picture> pictures() {
@@ -59,8 +59,7 @@ std::vector<Picture> pictures() {
         all.push_back({TextureId(TEX_CAR1 + i), int(level2::carModels[i].width), int(level2::carModels[i].height)});
     for (const Strip& s : strips()) {
         const SDL_Rect last = s.frame(s.record.frameCount - 1);
-        // The works below the boss's floor are seen only through a pit, from behind everything else.
-        all.push_back({s.texture, last.x + last.w, last.y + last.h, s.texture != TEX_GORVALIND_CORNER});
+        all.push_back({s.texture, last.x + last.w, last.y + last.h});
     }
     return all;
 }
@@ -82,9 +81,8 @@ TEST(MachineArtTest, EveryPictureLoadsWithAlphaAtFullSizeAndShowsSomething) {
         EXPECT_GE(s->w, p.width);
         EXPECT_GE(s->h, p.height);
         EXPECT_GT(inkInCell(s.get(), {0, 0, s->w, s->h}), 0);
-        if (p.seeThrough) {
-            EXPECT_FALSE(fullyOpaque(s.get()));
-        }
+        // Every one of them is drawn over something that must show around it.
+        EXPECT_FALSE(fullyOpaque(s.get()));
     }
 }
 
@@ -149,6 +147,123 @@ TEST(MachineArtTest, TheMachinesBodyLeavesTheCannonInView) {
     const PixelRect window = space.rect(boss.left(), floorTop, boss.right(), boss.top());
     ASSERT_TRUE(rectInside(body.get(), {window.x, window.y, window.width, window.height}));
     EXPECT_EQ(inkInCell(body.get(), {window.x, window.y, window.width, window.height}), 0);
+}
+
+// The works below the boss's floor lie behind everything else and are seen through the pit and over the
+// floor line beside the boss: the level's pit must show between them, and nothing of theirs may stand on
+// the floor.
+TEST(MachineArtTest, TheWorksUnderTheBossLeaveTheFloorLineAndThePitOpen) {
+    const SurfacePtr sheet = loadTexturePixels(fileOf(TEX_GORVALIND_CORNER));
+    ASSERT_NE(sheet, nullptr);
+    const LevelPicture& corner = level1::gorvalindCorner;
+    const int aboveFloor = PictureSpace(corner).row(level1::rampBoxes[3].top());
+    const int w = int(corner.width), h = int(corner.height);
+    for (int frame = 0; frame < corner.frameCount; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(inkInCell(sheet.get(), {frame * w, 0, w, aboveFloor}), 0);
+        EXPECT_LT(inkInCell(sheet.get(), {frame * w, 0, w, h}), w * h * 2 / 3);
+    }
+}
+
+bool whiteHot(Uint32 argb) {
+    return argb >> 24 == 255 && (argb >> 16 & 0xff) >= 240 && (argb >> 8 & 0xff) >= 240 && (argb & 0xff) >= 240;
+}
+
+int whiteHotIn(const SDL_Surface* s, const SDL_Rect& r) {
+    int count = 0;
+    for (int y = std::max(0, r.y); y < std::min(s->h, r.y + r.h); ++y)
+        for (int x = std::max(0, r.x); x < std::min(s->w, r.x + r.w); ++x) count += whiteHot(pixelAt(s, x, y));
+    return count;
+}
+
+// Each gun flashes white-hot where and when its shot leaves, and not while the machine stands still. Areas
+// are frame pixels: around the mortar's muzzle at its two heights, and along the rows the bolt and the beam
+// leave on, left of the body's centre.
+TEST(MachineArtTest, TheBossGunsFlashWhereAndWhenTheirShotsLeave) {
+    const SurfacePtr sheet = loadTexturePixels(fileOf(TEX_GORVALIND_CANNON));
+    ASSERT_NE(sheet, nullptr);
+    constexpr int w = gorvalindFrameWidth, h = gorvalindFrameHeight, reach = 6;
+    const int muzzleX = w / 2 + int(gorvalindMuzzleX);
+    const SDL_Rect lowMuzzle{muzzleX - reach, h - int(gorvalindCannonBottom) - reach, 2 * reach + 1, 2 * reach + 1};
+    const SDL_Rect highMuzzle{muzzleX - reach, h - int(gorvalindCannonTop) - reach, 2 * reach + 1, 2 * reach + 1};
+    const int bodyCentre = w / 2 + int(gorvalindBodyX);
+    const SDL_Rect boltRows{0, h - int(gorvalindPlasmaShotHeight) - 4, bodyCentre, 9};
+    const SDL_Rect beamRows{0, h - int(gorvalindLaserHeight) - 4, bodyCentre, 9};
+
+    const float t = gorvalindFrameTime;
+    const float startLength = gorvalindAnimations[gorvalindEntry::volleyStartFirstPose].frameCount * t;
+    const int firstBall = int(gorvalindVolleyTimes[0] / t);
+    const float second = gorvalindVolleyTimes[0] + gorvalindVolleyTimes[1] - startLength;
+    const int secondBall = int(second / t), thirdBall = int((second + gorvalindVolleyTimes[2]) / t);
+    const int bolt = int(gorvalindPlasmaShotAt / t), beam = int(gorvalindLaserAt / t);
+    struct Moment {
+        int entry, frame;
+        SDL_Rect area;
+        bool flash;
+    };
+    const Moment moments[] = {
+        {gorvalindEntry::volleyStartFirstPose, firstBall, lowMuzzle, true},
+        {gorvalindEntry::volleyFirstPose, secondBall, lowMuzzle, true},
+        {gorvalindEntry::volleyFirstPose, thirdBall, lowMuzzle, true},
+        {gorvalindEntry::volleyStartSecondPose, firstBall, highMuzzle, true},
+        {gorvalindEntry::volleySecondPose, secondBall, highMuzzle, true},
+        {gorvalindEntry::volleySecondPose, thirdBall, highMuzzle, true},
+        {gorvalindEntry::plasmaShot, bolt, boltRows, true},
+        {gorvalindEntry::laser, beam, beamRows, true},
+        {gorvalindEntry::firstPose, 0, lowMuzzle, false},
+        {gorvalindEntry::firstPose, 0, boltRows, false},
+        {gorvalindEntry::secondPose, 0, highMuzzle, false},
+        {gorvalindEntry::secondPose, 0, beamRows, false},
+    };
+    for (const Moment& m : moments) {
+        const int y = gorvalindAnimations[m.entry].stripOffset;
+        const SDL_Rect area{m.frame * w + m.area.x, y + m.area.y, m.area.w, m.area.h};
+        SCOPED_TRACE("entry " + std::to_string(m.entry) + " frame " + std::to_string(m.frame));
+        if (m.flash) EXPECT_GT(whiteHotIn(sheet.get(), area), 0);
+        else EXPECT_EQ(whiteHotIn(sheet.get(), area), 0);
+    }
+}
+
+// Once spent, the beam fades: each fade frame shows less of it than the one before.
+TEST(MachineArtTest, TheSpentBeamFadesFrameByFrame) {
+    const SurfacePtr sheet = loadTexturePixels(fileOf(TEX_LASER));
+    ASSERT_NE(sheet, nullptr);
+    const AnimationRecord& fade = gorvalindLaserFadeAnimation;
+    auto ink = [&](int i) {
+        return inkInCell(sheet.get(), stripFrame(gorvalindLaserFrameWidth, gorvalindLaserFrameHeight, fade.stripOffset, i, true));
+    };
+    for (int i = gorvalindLaserAnimation.frameCount; i < fade.frameCount; ++i) EXPECT_LT(ink(i), ink(i - 1)) << "frame " << i;
+}
+
+// The foreground pictures are drawn over the beam, which lies on the scenery layer: across its path they
+// may show only the ledges that stand in it.
+TEST(MachineArtTest, TheForegroundLeavesTheLaserPathOpenButForItsLedges) {
+    const float beamX = level1::bossSprite.x + gorvalindBodyX + gorvalindLaserX;
+    const float beamY = level1::bossSprite.y + gorvalindLaserHeight;
+    const float halfW = gorvalindLaserFrameWidth / 2.0f, halfH = gorvalindLaserFrameHeight / 2.0f;
+    struct Foreground {
+        TextureId texture;
+        LevelPicture picture;
+    };
+    const Foreground foregrounds[] = {{TEX_GORVALIND, level1::gorvalind}, {TEX_RAMP_FOREGROUND, level1::rampForeground}};
+    for (const Foreground& fg : foregrounds) {
+        SCOPED_TRACE(fileOf(fg.texture));
+        const SurfacePtr s = loadTexturePixels(fileOf(fg.texture));
+        ASSERT_NE(s, nullptr);
+        const PictureSpace space(fg.picture);
+        const PixelRect path = space.rect(beamX - halfW, beamY - halfH, beamX + halfW, beamY + halfH);
+        int stray = 0;
+        for (int frame = 0; frame < std::max(1, fg.picture.frameCount); ++frame)
+            for (int row = path.y; row < path.y + path.height; ++row)
+                for (int col = path.x; col < path.x + path.width; ++col) {
+                    bool ledge = false;
+                    for (const StaticBox& box : level1::bossAreaBoxes)
+                        ledge |= box.left() <= space.worldX(col) && space.worldX(col) < box.right() &&
+                                 box.bottom() <= space.worldY(row) && space.worldY(row) < box.top();
+                    stray += !ledge && alphaAt(s.get(), frame * int(fg.picture.width) + col, row) > 0;
+                }
+        EXPECT_EQ(stray, 0);
+    }
 }
 
 // A parked car stands on the road and its roofs are where its boxes put them: the wheels rest on the row

@@ -31,4 +31,13 @@ void paintBox(Image& image, const PictureSpace& space, const StaticBox& box, Dep
     paintBlock(image, space.rect(box), style.material, style.surface, static_cast<uint64_t>(box.x * 131 + box.y));
 }
 
+void paintHazardStripes(Image& image, const PictureSpace& space, const StaticBox& box, int x0) {
+    const PixelRect r = space.rect(box);
+    for (int row = r.y + 4; row < r.y + 9; ++row)
+        for (int x = r.x; x < r.x + r.width - 1; ++x) {
+            const int diagonal = static_cast<int>(space.worldX(x)) - static_cast<int>(space.worldY(row));
+            image.set(x0 + x, row, (diagonal / 4) % 2 ? pal::fire1 : pal::steel0);
+        }
+}
+
 }

@@ -10,6 +10,9 @@ namespace level1art {
 // Paints one of the level's boxes in its own style. Foreground copies are a shade darker.
 enum class Depth { play, foreground };
 void paintBox(Image& image, const PictureSpace& space, const StaticBox& box, Depth depth = Depth::play);
+// Hazard stripes along a fortress front just under its lip, phased by world position so that the stripes
+// of pictures laid over one another meet. `x0` is the left of the frame being painted.
+void paintHazardStripes(Image& image, const PictureSpace& space, const StaticBox& box, int x0 = 0);
 
 // The final machine rises out of a pit in the floor, which the pictures in front of the actors leave open
 // so the animated corner below the floor shows.

@@ -94,10 +94,8 @@ bool inBossWindow(float x, float y) {
 // Hazard stripes under each lip and a lamp on each front, lit in turn so the eye is led up the ramp.
 void paintFrontDetails(Image& image, const PictureSpace& space, int x0, int frame) {
     for (size_t i = 0; i < level1::rampBoxes.size(); ++i) {
+        paintHazardStripes(image, space, level1::rampBoxes[i], x0);
         const PixelRect r = space.rect(level1::rampBoxes[i]);
-        for (int row = r.y + 4; row < r.y + 9; ++row)
-            for (int x = r.x; x < r.x + r.width - 1; ++x)
-                image.set(x0 + x, row, ((x + row) / 4) % 2 ? pal::fire1 : pal::steel0);
         const int lampX = x0 + r.x + 8, lampY = r.y + 12;
         image.fillRect(lampX, lampY, 5, 4, pal::steel0);
         image.fillRect(lampX + 1, lampY + 1, 3, 2, lampGlow(frame - static_cast<int>(i) * 2));

@@ -55,9 +55,10 @@ void paintHood(Image& image, PartPainter& paint, const PictureSpace& space) {
     }
 }
 
+// The housing fills the tower block's front below its lip, which stays a standing surface.
 void paintHousing(Image& image, PartPainter& paint, const PictureSpace& space) {
     const PixelRect block = space.rect(towerBlock());
-    const int left = space.column(level1::bossSprite.right()) + 1, top = block.y + 3;
+    const int left = space.column(level1::bossSprite.right()) + 1, top = block.y + 5;
     const int w = image.width() - left, h = image.height() - top;
     paint.rect(left, top, w, h, ramps::darkSteel);
     for (int y = top + 16; y < image.height(); y += 18) {
@@ -70,7 +71,7 @@ void paintHousing(Image& image, PartPainter& paint, const PictureSpace& space) {
         image.fillRect(left + 9, y, 6, 4, pal::navy2);
         image.fillRect(left + 10, y + 1, 4, 2, pal::sky3);
     }
-    paint.rect(left + 28, top - 2, 16, h + 2, ramps::rust);
+    paint.rect(left + 28, top, 16, h, ramps::rust);
     for (int y = top + 20; y < image.height(); y += 24) paint.rect(left + 26, y, 20, 4, ramps::steel);
     paint.rect(left + 52, top + 24, 14, 22, ramps::steel);
     image.fillRect(left + 55, top + 28, 8, 14, pal::nearBlack);
@@ -83,9 +84,9 @@ Image gorvalindPicture() {
     Image image(static_cast<int>(picture.width), static_cast<int>(picture.height));
     PartPainter paint(image);
     level1art::paintBox(image, space, arenaFloor(), level1art::Depth::foreground);
+    level1art::paintHazardStripes(image, space, arenaFloor());
     paintHood(image, paint, space);
     for (const StaticBox& box : level1::bossAreaBoxes) {
-        if (&box == &towerBlock()) continue;
         level1art::paintBox(image, space, box, level1art::Depth::foreground);
         // The two long catwalks hang from above; the short steps between them are cantilevered.
         if (box.platform && box.width > 50) {
@@ -117,8 +118,8 @@ Image gorvalindCornerSheet() {
         Image cell(w, h);
         PartPainter paint(cell);
         const double phase = static_cast<double>(f) / corner.frameCount;
-        cell.fillRect(0, 0, w, h, pal::nearBlack);
-        for (int y = 6; y < h; y += 12) cell.fillRect(0, y, w, 1, pal::steel0);
+        // Only the works are painted: the level's dark pit shows between them, and nothing covers the floor
+        // line the boss stands over.
         // A big gear turning one tooth every cycle.
         const double gx = 24, gy = 42, teeth = 8;
         paint.compound(0, 0, w, h, ramps::steel, Finish::outlined, [&](Image& layer, Rgba fill) {

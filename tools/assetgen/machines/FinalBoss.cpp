@@ -55,7 +55,9 @@ void drawTower(Image& f, PartPainter& paint, const BossPose& p) {
         rivets(f, static_cast<int>(left) + 4, 90, y + 2, 5, pal::steel1);
     }
     // The brow: a heavy visor plate with the eye slit under it.
-    paint.polygon({{left + 2, 30}, {left + 9, 14}, {left + 23, 7}, {91, 5}, {91, 26}, {left + 14, 30}}, ramps::steel, Finish::rounded);
+    paint.polygon({{left + 2, 30}, {left + 9, 14}, {left + 23, 7}, {91, 5}, {91, 26}, {left + 14, 30}}, ramps::darkSteel,
+                  Finish::rounded);
+    f.line(static_cast<int>(left) + 10, 14, static_cast<int>(left) + 23, 8, pal::steel3);
     paint.polygon({{left + 12, 20}, {88, 18}, {88, 25}, {left + 10, 26}}, {pal::nearBlack, pal::nearBlack, pal::nearBlack, pal::nearBlack});
     const double eye = 0.55 + 0.45 * std::max(p.pulse, p.laserFiring ? 1.0 : p.laserCharge);
     f.fillRect(static_cast<int>(left) + 13, 21, static_cast<int>(75 - left), 3, eye > 0.8 ? pal::red2 : pal::red1);
@@ -101,8 +103,12 @@ void drawMortar(Image& f, PartPainter& paint, const BossPose& p) {
     paint.polygon({{hx - 8, hy + 1}, {hx - 4, hy - 6}, {hx + 8, hy - 6}, {hx + 10, hy + 2}, {hx + 8, hy + 9}, {hx - 8, hy + 9}},
                   ramps::steel, Finish::rounded);
     rivets(f, static_cast<int>(hx - 5), static_cast<int>(hx + 7), static_cast<int>(hy + 6), 3, pal::steel0);
-    paint.bar({hx + 1, hy + 1}, {muzzleX + kick, muzzleY + kick}, 8, ramps::darkSteel, Finish::rounded);
-    paint.bar({muzzleX + 2.5 + kick, muzzleY + 2.5 + kick}, {muzzleX - 0.5 + kick, muzzleY - 0.5 + kick}, 11, ramps::steel,
+    paint.bar({hx + 1, hy + 1}, {muzzleX + kick, muzzleY + kick}, 10, ramps::darkSteel, Finish::rounded);
+    // A coil round the barrel glows as the next ball is fed in.
+    const PointF coil{muzzleX + 5 + kick, muzzleY + 5 + kick};
+    const Rgba coilColour = p.mortarCharge > 0.5 ? pal::sky3 : p.mortarCharge > 0 ? pal::navy3 : pal::navy1;
+    line(f, {coil.x - 3, coil.y + 3}, {coil.x + 3, coil.y - 3}, coilColour, 2);
+    paint.bar({muzzleX + 2.5 + kick, muzzleY + 2.5 + kick}, {muzzleX - 0.5 + kick, muzzleY - 0.5 + kick}, 13, ramps::steel,
               Finish::rounded);
     const double mx = muzzleX + kick - 1, my = muzzleY + kick - 1;
     f.fillEllipse(mx + 0.5, my + 0.5, 2.5, 2.5, pal::nearBlack);
