@@ -5,12 +5,12 @@
 #include "render/RenderScene.h"
 
 StripSprite::StripSprite(uint32_t ownerId, int layer, Transform* transform, SDL_Texture* texture, int frameWidth,
-                         int frameHeight, const AnimationRecord& record)
+                         int frameHeight, const AnimationRecord& record, StripLayout layout)
     : ownerId(ownerId), layer(layer) {
     RenderObject* render =
         renderScene->addRenderObject(ownerId, layer, transform, texture, makeRect(frameWidth, frameHeight));
     controller = new AnimationController(render, frameWidth, frameHeight, record.stripOffset, record.frameTime,
-                                         record.frameCount, record.loop, false);
+                                         record.frameCount, record.loop, layout == StripLayout::vertical);
     animationManager.add(controller);
 }
 
@@ -18,9 +18,13 @@ StripSprite::StripSprite(uint32_t ownerId, int layer, Transform* transform, SDL_
                          const StripAnimation& strip)
     : StripSprite(ownerId, layer, transform, texture, strip.frameWidth, strip.frameHeight, strip.record) {}
 
-StripSprite::~StripSprite() {
-    animationManager.remove(controller);
-    renderScene->removeRenderObject(ownerId, layer);
-}
+StripSprite::~StripSprite() { remove(); }
 
 void StripSprite::setFlip(bool mirrored) { controller->setFlip(mirrored); }
+
+void StripSprite::remove() {
+    if (controller == nullptr) return;
+    animationManager.remove(controller);
+    controller = nullptr;
+    renderScene->removeRenderObject(ownerId, layer);
+}

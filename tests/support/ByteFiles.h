@@ -14,3 +14,6 @@ void writeBytes(const std::filesystem::path& path, const Bytes& bytes);
 // Little-endian pieces of a file image.
 void appendInt32(Bytes& bytes, int32_t value);
 void appendFloat(Bytes& bytes, float value);
+
+// A second of stereo 16-bit silence at 44100 Hz, as a WAV file image (stand-in sounds and music).
+Bytes silentWav();
