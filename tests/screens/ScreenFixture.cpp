@@ -4,8 +4,6 @@
 #include "render/GlyphTable.h"
 #include "render/UIScene.h"
 
-#include <cstring>
-
 void ScreenTest::SetUp() {
     startHeadlessGame();
     folder = std::make_unique<TempWorkDir>();
@@ -50,15 +48,4 @@ const TextLabel* ScreenTest::findText(const std::string& text) {
     for (const auto& [id, label] : uiScene->texts)
         if (label->text == text) return label;
     return nullptr;
-}
-
-DefaultTables::DefaultTables() {
-    std::memcpy(saved, leaderboards, sizeof saved);
-    for (int t = 0; t < leaderboardCount; ++t)
-        for (LeaderboardEntry& e : leaderboards[t]) e = placeholderEntry(t);
-}
-
-DefaultTables::~DefaultTables() {
-    std::memcpy(leaderboards, saved, sizeof saved);
-    currentLeaderboard = 0;
 }

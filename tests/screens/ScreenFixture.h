@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/CodedFont.h"
+#include "support/DefaultTables.h"
 #include "support/GameHarness.h"
 #include "support/StandInAudio.h"
 #include "support/TempWorkDir.h"
@@ -34,15 +35,3 @@ protected:
     std::unique_ptr<StandInAudio> audio;
 };
 
-// The leaderboards as a first start leaves them (every row a placeholder) for the life of the object, and
-// the tables they replaced afterwards, with table 0 current again.
-class DefaultTables {
-public:
-    DefaultTables();
-    ~DefaultTables();
-    DefaultTables(const DefaultTables&) = delete;
-    DefaultTables& operator=(const DefaultTables&) = delete;
-
-private:
-    LeaderboardEntry saved[leaderboardCount][leaderboardLength];
-};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StandInMusic.h"
+
 #include "core/Assets.h"
 
 #include <SDL_mixer.h>
@@ -22,9 +24,7 @@ public:
 
 private:
     std::vector<Uint8> clickSamples;  // a second long, so it is still playing when a test listens
-    std::vector<Uint8> themeFile;
     Mix_Chunk* click = nullptr;
-    Mix_Music* theme = nullptr;
     Mix_Chunk* savedClick;
-    Mix_Music* savedTheme;
+    StandInMusic theme;
 };

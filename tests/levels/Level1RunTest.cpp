@@ -1,0 +1,243 @@
+#include "support/ByteFiles.h"
+#include "support/DefaultTables.h"
+#include "support/GameHarness.h"
+#include "support/StdoutCapture.h"
+#include "support/TempWorkDir.h"
+
+#include "core/Application.h"
+#include "core/Random.h"
+#include "core/SaveData.h"
+#include "core/SceneMachine.h"
+#include "core/Settings.h"
+#include "enemies/BazookaSoldier.h"
+#include "enemies/Gorvalind.h"
+#include "enemies/KnifeSoldiers.h"
+#include "enemies/Vantor.h"
+#include "levels/LevelRun.h"
+#include "render/Geometry.h"
+#include "player/Player.h"
+#include "render/AnimationManager.h"
+#include "render/RenderScene.h"
+#include "world/GameWorld.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace {
+
+class Level1RunTest : public GameTest {
+protected:
+    void TearDown() override { resetGameState(TITLE_SCREEN); }
+
+public:
+    // The keys a scripted player holds, sent to the game only when they change.
+    class Keys {
+    public:
+        void hold(int scancode, bool down) {
+            if (held[scancode] == down) return;
+            held[scancode] = down;
+            GameTest::pushKey(scancode, down);
+        }
+        void releaseAll() {
+            for (auto& [scancode, down] : held) hold(scancode, false);
+        }
+
+    private:
+        std::map<int, bool> held;
+    };
+};
+
+// Pictures whose object is gone: every render object belongs to a live game object or the player.
+size_t orphanPictures() {
+    std::set<uint32_t> ids{gameWorld->player->id};
+    for (const auto& category : gameWorld->objects)
+        for (const auto& [id, object] : category) ids.insert(id);
+    size_t orphans = 0;
+    for (const auto& layer : renderScene->layers)
+        for (const auto& [id, picture] : layer) orphans += ids.count(id) == 0;
+    return orphans;
+}
+
+size_t objectCount() {
+    size_t n = 0;
+    for (const auto& category : gameWorld->objects) n += category.size();
+    return n;
+}
+
+// What a fight leaves flying about: shots, knives, grenades, rockets, explosions.
+size_t shortLivedCount() {
+    return gameWorld->objects[PLAYER_SHOT].size() + gameWorld->objects[PLAYER_FLAME].size() +
+           gameWorld->objects[PLAYER_GRENADE].size() + gameWorld->objects[ENEMY_SHOT].size() +
+           gameWorld->objects[EXPLOSION].size();
+}
+
+
+// The player's invulnerability after a death runs in real time, and a headless run is far faster than real
+// time: it would protect him for the whole run. This keeps it to its three seconds of simulated time.
+class SimulatedInvulnerability {
+public:
+    void update(int frame) {
+        auto* player = static_cast<Player*>(gameWorld->player);
+        if (player->lastHitTime != lastSeenHit) {
+            lastSeenHit = player->lastHitTime;
+            hitFrame = frame;
+            ++deaths;
+        }
+        if (frame - hitFrame > player->invulnerableTime * 60) player->lastHitTime = lastSeenHit = -1000;
+    }
+
+    int deaths = 0;
+
+private:
+    float lastSeenHit = 0;
+    int hitFrame = -1000;
+};
+
+// Soldiers lying dead this frame.
+void collectTheDead(std::set<uint32_t>& dead) {
+    for (const auto& [id, object] : gameWorld->objects[ENEMY]) {
+        const auto* rebel = dynamic_cast<const RebelSoldier*>(object);
+        const auto* elite = dynamic_cast<const EliteSoldier*>(object);
+        const auto* special = dynamic_cast<const SpecialSoldier*>(object);
+        const auto* bazooka = dynamic_cast<const BazookaSoldier*>(object);
+        if ((rebel && rebel->dead) || (elite && elite->dead) || (special && special->dead) ||
+            (bazooka && bazooka->deathTimer > 0))
+            dead.insert(id);
+    }
+}
+
+// A helicopter near enough to aim up at.
+bool helicopterNear(float x) {
+    for (const auto& [id, object] : gameWorld->objects[ENEMY])
+        if (dynamic_cast<const Vantor*>(object) && std::fabs(object->transform.position.x - x) < 200) return true;
+    return false;
+}
+
+bool bossInPlay() {
+    for (const auto& [id, object] : gameWorld->objects[ENEMY])
+        if (dynamic_cast<const Gorvalind*>(object) || dynamic_cast<const GorvalindHard*>(object)) return true;
+    return false;
+}
+
+// Where the scripted player stands to fight the machine: on the boss platform's floor, short of its wall.
+constexpr float bossFloorTop = 159, bossStandX = 3990;
+
+// A player who runs right and fires all the time, jumps every second to get over the rocks and onto the
+// steps, throws a grenade every three seconds for the soldiers up on the houses, aims up while a helicopter
+// is near and, once the machine has risen, comes down from the platforms and stands on the floor before it,
+// shooting. Keys only: where he gets to is up to the level.
+void playOneFrame(Level1RunTest::Keys& keys, int frame) {
+    const Vec2 feet = gameWorld->player->transform.position;
+    const bool bossFight = bossInPlay();
+    const bool upOnAPlatform = bossFight && feet.y > bossFloorTop + 20;
+    keys.hold(settings.shootKey, frame % 2 == 0);
+    keys.hold(SDL_SCANCODE_UP, helicopterNear(feet.x));
+    keys.hold(settings.secondaryKey, frame % 180 == 90);
+    keys.hold(settings.jumpKey, !bossFight && frame % 60 < 20);
+    keys.hold(SDL_SCANCODE_LEFT, upOnAPlatform);
+    keys.hold(SDL_SCANCODE_RIGHT, !upOnAPlatform && !(bossFight && feet.x > bossStandX));
+}
+
+// A table row as data.zelk holds it: "AAA", a zero byte and the seconds.
+Bytes expectedRow(float seconds) {
+    Bytes row{'A', 'A', 'A', 0};
+    appendFloat(row, seconds);
+    return row;
+}
+
+// Played by keys alone from the quay through the helicopter, the houses, the ramp and its tanks to the
+// machine on top, which falls; the victory screen takes three confirms, and the time and the medal are on
+// disk. The collider overlay's invulnerability keeps the scripted player alive: the run is about the way
+// through, which an enemy, a box or an event left in the way would block. On the way nothing is printed
+// and nothing is left behind.
+TEST_F(Level1RunTest, ScriptedRunsWinBothModesAndStoreTheTimeAndTheMedal) {
+    struct Mode {
+        const char* what;
+        int scene;
+        int table;
+    };
+    for (const Mode& mode : {Mode{"level 1", LEVEL1, 0}, Mode{"level 1 hard", LEVEL1_HARD, 1}}) {
+        SCOPED_TRACE(mode.what);
+        const TempWorkDir folder;
+        const DefaultTables tables;
+        std::srand(11);
+        seedRandomUnit(11);
+        showColliders = true;
+        const size_t controllersBefore = animationManager.controllers.size();
+        StdoutCapture output;
+        resetGameState(mode.scene);
+        const float viewStartY = cameraTarget.position.y;
+        Keys keys;
+        std::set<uint32_t> killed;
+        size_t mostObjects = 0, mostLeftFlying = 0, mostOrphans = 0;
+        float furthest = 0, clearedAt = 0, viewRise = 0;
+        bool helicopterFought = false;
+        int frame = 0;
+        for (; frame < 6 * 60 * 60 && currentScene == mode.scene; ++frame) {
+            playOneFrame(keys, frame);
+            stepFrame();
+            if (currentScene != mode.scene) break;
+            collectTheDead(killed);
+            furthest = std::max(furthest, gameWorld->player->transform.position.x);
+            mostObjects = std::max(mostObjects, objectCount());
+            helicopterFought = helicopterFought || (cameraLocked && helicopterNear(1700));
+            viewRise = cameraTarget.position.y - viewStartY;
+            if (!timerRunning && clearedAt == 0) clearedAt = runTime;
+            // Every ten seconds the shooting stops for two: what is flying about must die down.
+            if (frame % 600 == 599) {
+                keys.releaseAll();
+                stepFrames(120);
+                mostLeftFlying = std::max(mostLeftFlying, shortLivedCount());
+                mostOrphans = std::max(mostOrphans, orphanPictures());
+            }
+        }
+        keys.releaseAll();
+        showColliders = false;
+        // Taken before any check, whose messages would go to the same output.
+        EXPECT_EQ(output.take(), "");
+        EXPECT_LT(mostLeftFlying, 25u);
+        EXPECT_EQ(mostOrphans, 0u);
+        ASSERT_EQ(currentScene, VICTORY_SCREEN) << "stopped at x " << furthest << " after " << frame << " frames";
+        EXPECT_TRUE(helicopterFought);
+        EXPECT_FLOAT_EQ(viewRise, 80 + 40);
+        EXPECT_GT(killed.size(), 30u);
+        EXPECT_LT(mostObjects, 300u);
+        EXPECT_EQ(objectCount(), 0u);
+        EXPECT_EQ(animationManager.controllers.size(), controllersBefore);
+        for (int letter = 0; letter < 3; ++letter) {
+            pushKey(settings.shootKey, true);
+            stepFrame();
+            pushKey(settings.shootKey, false);
+            stepFrame();
+        }
+        EXPECT_EQ(currentScene, LEADERBOARD);
+        const auto file = readBytes(folder.path() / dataPath);
+        ASSERT_TRUE(file);
+        ASSERT_EQ(file->size(), 324u);
+        const int row = 80 * mode.table;
+        EXPECT_EQ(Bytes(file->begin() + row, file->begin() + row + 8), expectedRow(clearedAt));
+        for (int medal = 0; medal < 4; ++medal) EXPECT_EQ((*file)[320 + medal], medal == mode.table) << medal;
+        resetGameState(TITLE_SCREEN);
+    }
+}
+
+// A player who only stands on the quay is knifed and blown up by the soldiers until the run ends.
+TEST_F(Level1RunTest, StandingStillOnTheQuayTheSoldiersTakeEveryLifeAndEndTheRun) {
+    std::srand(5);
+    seedRandomUnit(5);
+    resetGameState(LEVEL1);
+    SimulatedInvulnerability invulnerability;
+    for (int frame = 0; frame < 3 * 60 * 60 && currentScene == LEVEL1; ++frame) {
+        stepFrame();
+        if (currentScene == LEVEL1) invulnerability.update(frame);
+    }
+    EXPECT_EQ(currentScene, GAME_OVER);
+    EXPECT_EQ(invulnerability.deaths, 3);
+}
+
+}  // namespace
