@@ -6,6 +6,7 @@
 #include "enemies/Mordak.h"
 #include "enemies/RocketDiver.h"
 #include "enemies/Spawners.h"
+#include "levels/BossFightEvents.h"
 #include "levels/Level1Geometry.h"
 #include "levels/LevelBuilder.h"
 #include "levels/TriggerEvents.h"
@@ -25,13 +26,11 @@ namespace {
 
 Vec2 at(Placement p) { return Vec2(p.x, p.y); }
 
-Transform triggerBox(const TriggerArea& area) { return Transform(area.x, area.y, area.width, area.height, 0, 1); }
-
 Transform areaOf(const level1::SpawnerPlacement& s) { return triggerBox(s.area); }
 
 // None of the level's rebels is aggressive or kept from retreating, and every spawner sends from the right.
-void addRebelSpawner(const level1::SpawnerPlacement& s) {
-    new RebelSoldierSpawner(areaOf(s), s.rate, onGround(), true, s.limit, false, false);
+void addRebelSpawner(const level1::SpawnerPlacement& s, int limit) {
+    new RebelSoldierSpawner(areaOf(s), s.rate, onGround(), true, limit, false, false);
 }
 
 void addInfantry(const level1::Infantry& soldier) {
@@ -53,6 +52,8 @@ void addRock(Placement rock) {
 
 }  // namespace
 
+Transform triggerBox(const TriggerArea& area) { return Transform(area.x, area.y, area.width, area.height, 0, 1); }
+
 Level1::Level1() : LevelScene(level1Frame) {}
 
 // Construction order fixes ids, and so the drawing order of pictures on one layer.
@@ -64,6 +65,7 @@ void Level1::buildContent() {
     gameWorld->player = new Player(Vec2(level1::playerStart.x, level1::playerStart.y));
     buildEnemies();
     buildItems();
+    buildAdditions();
 }
 
 void Level1::buildQuay() {
@@ -81,28 +83,30 @@ void Level1::buildQuay() {
     for (const Placement rock : level1::rocks) addRock(rock);
 }
 
-void Level1::buildWaterSection() {
+void Level1::buildWaterSection() const {
     addStaticPicture(level1::platform1, LAYER_SCENERY, TEX_PLATFORM1);
     addBoxes(level1::waterSectionBoxes);
-    addRebelSpawner(level1::quaySpawner);
+    addQuaySpawner();
+    addHelicopterFight();
     new House1(at(level1::house1));
     new House2(at(level1::house2));
 }
 
-void Level1::buildRamp() {
+void Level1::buildRamp() const {
     addBoxes(level1::rampBoxes);
     addAnimatedPicture(level1::rampBackground, LAYER_SCENERY, TEX_RAMP_BACKGROUND);
     addAnimatedPicture(level1::rampForeground, LAYER_FOREGROUND, TEX_RAMP_FOREGROUND);
     for (int k = 0; k < level1::rampRiseCount; ++k)
         new MoveCameraTargetEvent(triggerBox(level1::rampRise(k)), Vec2(0, level1::rampRiseBy));
     new MoveCameraTargetEvent(triggerBox(level1::bossPlatformRise), Vec2(0, level1::bossPlatformRiseBy));
+    addBossFight();
 }
 
-void Level1::buildEnemies() {
-    for (const Placement elite : level1::quayElites) new EliteSoldier(at(elite), -1, false);
-    for (const Placement rebel : level1::quayRebels) new RebelSoldier(at(rebel), false, false);
+void Level1::buildEnemies() const {
+    for (const Placement elite : level1::quayElites) addQuaySoldier(elite, true);
+    for (const Placement rebel : level1::quayRebels) addQuaySoldier(rebel, false);
     for (const Placement diver : level1::rocketDivers) new RocketDiver(at(diver), false, false);
-    addRebelSpawner(level1::waterSpawner);
+    addWaterSpawner();
     for (const level1::Infantry& soldier : level1::waterSectionInfantry) addInfantry(soldier);
     for (const Placement bazooka : level1::bazookaSoldiers) new BazookaSoldier(at(bazooka), true);
     for (const Placement tank : level1::tanks) new Mordak(at(tank), true);
@@ -127,3 +131,20 @@ void Level1::buildBossArea() {
     addAnimatedPicture(level1::gorvalindCorner, LAYER_SCENERY, TEX_GORVALIND_CORNER);
     addBoxes(level1::bossAreaBoxes);
 }
+
+void Level1::addQuaySoldier(Placement soldier, bool elite) const {
+    if (elite)
+        new EliteSoldier(at(soldier), -1, false);
+    else
+        new RebelSoldier(at(soldier), false, false);
+}
+
+void Level1::addQuaySpawner() const { addRebelSpawner(level1::quaySpawner, level1::quaySpawner.limit); }
+
+void Level1::addWaterSpawner() const { addRebelSpawner(level1::waterSpawner, level1::waterSpawner.limit); }
+
+void Level1::addHelicopterFight() const {
+    new VantorFightEvent(triggerBox(level1::helicopterTrigger), true, false, level1::helicopterSpeed);
+}
+
+void Level1::addBossFight() const { new GorvalindEvent(triggerBox(level1::bossTrigger)); }

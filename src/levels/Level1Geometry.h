@@ -73,8 +73,9 @@ struct SpawnerPlacement {
 };
 inline constexpr SpawnerPlacement quaySpawner{{0, 20, 1520, 200}, 0.5f, 30};
 
-// The helicopter fight after the submarine starts here.
+// The helicopter fight after the submarine starts here; the view holds until the helicopter falls.
 inline constexpr TriggerArea helicopterTrigger{1630, 0, 20, 200};
+inline constexpr float helicopterSpeed = 75;
 
 // The two houses stand over the street between the water and the ramp; they bring their own boxes.
 inline constexpr Placement house1{2877, 55}, house2{2952, 32};

@@ -12,12 +12,12 @@ constexpr float areaAhead = 83, areaWidth = 304, areaHeight = 224;
 constexpr float ambushRate = 0.75f;
 constexpr int ambushLimit = 7;
 
+}  // namespace
+
 void registerTrigger(GameObject& trigger) {
     trigger.addBodyBox(false, true);
     gameWorld->addObject(EVENT, &trigger);
 }
-
-}  // namespace
 
 LockCameraEvent::LockCameraEvent(const Transform& area, int) : GameObject(area) { registerTrigger(*this); }
 

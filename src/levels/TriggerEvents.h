@@ -5,6 +5,8 @@
 // Invisible areas that act when the player's body enters them. Each registers itself under EVENT with one
 // body box over its transform; the world never steps them, it only tells them PLAYER_CONTACT.
 
+void registerTrigger(GameObject& trigger);
+
 // Holds the view where it stands, once.
 class LockCameraEvent : public GameObject {
 public:

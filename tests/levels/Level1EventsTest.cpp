@@ -4,6 +4,7 @@
 #include "enemies/BazookaSoldier.h"
 #include "enemies/KnifeSoldiers.h"
 #include "enemies/Mordak.h"
+#include "levels/BossFightEvents.h"
 #include "levels/Level1Geometry.h"
 #include "levels/TriggerEvents.h"
 #include "render/Geometry.h"
@@ -65,9 +66,11 @@ TEST_F(Level1EventsTest, ThreeTanksFaceLeftOnTheRampInTheirPlaceInTheOrder) {
 TEST_F(Level1EventsTest, TheRampsRisesStandInARowAfterTheRampPictures) {
     const auto rises = all<MoveCameraTargetEvent>(EVENT);
     ASSERT_EQ(rises.size(), 81u);
-    // Besides them, only the two houses' camera locks.
+    // Besides them, the two houses' camera locks and the two fights.
     EXPECT_EQ(all<UsableCameraLockEvent>(EVENT).size(), 2u);
-    EXPECT_EQ(gameWorld->objects[EVENT].size(), 83u);
+    EXPECT_EQ(all<VantorFightEvent>(EVENT).size(), 1u);
+    EXPECT_EQ(all<GorvalindEvent>(EVENT).size(), 1u);
+    EXPECT_EQ(gameWorld->objects[EVENT].size(), 85u);
     for (size_t k = 0; k < rises.size(); ++k) {
         const Transform& box = rises[k]->bodyBoxes.front().transform;
         const bool last = k == 80;

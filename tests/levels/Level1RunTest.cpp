@@ -170,7 +170,10 @@ TEST_F(Level1RunTest, ScriptedRunsWinBothModesAndStoreTheTimeAndTheMedal) {
         showColliders = true;
         const size_t controllersBefore = animationManager.controllers.size();
         StdoutCapture output;
-        resetGameState(mode.scene);
+        // Entered as the menus enter it, so the victory screen knows the mode's table.
+        resetGameState(TITLE_SCREEN);
+        pendingScene = mode.scene;
+        stepFrame();
         const float viewStartY = cameraTarget.position.y;
         Keys keys;
         std::set<uint32_t> killed;
@@ -188,8 +191,9 @@ TEST_F(Level1RunTest, ScriptedRunsWinBothModesAndStoreTheTimeAndTheMedal) {
             helicopterFought = helicopterFought || (cameraLocked && helicopterNear(1700));
             viewRise = cameraTarget.position.y - viewStartY;
             if (!timerRunning && clearedAt == 0) clearedAt = runTime;
-            // Every ten seconds the shooting stops for two: what is flying about must die down.
-            if (frame % 600 == 599) {
+            // Every ten seconds the shooting stops for two: what is flying about must die down. The machine's
+            // fall fills the view with explosions on purpose.
+            if (frame % 600 == 599 && timerRunning) {
                 keys.releaseAll();
                 stepFrames(120);
                 mostLeftFlying = std::max(mostLeftFlying, shortLivedCount());
