@@ -1,6 +1,7 @@
 #include "support/ByteFiles.h"
 #include "support/DefaultTables.h"
 #include "support/GameHarness.h"
+#include "support/ScriptedRun.h"
 #include "support/StdoutCapture.h"
 #include "support/TempWorkDir.h"
 
@@ -33,49 +34,7 @@ namespace {
 class Level1RunTest : public GameTest {
 protected:
     void TearDown() override { resetGameState(TITLE_SCREEN); }
-
-public:
-    // The keys a scripted player holds, sent to the game only when they change.
-    class Keys {
-    public:
-        void hold(int scancode, bool down) {
-            if (held[scancode] == down) return;
-            held[scancode] = down;
-            GameTest::pushKey(scancode, down);
-        }
-        void releaseAll() {
-            for (auto& [scancode, down] : held) hold(scancode, false);
-        }
-
-    private:
-        std::map<int, bool> held;
-    };
 };
-
-// Pictures whose object is gone: every render object belongs to a live game object or the player.
-size_t orphanPictures() {
-    std::set<uint32_t> ids{gameWorld->player->id};
-    for (const auto& category : gameWorld->objects)
-        for (const auto& [id, object] : category) ids.insert(id);
-    size_t orphans = 0;
-    for (const auto& layer : renderScene->layers)
-        for (const auto& [id, picture] : layer) orphans += ids.count(id) == 0;
-    return orphans;
-}
-
-size_t objectCount() {
-    size_t n = 0;
-    for (const auto& category : gameWorld->objects) n += category.size();
-    return n;
-}
-
-// What a fight leaves flying about: shots, knives, grenades, rockets, explosions.
-size_t shortLivedCount() {
-    return gameWorld->objects[PLAYER_SHOT].size() + gameWorld->objects[PLAYER_FLAME].size() +
-           gameWorld->objects[PLAYER_GRENADE].size() + gameWorld->objects[ENEMY_SHOT].size() +
-           gameWorld->objects[EXPLOSION].size();
-}
-
 
 // The player's invulnerability after a death runs in real time, and a headless run is far faster than real
 // time: it would protect him for the whole run. This keeps it to its three seconds of simulated time.
@@ -131,7 +90,7 @@ constexpr float bossFloorTop = 159, bossStandX = 3990;
 // steps, throws a grenade every three seconds for the soldiers up on the houses, aims up while a helicopter
 // is near and, once the machine has risen, comes down from the platforms and stands on the floor before it,
 // shooting. Keys only: where he gets to is up to the level.
-void playOneFrame(Level1RunTest::Keys& keys, int frame) {
+void playOneFrame(HeldKeys& keys, int frame) {
     const Vec2 feet = gameWorld->player->transform.position;
     const bool bossFight = bossInPlay();
     const bool upOnAPlatform = bossFight && feet.y > bossFloorTop + 20;
@@ -175,7 +134,7 @@ TEST_F(Level1RunTest, ScriptedRunsWinBothModesAndStoreTheTimeAndTheMedal) {
         pendingScene = mode.scene;
         stepFrame();
         const float viewStartY = cameraTarget.position.y;
-        Keys keys;
+        HeldKeys keys;
         std::set<uint32_t> killed;
         size_t mostObjects = 0, mostLeftFlying = 0, mostOrphans = 0;
         float furthest = 0, clearedAt = 0, viewRise = 0;
@@ -187,7 +146,7 @@ TEST_F(Level1RunTest, ScriptedRunsWinBothModesAndStoreTheTimeAndTheMedal) {
             if (currentScene != mode.scene) break;
             collectTheDead(killed);
             furthest = std::max(furthest, gameWorld->player->transform.position.x);
-            mostObjects = std::max(mostObjects, objectCount());
+            mostObjects = std::max(mostObjects, liveObjectCount());
             helicopterFought = helicopterFought || (cameraLocked && helicopterNear(1700));
             viewRise = cameraTarget.position.y - viewStartY;
             if (!timerRunning && clearedAt == 0) clearedAt = runTime;
@@ -211,7 +170,7 @@ TEST_F(Level1RunTest, ScriptedRunsWinBothModesAndStoreTheTimeAndTheMedal) {
         EXPECT_FLOAT_EQ(viewRise, 80 + 40);
         EXPECT_GT(killed.size(), 30u);
         EXPECT_LT(mostObjects, 300u);
-        EXPECT_EQ(objectCount(), 0u);
+        EXPECT_EQ(liveObjectCount(), 0u);
         EXPECT_EQ(animationManager.controllers.size(), controllersBefore);
         for (int letter = 0; letter < 3; ++letter) {
             pushKey(settings.shootKey, true);

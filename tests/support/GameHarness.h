@@ -15,6 +15,7 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override;
 
+public:
     // Real SDL events, queued for the next pollInput (that is, the next frame).
     static void pushKey(int scancode, bool down, bool repeat = false);
     static void pushResize(int width, int height);

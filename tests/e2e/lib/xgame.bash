@@ -23,18 +23,21 @@ fail() {
   exit 1
 }
 
-# Starts the X server and the game, and waits for the game's window (in $window).
+# Starts the X server (once: a game started again after the first one ended uses the same server) and the
+# game, and waits for the game's window (in $window).
 start_game() {
-  # Let the X server choose a free display itself: no race with other servers started in parallel.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(tail -2 "$work/xvfb.log")"
-  export DISPLAY=":$(head -1 "$work/display")"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  if [ -z "$xvfb" ]; then
+    # Let the X server choose a free display itself: no race with other servers started in parallel.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(tail -2 "$work/xvfb.log")"
+    export DISPLAY=":$(head -1 "$work/display")"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  fi
 
   mkdir -p "$work/assets/data"
-  for kind in textures music sounds; do ln -s "$KORVAXE_SOURCE_DIR/assets/$kind" "$work/assets/$kind"; done
+  for kind in textures music sounds; do ln -sfn "$KORVAXE_SOURCE_DIR/assets/$kind" "$work/assets/$kind"; done
   (cd "$work" && exec env -u SDL_VIDEODRIVER "$KORVAXE_BUILD_DIR/korvaxe" >"$work/game.out" 2>"$work/game.err") &
   game=$!
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+
+// What scripted runs through a level need: the keys a scripted player holds, and counts of what the world
+// holds along the way.
+
+// The keys a scripted player holds, sent to the game only when they change.
+class HeldKeys {
+public:
+    void hold(int scancode, bool down);
+    void releaseAll();
+
+private:
+    std::map<int, bool> held;
+};
+
+// Pictures whose object is gone: every render object should belong to a live game object or the player.
+size_t orphanPictures();
+size_t liveObjectCount();
+// What a fight leaves flying about: shots, knives, grenades, rockets, explosions.
+size_t shortLivedCount();
