@@ -326,7 +326,9 @@ TEST_F(HelicopterTest, AFlippedHelicopterStaysMirroredForItsWholeLife) {
 TEST_F(HelicopterTest, TheParkedHelicopterTurnsItsHouseIntoRubble) {
     heldPlayerAt(2900, 200);
     Target* house = new Target(Transform(2900, 30, 99, 171, 0, 1), ENEMY);
-    HouseVantor* helicopter = new HouseVantor(Vec2(2930, 200), house->id);
+    const uint32_t houseId = house->id;
+    HouseVantor* helicopter = new HouseVantor(Vec2(2930, 200), houseId);
+    const uint32_t helicopterId = helicopter->id;
     EXPECT_EQ(helicopter->sprite.render->flip, 1);
     EXPECT_FLOAT_EQ(helicopter->speed, 75);
     const size_t boxesBefore = gameWorld->staticBoxes.size();
@@ -334,8 +336,8 @@ TEST_F(HelicopterTest, TheParkedHelicopterTurnsItsHouseIntoRubble) {
     helicopter->hitPoints = 0;
     hit(*helicopter, SHOT_HIT);
     frame();
-    EXPECT_FALSE(alive(ENEMY, house->id));
-    EXPECT_FALSE(alive(ENEMY, helicopter->id));
+    EXPECT_FALSE(alive(ENEMY, houseId));
+    EXPECT_FALSE(alive(ENEMY, helicopterId));
     EXPECT_FALSE(cameraLocked);
     ASSERT_EQ(gameWorld->staticBoxes.size(), boxesBefore + 2);
     const CollisionBox& ledge = gameWorld->staticBoxes[boxesBefore];

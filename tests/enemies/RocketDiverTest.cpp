@@ -60,15 +60,17 @@ TEST_F(RocketDiverTest, ItLeapsWhenThePlayerComesNearFiresOnceLevelWithHimAndSin
     ASSERT_NE(rocket, nullptr);
     EXPECT_FLOAT_EQ(rocket->velocity.x, -200);
     EXPECT_NEAR(rocket->transform.position.y - diver->transform.position.y, 29, 5);
-    for (int i = 0; i < 60 && !playerHit; ++i) frame();
-    EXPECT_TRUE(playerHit);
-    int falling = 0;
-    while (alive(ENEMY, id) && falling < 300) {
+    // It sinks out of sight before it goes: the last height seen while it lives is under the water line.
+    float lastHeight = diver->transform.position.y;
+    const auto frameWatchingIt = [&] {
         frame();
-        ++falling;
-    }
+        if (alive(ENEMY, id)) lastHeight = diver->transform.position.y;
+    };
+    for (int i = 0; i < 60 && !playerHit; ++i) frameWatchingIt();
+    EXPECT_TRUE(playerHit);
+    for (int falling = 0; alive(ENEMY, id) && falling < 300; ++falling) frameWatchingIt();
     EXPECT_FALSE(alive(ENEMY, id));
-    EXPECT_LT(diver->transform.position.y, 0);
+    EXPECT_LT(lastHeight, 0);
 }
 
 TEST_F(RocketDiverTest, APlayerAboveTheLeapIsNeverShotAt) {

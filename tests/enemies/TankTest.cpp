@@ -318,9 +318,9 @@ TEST_F(TankTest, FlamesHurtEveryTenthOfASecondAndAnExplosionEveryFrame) {
 TEST_F(TankTest, AheadOfTheViewItWaitsBehindItIsRemovedAndInTheArenaItActsAnywhere) {
     playerOfFullSize(100);
     Mordak* ahead = tankAt(400);
-    Mordak* behind = tankAt(-100, false);
-    const uint32_t behindId = behind->id;
-    frames(60);
+    // Behind the view it goes in its first frame: only its id may be kept.
+    const uint32_t behindId = (new Mordak(Vec2(-100, groundTop), false))->id;
+    frames(61);
     EXPECT_FLOAT_EQ(ahead->transform.position.x, 400);
     EXPECT_FLOAT_EQ(ahead->transform.position.y, groundTop);  // it still falls and lands
     EXPECT_FALSE(engineRunning(*ahead));
@@ -329,8 +329,9 @@ TEST_F(TankTest, AheadOfTheViewItWaitsBehindItIsRemovedAndInTheArenaItActsAnywhe
     const int scene = currentScene;
     currentScene = SURVIVAL;
     Mordak* far = tankAt(-200, false);
+    const uint32_t farId = far->id;
     frames(30);
-    EXPECT_TRUE(alive(VEHICLE, far->id));
+    ASSERT_TRUE(alive(VEHICLE, farId));
     EXPECT_GT(far->transform.position.x, -200);
     EXPECT_LT(ahead->transform.position.x, 400);
     currentScene = scene;

@@ -22,7 +22,8 @@ protected:
     }
 
     static Transform area(float x, float width = 20) { return Transform(x, 0, width, 300, 0, 1); }
-    static bool registered(const GameObject* trigger) { return gameWorld->objects[EVENT].count(trigger->id) == 1; }
+    // By id: a trigger that fired is deleted at the end of its frame.
+    static bool registered(uint32_t trigger) { return gameWorld->objects[EVENT].count(trigger) == 1; }
     // The walker's feet moved to x, without a step of the world.
     static void walkTo(Walker* player, float x) { player->moveBy(Vec2(x - player->transform.position.x, 0)); }
 };
@@ -46,7 +47,7 @@ TEST_F(TriggerEventTest, TriggersAreTheirAreaUnderEventAndIgnoreAllButThePlayer)
         cameraLocked = false;
         const Vec2 target = cameraTarget.position;
         GameObject* trigger = c.make(area(400, 30));
-        ASSERT_TRUE(registered(trigger));
+        ASSERT_TRUE(registered(trigger->id));
         ASSERT_EQ(trigger->bodyBoxes.size(), 1u);
         EXPECT_TRUE(trigger->bodyBoxes[0].active);
         EXPECT_FALSE(trigger->bodyBoxes[0].platform);
@@ -58,7 +59,7 @@ TEST_F(TriggerEventTest, TriggersAreTheirAreaUnderEventAndIgnoreAllButThePlayer)
             trigger->onCollision(kind, box, box, trigger->bodyBoxes[0]);
         }
         step();
-        EXPECT_TRUE(registered(trigger));
+        EXPECT_TRUE(registered(trigger->id));
         EXPECT_FALSE(cameraLocked);
         EXPECT_FLOAT_EQ(cameraTarget.position.y, target.y);
         EXPECT_TRUE(gameWorld->objects[VEHICLE].empty());
@@ -70,7 +71,7 @@ TEST_F(TriggerEventTest, TriggersAreTheirAreaUnderEventAndIgnoreAllButThePlayer)
 TEST_F(TriggerEventTest, RisesActOnceAndARowLiftsTheTargetStepByStep) {
     Walker* player = placePlayer(Vec2(60, groundTop));
     const float startY = cameraTarget.position.y;
-    MoveCameraTargetEvent* single = new MoveCameraTargetEvent(area(50), Vec2(0, 3));
+    const uint32_t single = (new MoveCameraTargetEvent(area(50), Vec2(0, 3)))->id;
     steps(30);
     EXPECT_FLOAT_EQ(cameraTarget.position.y, startY + 3);
     EXPECT_FALSE(registered(single));
@@ -110,7 +111,7 @@ TEST_F(TriggerEventTest, ASidewaysMoveHoldsOnlyUnderALock) {
 // The plain lock holds the view and is gone; the building's lock holds it the first time only and stays.
 TEST_F(TriggerEventTest, LocksHoldTheViewTheUsableOneOnlyOnce) {
     Walker* player = placePlayer(Vec2(60, groundTop));
-    LockCameraEvent* lock = new LockCameraEvent(area(50), 0);
+    const uint32_t lock = (new LockCameraEvent(area(50), 0))->id;
     UsableCameraLockEvent* usable = new UsableCameraLockEvent(area(200));
     step();
     EXPECT_TRUE(cameraLocked);
@@ -126,7 +127,7 @@ TEST_F(TriggerEventTest, LocksHoldTheViewTheUsableOneOnlyOnce) {
     cameraLocked = false;
     steps(30);
     EXPECT_FALSE(cameraLocked);
-    EXPECT_TRUE(registered(usable));
+    EXPECT_TRUE(registered(usable->id));
     // Its building takes it away.
     gameWorld->removeObject(EVENT, usable->id);
     step();
@@ -139,7 +140,7 @@ TEST_F(TriggerEventTest, LocksHoldTheViewTheUsableOneOnlyOnce) {
 TEST_F(TriggerEventTest, TheAmbushSpringsATankBehindThePlayerAndKnifeSoldiersFromTheLeft) {
     Walker* player = placePlayer(Vec2(3330, groundTop));
     player->gravity = 0;
-    AmbushEvent* ambush = new AmbushEvent(area(3325));
+    const uint32_t ambush = (new AmbushEvent(area(3325)))->id;
     step();
     EXPECT_FALSE(registered(ambush));
     const auto tanks = allOf<Mordak>(VEHICLE);

@@ -291,6 +291,7 @@ TEST_F(BuildingTest, TwoHitsOnTheOuthouseInOneFrameStartOneCollapseAndFourSecond
     EXPECT_FALSE(outhouse->bodyBoxes[0].active);
     const auto collapses = allOf<AnimatedObject>(DECORATION);
     ASSERT_EQ(collapses.size(), 1u);
+    const uint32_t collapseId = collapses[0]->id;
     new Shot(Vec2(3030, 50), Vec2(0, 0), PLAYER_FLAME, false);
     frames(3 * 60 - 2);
     EXPECT_EQ(allOf<AnimatedObject>(DECORATION).size(), 1u);
@@ -307,7 +308,7 @@ TEST_F(BuildingTest, TwoHitsOnTheOuthouseInOneFrameStartOneCollapseAndFourSecond
     EXPECT_TRUE(levelCleared);
     EXPECT_EQ(medals[2], 1);
     EXPECT_FALSE(alive(ENEMY, id));
-    EXPECT_FALSE(alive(DECORATION, collapses[0]->id));
+    EXPECT_FALSE(alive(DECORATION, collapseId));
     currentScene = sceneBefore;
     levelCleared = false;
     medals[2] = 0;

@@ -133,7 +133,8 @@ TEST_F(CollisionTest, ABulletFiredInThePlayersUpdateFliesThatFrameAndEndsAtTheSc
 
     bool deleted = false;
     shot->deleted = &deleted;
-    for (int frame = 0; frame < 120 && !shot->removed; ++frame) {
+    // Until it is deleted: after that, only the flag it left behind may be read.
+    for (int frame = 0; frame < 120 && !deleted; ++frame) {
         const float before = shot->transform.position.x;
         gameWorld->update();
         gameWorld->resolveCollisions();
