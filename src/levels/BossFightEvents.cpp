@@ -28,7 +28,8 @@ VantorFightEvent::VantorFightEvent(const Transform& area, bool lockCamera, bool 
 
 void VantorFightEvent::onCollision(int kind, Transform&, const Transform&, const CollisionBox&) {
     if (kind != PLAYER_CONTACT) return;
-    cameraLocked = lockCamera;
+    // A fight that does not hold the view leaves alone a hold someone else has set.
+    if (lockCamera) cameraLocked = true;
     gameWorld->removeObject(EVENT, id);
     new Vantor(transform.position + helicopterEntry, flipped, speed, unlocksCamera());
 }

@@ -24,8 +24,6 @@ const LevelFrame level1Frame{"LEVEL-1", MUS_STAGE1, true, false, false};
 
 namespace {
 
-Vec2 at(Placement p) { return Vec2(p.x, p.y); }
-
 Transform areaOf(const level1::SpawnerPlacement& s) { return triggerBox(s.area); }
 
 // None of the level's rebels is aggressive or kept from retreating, and every spawner sends from the right.
@@ -51,8 +49,6 @@ void addRock(Placement rock) {
 }
 
 }  // namespace
-
-Transform triggerBox(const TriggerArea& area) { return Transform(area.x, area.y, area.width, area.height, 0, 1); }
 
 Level1::Level1() : LevelScene(level1Frame) {}
 
@@ -116,13 +112,13 @@ void Level1::buildEnemies() const {
 }
 
 void Level1::buildItems() {
-    for (const level1::ItemHolder& prisoner : level1::prisoners) new PowSitting(at(prisoner.at), prisoner.content);
+    for (const ItemHolder& prisoner : level1::prisoners) new PowSitting(at(prisoner.at), prisoner.content);
     new PigPickup(itemAt(level1::pigPickup, pigSize));
     new FishPickup(itemAt(level1::fishPickup, fishSize));
     new GrenadePickup(itemAt(level1::grenadePickup, grenadeBoxSize));
     new GasCanPickup(itemAt(level1::gasCanPickup, gasCanSize));
     // The box's size is its own; the level gives its corner.
-    for (const level1::ItemHolder& box : level1::weaponBoxes)
+    for (const ItemHolder& box : level1::weaponBoxes)
         new WeaponBox(Transform(at(box.at), Vec2(weaponBoxFrameWidth, weaponBoxFrameHeight), Vec2(0, 1)), box.content);
 }
 

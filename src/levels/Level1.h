@@ -2,7 +2,6 @@
 
 #include "levels/LevelScene.h"
 #include "levels/StaticBox.h"
-#include "render/Geometry.h"
 
 // The harbour level with the final boss on top: from the quay at x 0 to the boss platform at x 4150. Its
 // hard variant changes a few of the objects it builds through the hooks below.
@@ -33,6 +32,3 @@ private:
 
 // The first level's frame, shared by its hard variant.
 extern const LevelFrame level1Frame;
-
-// A spawner's area, a trigger's box: a level area by its bottom-left corner.
-Transform triggerBox(const TriggerArea& area);

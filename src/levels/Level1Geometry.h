@@ -144,11 +144,7 @@ inline constexpr std::array bossPlatformInfantry{Infantry{{3815, 256}, false, -1
 // One elite at a time on the boss platform, each with a random drop.
 inline constexpr SpawnerPlacement bossPlatformSpawner{{3810, 120, 400, 200}, 0.2f, 1};
 
-// A prisoner, by its feet, or a weapon box, by its bottom-left corner, with the item it hands over.
-struct ItemHolder {
-    Placement at;
-    int content;
-};
+// Prisoners and weapon boxes with the item each hands over.
 inline constexpr std::array prisoners{
     ItemHolder{{3230, 24}, DROP_GRENADES},  ItemHolder{{3858, 256}, DROP_GRENADES},
     ItemHolder{{3977, 256}, DROP_ROCKET_LAUNCHER}, ItemHolder{{1560, 62}, DROP_HMG},

@@ -9,14 +9,9 @@
 #include "levels/BossFightEvents.h"
 #include "levels/Level1Geometry.h"
 #include "levels/Level1HardGeometry.h"
+#include "levels/LevelBuilder.h"
 
 #include <algorithm>
-
-namespace {
-
-Vec2 at(Placement p) { return Vec2(p.x, p.y); }
-
-}  // namespace
 
 void Level1Hard::addQuaySoldier(Placement soldier, bool elite) const {
     const auto& swaps = level1hard::replacements;

@@ -14,6 +14,10 @@ CollisionBox collisionBox(const StaticBox& box) {
     return CollisionBox(Transform(box.x, box.y, box.width, box.height, box.pivotX, box.pivotY), box.platform, true);
 }
 
+Vec2 at(Placement p) { return Vec2(p.x, p.y); }
+
+Transform triggerBox(const TriggerArea& area) { return Transform(area.x, area.y, area.width, area.height, 0, 1); }
+
 // The pictures register themselves with the world, which owns them.
 void addStaticPicture(const LevelPicture& picture, int layer, int texture) {
     new StaticRenderObject(pictureTransform(picture), layer, textures[texture], nullptr);

@@ -34,6 +34,13 @@ struct Placement {
     float x, y;
 };
 
+// A prisoner, by its feet, a weapon box, by its bottom-left corner, or a soldier, by his feet, with the item it
+// hands over or leaves behind (a PickupKind).
+struct ItemHolder {
+    Placement at;
+    int content;
+};
+
 // An invisible trigger area of a level's events, given by its bottom-left corner.
 struct TriggerArea {
     float x, y, width, height;

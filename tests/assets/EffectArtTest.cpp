@@ -109,10 +109,10 @@ std::vector<Building> buildings() {
         const WorldRect back = placedAt(house1::backPicture, house1At);
         all.push_back({"house1.bmp", stageSource(back.w, back.h, stage), back, house1Floors, house1Walls});
         all.push_back({"house2.bmp", stageSource(house2Back.w, house2Back.h, stage), house2Back, house2Floors, {}});
-        for (Placement p : level2::blockades) {
-            const WorldRect picture = placedAt(blockade::picture, at(p));
-            all.push_back({"blockade.bmp", stageSource(picture.w, picture.h, stage), picture,
-                           {placedAt(blockade::roadBlock, at(p))}, {placedAt(blockade::roadBlock, at(p))}});
+        for (const level2::RoadBlock& block : level2::blockades) {
+            const WorldRect picture = placedAt(blockade::picture, at(block.at));
+            const WorldRect road = placedAt(blockade::roadBlock, at(block.at));
+            all.push_back({"blockade.bmp", stageSource(picture.w, picture.h, stage), picture, {road}, {road}});
         }
     }
     const WorldRect front1 = placedAt(house1::frontPicture, house1At), half = placedAt(house1::halfHousePicture, house1At);

@@ -1,4 +1,5 @@
 #include "support/GameHarness.h"
+#include "support/LevelLayout.h"
 
 #include "core/SceneMachine.h"
 #include "enemies/BazookaSoldier.h"
@@ -17,66 +18,16 @@
 #include "render/StaticRenderObject.h"
 #include "world/GameWorld.h"
 
-#include <functional>
 #include <string>
-#include <typeinfo>
-#include <vector>
 
 // Both variants of the harbour level, built as the game loads them, checked against a few key objects
-// written down by hand from the level's design: what stands where, of which kind, and in which order
-// (construction order fixes the ids, and so the update and draw order).
+// written down by hand from the level's design.
 namespace {
 
 class Level1LayoutTest : public GameTest {
 protected:
     void TearDown() override { resetGameState(TITLE_SCREEN); }
 };
-
-// One object the level must hold: its class exactly, where its transform stands and, when given, its size.
-struct Key {
-    std::string what;
-    int category;
-    const std::type_info& type;
-    float x, y;
-    float width = 0, height = 0;
-    std::function<void(const GameObject&)> check = nullptr;
-};
-
-// The object, or null when the level has none like it; the player stands in no category.
-const GameObject* find(const Key& key) {
-    std::vector<const GameObject*> candidates;
-    if (key.type == typeid(*gameWorld->player)) candidates.push_back(gameWorld->player);
-    for (const auto& [id, object] : gameWorld->objects[key.category]) candidates.push_back(object);
-    for (const GameObject* o : candidates) {
-        const Transform& t = o->transform;
-        if (typeid(*o) != key.type || t.position.x != key.x || t.position.y != key.y) continue;
-        if (key.width > 0 && (t.size.x != key.width || t.size.y != key.height)) continue;
-        if (key.check) key.check(*o);
-        return o;
-    }
-    return nullptr;
-}
-
-// Every key is there, each created after the one before it.
-void expectInOrder(const std::vector<Key>& keys) {
-    const GameObject* previous = nullptr;
-    for (const Key& key : keys) {
-        SCOPED_TRACE(key.what);
-        const GameObject* object = find(key);
-        ASSERT_NE(object, nullptr) << "missing";
-        if (previous != nullptr) {
-            EXPECT_GT(object->id, previous->id) << "created before the key above it";
-        }
-        previous = object;
-    }
-}
-
-template <class T>
-int countOf(int category) {
-    int n = 0;
-    for (const auto& [id, object] : gameWorld->objects[category]) n += typeid(*object) == typeid(T);
-    return n;
-}
 
 auto spawnerLimit(int limit) {
     return [limit](const GameObject& o) { EXPECT_EQ(static_cast<const Spawner&>(o).limit, limit); };

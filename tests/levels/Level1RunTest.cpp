@@ -10,10 +10,7 @@
 #include "core/SaveData.h"
 #include "core/SceneMachine.h"
 #include "core/Settings.h"
-#include "enemies/BazookaSoldier.h"
 #include "enemies/Gorvalind.h"
-#include "enemies/KnifeSoldiers.h"
-#include "enemies/Vantor.h"
 #include "levels/LevelRun.h"
 #include "render/Geometry.h"
 #include "player/Player.h"
@@ -57,26 +54,6 @@ private:
     int hitFrame = -1000;
 };
 
-// Soldiers lying dead this frame.
-void collectTheDead(std::set<uint32_t>& dead) {
-    for (const auto& [id, object] : gameWorld->objects[ENEMY]) {
-        const auto* rebel = dynamic_cast<const RebelSoldier*>(object);
-        const auto* elite = dynamic_cast<const EliteSoldier*>(object);
-        const auto* special = dynamic_cast<const SpecialSoldier*>(object);
-        const auto* bazooka = dynamic_cast<const BazookaSoldier*>(object);
-        if ((rebel && rebel->dead) || (elite && elite->dead) || (special && special->dead) ||
-            (bazooka && bazooka->deathTimer > 0))
-            dead.insert(id);
-    }
-}
-
-// A helicopter near enough to aim up at.
-bool helicopterNear(float x) {
-    for (const auto& [id, object] : gameWorld->objects[ENEMY])
-        if (dynamic_cast<const Vantor*>(object) && std::fabs(object->transform.position.x - x) < 200) return true;
-    return false;
-}
-
 bool bossInPlay() {
     for (const auto& [id, object] : gameWorld->objects[ENEMY])
         if (dynamic_cast<const Gorvalind*>(object) || dynamic_cast<const GorvalindHard*>(object)) return true;
@@ -100,13 +77,6 @@ void playOneFrame(HeldKeys& keys, int frame) {
     keys.hold(settings.jumpKey, !bossFight && frame % 60 < 20);
     keys.hold(SDL_SCANCODE_LEFT, upOnAPlatform);
     keys.hold(SDL_SCANCODE_RIGHT, !upOnAPlatform && !(bossFight && feet.x > bossStandX));
-}
-
-// A table row as data.zelk holds it: "AAA", a zero byte and the seconds.
-Bytes expectedRow(float seconds) {
-    Bytes row{'A', 'A', 'A', 0};
-    appendFloat(row, seconds);
-    return row;
 }
 
 // Played by keys alone from the quay through the helicopter, the houses, the ramp and its tanks to the

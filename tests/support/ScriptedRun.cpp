@@ -2,10 +2,13 @@
 
 #include "GameHarness.h"
 
+#include "enemies/BazookaSoldier.h"
+#include "enemies/KnifeSoldiers.h"
+#include "enemies/Vantor.h"
 #include "render/RenderScene.h"
 #include "world/GameWorld.h"
 
-#include <set>
+#include <cmath>
 
 void HeldKeys::hold(int scancode, bool down) {
     if (held[scancode] == down) return;
@@ -38,4 +41,28 @@ size_t shortLivedCount() {
     return gameWorld->objects[PLAYER_SHOT].size() + gameWorld->objects[PLAYER_FLAME].size() +
            gameWorld->objects[PLAYER_GRENADE].size() + gameWorld->objects[ENEMY_SHOT].size() +
            gameWorld->objects[EXPLOSION].size();
+}
+
+void collectTheDead(std::set<uint32_t>& dead) {
+    for (const auto& [id, object] : gameWorld->objects[ENEMY]) {
+        const auto* rebel = dynamic_cast<const RebelSoldier*>(object);
+        const auto* elite = dynamic_cast<const EliteSoldier*>(object);
+        const auto* special = dynamic_cast<const SpecialSoldier*>(object);
+        const auto* bazooka = dynamic_cast<const BazookaSoldier*>(object);
+        if ((rebel && rebel->dead) || (elite && elite->dead) || (special && special->dead) ||
+            (bazooka && bazooka->deathTimer > 0))
+            dead.insert(id);
+    }
+}
+
+bool helicopterNear(float x) {
+    for (const auto& [id, object] : gameWorld->objects[ENEMY])
+        if (dynamic_cast<const Vantor*>(object) && std::fabs(object->transform.position.x - x) < 200) return true;
+    return false;
+}
+
+Bytes expectedRow(float seconds) {
+    Bytes row{'A', 'A', 'A', 0};
+    appendFloat(row, seconds);
+    return row;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ByteFiles.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <map>
+#include <set>
 
 // What scripted runs through a level need: the keys a scripted player holds, and counts of what the world
 // holds along the way.
@@ -21,3 +25,10 @@ size_t orphanPictures();
 size_t liveObjectCount();
 // What a fight leaves flying about: shots, knives, grenades, rockets, explosions.
 size_t shortLivedCount();
+
+// Adds the soldiers lying dead this frame, by id.
+void collectTheDead(std::set<uint32_t>& dead);
+// A helicopter within 200 units of x, near enough to aim up at.
+bool helicopterNear(float x);
+// A won run's row as data.zelk holds it: "AAA", a zero byte and the seconds.
+Bytes expectedRow(float seconds);

@@ -9,8 +9,8 @@ namespace {
 
 constexpr WorldRect picture = blockade::picture;
 // Both blockades stand at the same height, so one picture fits both.
-constexpr int groundRow = picture.h - static_cast<int>(level2::groundBox.top() - level2::blockades[0].y);
-static_assert(level2::blockades[0].y == level2::blockades[1].y);
+constexpr int groundRow = picture.h - static_cast<int>(level2::groundBox.top() - level2::blockades[0].at.y);
+static_assert(level2::blockades[0].at.y == level2::blockades[1].at.y);
 
 // Burst sandbags and splintered planks round a hole.
 Rgba tornAt(int x, int y) { return (x * 7 + y * 3) % 5 < 2 ? pal::khaki0 : pal::rust0; }
