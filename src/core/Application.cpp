@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int windowWidth = 912;
 int windowHeight = 660;
@@ -41,8 +42,20 @@ float aspectRatio() { return static_cast<float>(windowWidth) / static_cast<float
 
 int newUiId() { return uiIdCounter++; }
 
+// With no window system SDL falls back to drivers that show nothing, and the game would run unseen for
+// ever. They are only for whoever asks for them by name (the tests do).
+bool invisibleDriverChosen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::getenv("SDL_VIDEODRIVER") != nullptr) return false;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+    std::fprintf(stderr, "Korvaxe cannot start: no display to open a window on (only SDL's %s video driver works)\n",
+                 driver);
+    return true;
+}
+
 bool openWindow() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return reportFailure("SDL video did not start");
+    if (invisibleDriverChosen()) return false;
     // Without an audio device the game still runs, silent: the mixer then plays nothing.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     window = SDL_CreateWindow("Korvaxe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,

@@ -190,8 +190,17 @@ void loadAssets() {
         if (textures[id] == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
         SDL_FreeSurface(picture);
     }
-    for (int id = 0; id < musicCount; ++id) musicTracks[id] = Mix_LoadMUS(musicPaths[id]);
-    for (int id = 0; id < soundCount; ++id) soundChunks[id] = Mix_LoadWAV_RW(SDL_RWFromFile(soundPaths[id], "rb"), 1);
+    // Missing or damaged audio is named like a missing texture; the game goes on without it. With no audio
+    // device nothing can be loaded, and nothing is missing either.
+    const bool mixerOpen = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+    for (int id = 0; id < musicCount; ++id) {
+        musicTracks[id] = Mix_LoadMUS(musicPaths[id]);
+        if (musicTracks[id] == nullptr && mixerOpen) std::printf("ERROR LOADING MUSIC %s\n", musicPaths[id]);
+    }
+    for (int id = 0; id < soundCount; ++id) {
+        soundChunks[id] = Mix_LoadWAV_RW(SDL_RWFromFile(soundPaths[id], "rb"), 1);
+        if (soundChunks[id] == nullptr && mixerOpen) std::printf("ERROR LOADING SOUND %s\n", soundPaths[id]);
+    }
     // The tank and the helicopter swap these in while they flash after a hit.
     SDL_SetTextureColorMod(textures[TEX_MORDAKO_RED], 255, 0, 0);
     SDL_SetTextureColorMod(textures[TEX_VANTOR_RED], 255, 0, 0);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 LeaderboardEntry leaderboards[leaderboardCount][leaderboardLength]{};
 uint8_t medals[leaderboardCount]{};
@@ -20,6 +19,17 @@ struct DataImage {
     uint8_t medals[leaderboardCount];
 };
 static_assert(sizeof(DataImage) == 324);
+
+// No run lasts a hundred hours, and no level is won in less than a hundredth of a second (the least time a
+// board can show); only survival can last no time at all. Anything else in the file is damage, which would
+// outrank every real result for good.
+constexpr float longestRun = 100 * 3600;
+constexpr float quickestWin = 0.01f;
+
+bool possibleResult(int table, float seconds) {
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > longestRun) return false;
+    return table == survivalLeaderboard || seconds >= quickestWin;
+}
 
 bool ranksBefore(int table, float candidate, float existing) {
     return table == survivalLeaderboard ? candidate > existing : existing > candidate;
@@ -36,13 +46,18 @@ void loadData() {
         std::fill(std::begin(leaderboards[t]), std::end(leaderboards[t]), placeholderEntry(t));
     std::fill(std::begin(medals), std::end(medals), 0);
 
-    std::ifstream file(dataPath, std::ios::binary);
+    const auto file = readRegularFile(dataPath, sizeof(DataImage));
     if (!file) return;
-    file.read(reinterpret_cast<char*>(leaderboards), sizeof leaderboards);
-    file.read(reinterpret_cast<char*>(medals), sizeof medals);
+    // A short file covers only its first fields; the rest keep the defaults.
+    DataImage image;
+    std::memcpy(image.tables, leaderboards, sizeof leaderboards);
+    std::memcpy(image.medals, medals, sizeof medals);
+    std::memcpy(&image, file->data(), file->size());
+    std::memcpy(leaderboards, image.tables, sizeof leaderboards);
+    std::memcpy(medals, image.medals, sizeof medals);
     for (int t = 0; t < leaderboardCount; ++t)
         for (LeaderboardEntry& entry : leaderboards[t])
-            if (!std::isfinite(entry.value) || entry.value < 0) entry = placeholderEntry(t);
+            if (!possibleResult(t, entry.value)) entry = placeholderEntry(t);
 }
 
 void saveData() {

@@ -23,10 +23,11 @@ extern int currentLeaderboard;
 // The placeholder that fills a table row nobody has earned: "NUL" with 59:59.99, or 0 s in survival.
 LeaderboardEntry placeholderEntry(int table);
 
-// Fills the default tables, then reads the file over them; rows whose seconds are not a finite,
-// non-negative number become placeholders.
+// Fills the default tables, then reads the file over them; rows whose seconds no real run can give (not
+// finite, negative, over a hundred hours, or no time at all in a level) become placeholders. A file that
+// cannot be read, or is no regular file, leaves the defaults.
 void loadData();
-// Replaces the file with the tables and the medals; failures are skipped silently.
+// Replaces the file with the tables and the medals; a failure keeps the old file and is reported.
 void saveData();
 // Earns medal `index`; the file is written the first time only, so the medal survives a run whose result
 // never enters a table.

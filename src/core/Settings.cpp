@@ -3,7 +3,7 @@
 #include "core/AtomicFile.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstring>
 
 Settings settings{};
 int32_t& shootKey = settings.shootKey;
@@ -19,12 +19,13 @@ constexpr int32_t maxVolume = 100;
 }  // namespace
 
 void loadSettings() {
-    std::ifstream file(settingsPath, std::ios::binary);
+    const auto file = readRegularFile(settingsPath, sizeof settings);
     if (!file) {
         settings = defaultSettings;
         return;
     }
-    file.read(reinterpret_cast<char*>(&settings), sizeof settings);
+    // A short file changes only the fields it covers.
+    std::memcpy(&settings, file->data(), file->size());
     // Volumes are scaled by 128 for the mixer and stepped by 10: a damaged file must not overflow either.
     musicVolume = std::clamp(musicVolume, 0, maxVolume);
     effectsVolume = std::clamp(effectsVolume, 0, maxVolume);

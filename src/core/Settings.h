@@ -25,8 +25,9 @@ extern int32_t& secondaryKey;
 extern int32_t& musicVolume;
 extern int32_t& effectsVolume;
 
-// Reads the file over the record (a short file changes only the fields it covers); no file gives the
-// defaults. Volumes are kept within 0..100 whatever the file holds.
+// Reads the file over the record (a short file changes only the fields it covers); no file, or one that
+// cannot be read or is no regular file, gives the defaults. Volumes are kept within 0..100 whatever the
+// file holds.
 void loadSettings();
-// Replaces the file with the record; a folder or file that cannot be written is skipped silently.
+// Replaces the file with the record; a failure keeps the old file and is reported.
 void saveSettings();

@@ -1,3 +1,4 @@
+#include "support/ByteFiles.h"
 #include "support/GameHarness.h"
 #include "support/ScreenPixels.h"
 #include "support/StdoutCapture.h"
@@ -7,6 +8,7 @@
 #include "core/Assets.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <filesystem>
 #include <string>
@@ -45,20 +47,37 @@ protected:
     TempWorkDir dir;
 };
 
-TEST_F(AssetsTest, AMissingTextureIsReportedTwiceAndTheRestStillLoad) {
+// Each file that is missing or damaged is named (a texture twice, a track or an effect once) and stays
+// null; everything else loads.
+TEST_F(AssetsTest, MissingOrDamagedFilesAreNamedAndTheRestStillLoad) {
     writeTextureTree("assets/textures/rock.bmp");
+    const std::string missingTrack = "assets/music/stage2.wav", damagedEffect = "assets/sounds/coin.wav";
+    fs::create_directories("assets/music");
+    fs::create_directories("assets/sounds");
+    for (const char* path : musicPaths)
+        if (path != missingTrack) writeBytes(path, silentWav());
+    for (const char* path : soundPaths) writeBytes(path, path == damagedEffect ? Bytes(300, 0x5A) : silentWav());
     StdoutCapture out;
     loadAssets();
     EXPECT_EQ(out.take(), "ERROR LOADING TEXTURE assets/textures/rock.bmp\n"
-                          "ERROR LOADING TEXTURE assets/textures/rock.bmp\n");
+                          "ERROR LOADING TEXTURE assets/textures/rock.bmp\n"
+                          "ERROR LOADING MUSIC assets/music/stage2.wav\n"
+                          "ERROR LOADING SOUND assets/sounds/coin.wav\n");
     for (int id = 0; id < textureCount; ++id)
         EXPECT_EQ(textures[id] == nullptr, id == TEX_ROCK) << texturePaths[id];
-    // No audio files here: the tracks and effects stay null without a word.
-    for (Mix_Music* track : musicTracks) EXPECT_EQ(track, nullptr);
-    for (Mix_Chunk* chunk : soundChunks) EXPECT_EQ(chunk, nullptr);
+    for (int id = 0; id < musicCount; ++id) EXPECT_EQ(musicTracks[id] == nullptr, id == MUS_STAGE2) << musicPaths[id];
+    for (int id = 0; id < soundCount; ++id) EXPECT_EQ(soundChunks[id] == nullptr, id == SFX_COIN) << soundPaths[id];
 
     freeTextures();
     for (SDL_Texture* texture : textures) EXPECT_EQ(texture, nullptr);
+    for (Mix_Music*& track : musicTracks) {
+        Mix_FreeMusic(track);
+        track = nullptr;
+    }
+    for (Mix_Chunk*& chunk : soundChunks) {
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+    }
 }
 
 TEST_F(AssetsTest, RedCopiesAreSeparateTexturesOfTheSameFile) {

@@ -1,4 +1,5 @@
 #include "support/ByteFiles.h"
+#include "support/StdoutCapture.h"
 #include "support/TempWorkDir.h"
 
 #include "core/AtomicFile.h"
@@ -8,8 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iterator>
 #include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -18,56 +24,177 @@ namespace {
 struct SavedFile {
     const char* what;
     const char* path;
+    std::function<void()> load;
     std::function<void()> save;
     size_t size;
 };
 
 const SavedFile savedFiles[] = {
-    {"settings", settingsPath, saveSettings, 20},
-    {"data", dataPath, saveData, 324},
+    {"settings", settingsPath, loadSettings, saveSettings, 20},
+    {"data", dataPath, loadData, saveData, 324},
 };
 
-// Ways the new file cannot be written; each leaves the temporary path in a state the save must survive.
-struct Obstacle {
-    const char* what;
-    std::function<void(const fs::path& temporary)> place;
-    fs::file_type leftAtTemporary;  // what the save leaves at the temporary path
+size_t entriesIn(const fs::path& folder) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// Lowers this process's file-size limit for the life of the object.
+class FileSizeLimit {
+public:
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+
+private:
+    rlimit saved{};
 };
 
-const Obstacle obstacles[] = {
-    {"the temporary name is taken by a folder", [](const fs::path& t) { fs::create_directory(t); }, fs::file_type::directory},
-    {"the disk is full", [](const fs::path& t) { fs::create_symlink("/dev/full", t); }, fs::file_type::not_found},
-};
-
-TEST(AtomicSaveTest, AFailedSaveLeavesTheOldFileIntact) {
+// Ways the new file cannot be written. Each save keeps the old file, leaves no temporary file behind, does
+// not end the game, and says what failed in one line on standard error.
+TEST(AtomicSaveTest, AFailedSaveKeepsTheOldFileLeavesNothingBehindAndSaysSo) {
+    struct Obstacle {
+        const char* what;
+        std::function<void(const fs::path& file)> place;
+        bool sizeLimit;  // saved under a file-size limit below the file's size, above the report's
+    };
+    const Obstacle obstacles[] = {
+        {"the file-size limit is below the file's size", [](const fs::path&) {}, true},  // data.zelk only
+        {"the file's name is taken by a folder", [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directories(file / "inside");
+         }, false},
+    };
     for (const SavedFile& file : savedFiles)
         for (const Obstacle& obstacle : obstacles) {
+            // The captured report is a file too: the limit must leave room for it.
+            if (obstacle.sizeLimit && file.size < 200) continue;
+            SCOPED_TRACE(std::string(file.what) + ": " + obstacle.what);
             TempWorkDir dir;
             settings = defaultSettings;
             loadData();
             const Bytes old(file.size, 0x5A);
             writeBytes(file.path, old);
-            const fs::path temporary = temporaryPathFor(file.path);
-            obstacle.place(temporary);
-
-            file.save();
-            EXPECT_EQ(readBytes(file.path), old) << file.what << ": " << obstacle.what;
-            EXPECT_EQ(fs::symlink_status(temporary).type(), obstacle.leftAtTemporary) << file.what << ": " << obstacle.what;
+            obstacle.place(file.path);
+            const fs::file_type before = fs::symlink_status(file.path).type();
+            const size_t entriesBefore = entriesIn("assets/data");
+            StderrCapture errors;
+            {
+                std::optional<FileSizeLimit> limit;
+                if (obstacle.sizeLimit) limit.emplace(200);
+                file.save();
+            }
+            const std::string said = errors.take();
+            if (before == fs::file_type::regular) {
+                EXPECT_EQ(readBytes(file.path), old);
+            }
+            EXPECT_EQ(fs::symlink_status(file.path).type(), before);
+            EXPECT_EQ(entriesIn("assets/data"), entriesBefore) << "a temporary file was left";
+            EXPECT_EQ(said.rfind(std::string("ERROR SAVING ") + file.path + ": ", 0), 0u) << said;
+            EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
         }
 }
 
-TEST(AtomicSaveTest, ASuccessfulSaveReplacesTheFileAndLeavesNoTemporary) {
+// A folder that cannot take files at all: the data folder's name is taken by a file.
+TEST(AtomicSaveTest, AFolderThatCannotTakeTheFileIsReportedAndLeftAsItWas) {
     for (const SavedFile& file : savedFiles) {
+        SCOPED_TRACE(file.what);
+        TempWorkDir dir;
+        fs::remove_all("assets/data");
+        writeBytes("assets/data", Bytes(3, 1));
+        StderrCapture errors;
+        file.save();
+        const std::string said = errors.take();
+        EXPECT_EQ(readBytes("assets/data"), Bytes(3, 1));
+        EXPECT_EQ(said.rfind("ERROR SAVING ", 0), 0u) << said;
+    }
+}
+
+// Links planted where the save used to write its temporary file, or at the file itself, never lead the write
+// to another file: the target keeps its bytes and the data file becomes a plain file of ours. A folder or a
+// pipe at the old temporary name is no obstacle either.
+TEST(AtomicSaveTest, PlantedLinksFoldersAndPipesBesideTheFileLeadTheWriteNowhere) {
+    struct Plant {
+        const char* what;
+        std::function<void(const fs::path& file, const fs::path& target)> place;
+    };
+    const Plant plants[] = {
+        {"a link at the old temporary name", [](const fs::path& f, const fs::path& t) { fs::create_symlink(t, f.string() + ".tmp"); }},
+        {"a link in place of the file", [](const fs::path& f, const fs::path& t) { fs::remove(f); fs::create_symlink(t, f); }},
+        {"a folder at the old temporary name", [](const fs::path& f, const fs::path&) { fs::create_directory(f.string() + ".tmp"); }},
+        {"a pipe at the old temporary name", [](const fs::path& f, const fs::path&) { mkfifo((f.string() + ".tmp").c_str(), 0600); }},
+    };
+    for (const SavedFile& file : savedFiles)
+        for (const Plant& plant : plants) {
+            SCOPED_TRACE(std::string(file.what) + ": " + plant.what);
+            TempWorkDir dir;
+            settings = defaultSettings;
+            loadData();
+            const fs::path target = fs::absolute("victim");
+            writeBytes(target, Bytes(5, 0x77));
+            writeBytes(file.path, Bytes(file.size, 0x5A));
+            plant.place(file.path, target);
+            StderrCapture errors;
+            file.save();
+            EXPECT_EQ(errors.take(), "");
+            EXPECT_EQ(readBytes(target), Bytes(5, 0x77));
+            EXPECT_EQ(fs::symlink_status(file.path).type(), fs::file_type::regular);
+            EXPECT_EQ(readBytes(file.path)->size(), file.size);
+        }
+}
+
+TEST(AtomicSaveTest, ASuccessfulSaveReplacesTheFileReadableAsBeforeAndLeavesNoTemporary) {
+    for (const SavedFile& file : savedFiles) {
+        SCOPED_TRACE(file.what);
         TempWorkDir dir;
         settings = defaultSettings;
         loadData();
         writeBytes(file.path, Bytes(7, 0x5A));
+        const mode_t mask = umask(022);
         file.save();
+        umask(mask);
         const std::optional<Bytes> written = readBytes(file.path);
-        ASSERT_TRUE(written) << file.what;
-        EXPECT_EQ(written->size(), file.size) << file.what;
-        EXPECT_EQ(std::distance(fs::directory_iterator("assets/data"), fs::directory_iterator()), 1) << file.what
-            << ": the temporary file is gone";
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->size(), file.size);
+        EXPECT_EQ(entriesIn("assets/data"), 1u) << "the temporary file is gone";
+        EXPECT_EQ(fs::status(file.path).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    }
+}
+
+// What cannot be read as a file (a folder, a pipe with no writer, a link to either) means the defaults, as
+// a missing file does; reading never waits on a pipe.
+TEST(AtomicSaveTest, WhatIsNoRegularFileIsReadAsNoFileAndNeverWaitedOn) {
+    struct Thing {
+        const char* what;
+        std::function<void(const fs::path& file)> place;
+    };
+    const Thing things[] = {
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
+        {"a pipe", [](const fs::path& f) { mkfifo(f.c_str(), 0600); }},
+        {"a link to a pipe", [](const fs::path& f) {
+             mkfifo("pipe", 0600);  // one pipe for both files
+             fs::create_symlink(fs::absolute("pipe"), f);
+         }},
+    };
+    for (const Thing& thing : things) {
+        SCOPED_TRACE(thing.what);
+        TempWorkDir dir;
+        thing.place(settingsPath);
+        thing.place(dataPath);
+        settings = Settings{};
+        medals[0] = 1;
+        loadSettings();
+        loadData();
+        EXPECT_EQ(settings.shootKey, defaultSettings.shootKey);
+        EXPECT_EQ(settings.musicVolume, defaultSettings.musicVolume);
+        EXPECT_EQ(medals[0], 0);
+        EXPECT_EQ(leaderboards[0][0].name[0], 'N');
     }
 }
 

@@ -17,10 +17,12 @@ struct GameRun {
     std::string output;
 };
 
-// Starts the real game (from the build folder ctest names) with a changed environment and collects its
-// standard output.
-GameRun runGame(const std::string& buildDir, const std::string& environment) {
-    const std::string command = "env " + environment + " '" + buildDir + "/korvaxe' 2>/dev/null";
+// Starts the real game (from the build folder ctest names) with a changed environment and collects one of
+// its streams; a game that does not end by itself is stopped after 20 s.
+enum class Stream { output, errors };
+GameRun runGame(const std::string& buildDir, const std::string& environment, Stream stream = Stream::output) {
+    const std::string redirect = stream == Stream::output ? "2>/dev/null" : "2>&1 >/dev/null";
+    const std::string command = "env " + environment + " timeout 20 '" + buildDir + "/korvaxe' " + redirect;
     std::FILE* pipe = popen(command.c_str(), "r");
     GameRun run{-1, {}};
     if (pipe == nullptr) return run;
@@ -41,6 +43,23 @@ TEST(StartUpTest, WithoutAVideoDeviceTheGameSaysWhyInOneLineAndFails) {
     EXPECT_EQ(run.output.rfind("Korvaxe cannot start: SDL video did not start: ", 0), 0u) << run.output;
     EXPECT_NE(run.output.find("no-such-driver"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+}
+
+// With no window system to show it, SDL would fall back to a driver that draws nowhere, and the game would
+// run unseen for ever: it refuses, says why in one line on standard error and exits with status 1.
+TEST(StartUpTest, WithoutADisplayTheGameRefusesToRunUnseen) {
+    const char* buildDir = std::getenv("KORVAXE_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "KORVAXE_BUILD_DIR is not set; ctest sets it";
+    TempWorkDir dir;
+    const GameRun run = runGame(buildDir, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", Stream::errors);
+    EXPECT_EQ(run.status, 1);
+    // The windowing libraries SDL tries on the way may add lines of their own; ours is one line, the last.
+    const std::string ours = "Korvaxe cannot start: no display";
+    const size_t at = run.output.find(ours);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_TRUE(at == 0 || run.output[at - 1] == '\n') << run.output;
+    EXPECT_EQ(run.output.find('\n', at), run.output.size() - 1) << run.output;
+    EXPECT_EQ(run.output.find(ours, at + 1), std::string::npos) << run.output;
 }
 
 class SoftwareFallbackTest : public GameTest {};

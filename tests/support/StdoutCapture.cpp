@@ -5,24 +5,24 @@
 #include <stdexcept>
 #include <unistd.h>
 
-StdoutCapture::StdoutCapture() {
-    std::fflush(stdout);
-    char name[] = "/tmp/korvaxe-stdout-XXXXXX";
+StreamCapture::StreamCapture(int stream) : stream(stream) {
+    std::fflush(nullptr);
+    char name[] = "/tmp/korvaxe-capture-XXXXXX";
     captureFile = mkstemp(name);
     if (captureFile < 0) throw std::runtime_error("cannot create a capture file");
     unlink(name);
-    savedStdout = dup(STDOUT_FILENO);
-    dup2(captureFile, STDOUT_FILENO);
+    savedStream = dup(stream);
+    dup2(captureFile, stream);
 }
 
-StdoutCapture::~StdoutCapture() { take(); }
+StreamCapture::~StreamCapture() { take(); }
 
-std::string StdoutCapture::take() {
-    if (savedStdout < 0) return {};
-    std::fflush(stdout);
-    dup2(savedStdout, STDOUT_FILENO);
-    close(savedStdout);
-    savedStdout = -1;
+std::string StreamCapture::take() {
+    if (savedStream < 0) return {};
+    std::fflush(nullptr);
+    dup2(savedStream, stream);
+    close(savedStream);
+    savedStream = -1;
     std::string text;
     char buffer[4096];
     lseek(captureFile, 0, SEEK_SET);
@@ -31,3 +31,7 @@ std::string StdoutCapture::take() {
     captureFile = -1;
     return text;
 }
+
+StdoutCapture::StdoutCapture() : StreamCapture(STDOUT_FILENO) {}
+
+StderrCapture::StderrCapture() : StreamCapture(STDERR_FILENO) {}

@@ -2,18 +2,32 @@
 
 #include <string>
 
-// Collects what the game prints on standard output (C stdio included) between construction and take().
-class StdoutCapture {
+// Collects what the game writes to one of its standard streams (C stdio included) between construction and
+// take().
+class StreamCapture {
 public:
-    StdoutCapture();
-    ~StdoutCapture();
-    StdoutCapture(const StdoutCapture&) = delete;
-    StdoutCapture& operator=(const StdoutCapture&) = delete;
+    explicit StreamCapture(int stream);
+    ~StreamCapture();
+    StreamCapture(const StreamCapture&) = delete;
+    StreamCapture& operator=(const StreamCapture&) = delete;
 
-    // Stops capturing and returns everything printed since construction.
+    // Stops capturing and returns everything written since construction.
     std::string take();
 
 private:
-    int savedStdout = -1;
+    int stream;
+    int savedStream = -1;
     int captureFile = -1;
+};
+
+// The game's diagnostic lines.
+class StdoutCapture : public StreamCapture {
+public:
+    StdoutCapture();
+};
+
+// Where failures of the player's files are reported.
+class StderrCapture : public StreamCapture {
+public:
+    StderrCapture();
 };

@@ -37,6 +37,9 @@ TEST_F(GameWorldTest, RegistrationErrorsAreReportedAndChangeNothing) {
     EXPECT_TRUE(gameWorld->pendingRemovals[PICKUP].empty());
     gameWorld->processRemovals();
     EXPECT_EQ(deletions, 0);
+    // Registered once, it is deleted once, here, while the count it writes to still exists.
+    gameWorld->clear();
+    EXPECT_EQ(deletions, 1);
 }
 
 TEST_F(GameWorldTest, RemovalWaitsForTheEndOfTheFrameAndHappensOnce) {

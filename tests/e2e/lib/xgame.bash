@@ -38,7 +38,9 @@ start_game() {
 
   mkdir -p "$work/assets/data"
   for kind in textures music sounds; do ln -sfn "$KORVAXE_SOURCE_DIR/assets/$kind" "$work/assets/$kind"; done
-  (cd "$work" && exec env -u SDL_VIDEODRIVER "$KORVAXE_BUILD_DIR/korvaxe" >"$work/game.out" 2>"$work/game.err") &
+  # The checked build loads KORVAXE_GAME_PRELOAD into the game alone (see scripts/sanitize).
+  (cd "$work" && exec env -u SDL_VIDEODRIVER ${KORVAXE_GAME_PRELOAD:+LD_PRELOAD="$KORVAXE_GAME_PRELOAD"} \
+    "$KORVAXE_BUILD_DIR/korvaxe" >"$work/game.out" 2>"$work/game.err") &
   game=$!
 
   for _ in $(seq 300); do
