@@ -23,8 +23,8 @@ constexpr float levelWithin = 10;    // its feet and the player's, vertically
 // The rocket leaves at the launcher, this far below the top of the frame.
 constexpr float launcherBelowTop = 25;
 constexpr float deathDuration = 1.6f;
-constexpr float puddleWidth = 53, puddleHeight = 15;
-const Vec2 puddleOffset(4, 4);
+const Vec2 puddleOffset(rocketDiverPuddleOffsetX, rocketDiverPuddleOffsetY);
+const Vec2 puddleSize(rocketDiverPuddleWidth, rocketDiverPuddleHeight);
 
 }  // namespace
 
@@ -58,8 +58,8 @@ RocketDiver::RocketDiver(Vec2 position, bool facingRight, bool withPuddle)
     gameWorld->addObject(ENEMY, this);
     if (facingRight) sprite.face(true);
     if (withPuddle)
-        new StaticRenderObject(Transform(position + puddleOffset, Vec2(puddleWidth, puddleHeight), Vec2(0.5f, 0.5f)),
-                               LAYER_SCENERY, textures[TEX_PUDDLE], nullptr);
+        new StaticRenderObject(Transform(position + puddleOffset, puddleSize, Vec2(0.5f, 0.5f)), LAYER_SCENERY,
+                               textures[TEX_PUDDLE], nullptr);
 }
 
 void RocketDiver::update() {

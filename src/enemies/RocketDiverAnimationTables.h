@@ -12,6 +12,13 @@ enum : int { leap, fire, die, aim, fireAfterAim };
 constexpr int rocketDiverFrameWidth = 54;
 constexpr int rocketDiverFrameHeight = 54;
 
+// The ripple a diver may leave over its hiding place: a picture of this size whose centre stands this far to
+// the right of and above the diver's feet.
+constexpr int rocketDiverPuddleWidth = 53, rocketDiverPuddleHeight = 15;
+constexpr float rocketDiverPuddleOffsetX = 4, rocketDiverPuddleOffsetY = 4;
+// The hidden diver's water line, above its feet.
+constexpr float rocketDiverWaterLine = 2.5f;
+
 // Indices into rocketDiverAnimations.
 namespace rocketDiverEntry {
 enum : int { hidden, leapingOut, fireUnaimed, firing, aiming, death, count };

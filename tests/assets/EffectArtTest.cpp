@@ -1,4 +1,5 @@
 #include "enemies/ExplosionAnimationTables.h"
+#include "enemies/RocketDiverAnimationTables.h"
 #include "levels/Level1Geometry.h"
 #include "levels/Level2Geometry.h"
 #include "player/BuildingGeometry.h"
@@ -283,6 +284,21 @@ TEST(EffectArtTest, TheIntactWeaponBoxFillsItsBodyBoxAndNothingElse) {
     const int frameInk = inkInCell(s.get(), {0, 0, weaponBoxFrameWidth, weaponBoxFrameHeight});
     EXPECT_EQ(inkInCell(s.get(), body), frameInk);
     EXPECT_GE(frameInk, body.w * body.h * 9 / 10);
+}
+
+// The puddle is centred above a diver's feet: its water lies on the floor with its surface on the hidden
+// diver's water line, under the diver's head, and nothing of it floats higher up.
+TEST(EffectArtTest, ThePuddleLiesOnTheHiddenDiversWaterLine) {
+    const SurfacePtr s = loadTexturePixels("puddle.bmp");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->h, rocketDiverPuddleHeight);
+    const float topAboveFeet = rocketDiverPuddleHeight / 2.0f + rocketDiverPuddleOffsetY;
+    const int waterRow = static_cast<int>(topAboveFeet - rocketDiverWaterLine);
+    const int diverColumn = static_cast<int>(rocketDiverPuddleWidth / 2.0f - rocketDiverPuddleOffsetX);
+    EXPECT_GT(alphaAt(s.get(), diverColumn, waterRow), 0);
+    const int highestWaterRow = waterRow - 3;
+    EXPECT_EQ(inkInCell(s.get(), {0, 0, s->w, highestWaterRow}), 0);
+    EXPECT_GT(inkInCell(s.get(), {0, highestWaterRow, s->w, s->h - highestWaterRow}), s->w * 4);
 }
 
 int luminance(Uint32 argb) { return 3 * (argb >> 16 & 0xFF) + 6 * (argb >> 8 & 0xFF) + (argb & 0xFF); }

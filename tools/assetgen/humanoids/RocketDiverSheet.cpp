@@ -35,7 +35,9 @@ Pose aimingPose(double raise) {
 void drawHidden(Image& sheet, int i) {
     const AnimationRecord& r = rocketDiverAnimations[rocketDiverEntry::hidden];
     const int x = rocketDiverFrameWidth * i, y = r.stripOffset;
-    const int cx = x + rocketDiverFrameWidth / 2, base = y + rocketDiverFrameHeight - 4;
+    // The ripples lie on the water line; the head sits just above it.
+    const int waterRow = rocketDiverFrameHeight - static_cast<int>(rocketDiverWaterLine + 0.5f);
+    const int cx = x + rocketDiverFrameWidth / 2, base = y + waterRow - 1;
     const int bob = (i % 2 == 0) ? 0 : 1;
     Image cell(rocketDiverFrameWidth, rocketDiverFrameHeight);
     const int lx = cx - x, ly = base - y;
