@@ -2,6 +2,7 @@
 
 #include "core/Assets.h"
 #include "core/FrameTimer.h"
+#include "core/Input.h"
 #include "core/SceneMachine.h"
 #include "levels/LevelScene.h"
 #include "render/UIScene.h"
@@ -21,6 +22,13 @@ void addFadeOverlay() {
     uiScene->setTopElement(Transform(Vec2(0, 0), Vec2(304, 225), Vec2(0.5f, 0.5f)), Vec2(0.5f, 0.5f), white, nullptr);
 }
 
+void ignoreKeysHeldFromTheRun() {
+    latchShoot = keyShoot;
+    latchReturn = keyReturn;
+    latchUp = keyUp;
+    latchDown = keyDown;
+}
+
 void fadeIn() {
     runTime += deltaTime;
     const auto c = static_cast<Uint8>(std::clamp(255 * runTime, 0.0f, 255.0f));
@@ -31,6 +39,7 @@ std::unique_ptr<VerticalMenu> openLostRunScreen(const std::vector<std::string>& 
     addBackground(TEX_GAMEOVER);
     auto menu = std::make_unique<VerticalMenu>(entries, 0);
     addFadeOverlay();
+    ignoreKeysHeldFromTheRun();
     return menu;
 }
 

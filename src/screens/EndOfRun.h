@@ -13,6 +13,9 @@ extern float survivalTime;
 
 // The black overlay over everything, which fadeIn lightens over the screen's first second.
 void addFadeOverlay();
+// A run often ends with fire, Return or an arrow held down: only a press begun on the screen itself may
+// choose, or the last shot of a run would restart it or confirm a letter.
+void ignoreKeysHeldFromTheRun();
 // The first step of every frame of these screens; runTime, just reset by the scene's load, is the clock.
 void fadeIn();
 // The lost-run picture with a menu centred on the view, under the fade overlay.

@@ -60,6 +60,7 @@ void VictoryScreen::load() {
     for (int k = 0; k < nameLength; ++k) letterLabels[k] = addLetter(k, k != editIndex);
     markerBelowLabel = addCentredText(markerBelow, Vec2(letterX(0), markerBelowY), true, false);
     addFadeOverlay();
+    ignoreKeysHeldFromTheRun();
     Scene::load();
 }
 

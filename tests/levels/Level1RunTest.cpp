@@ -142,19 +142,12 @@ TEST_F(Level1RunTest, ScriptedRunsWinBothModesAndStoreTheTimeAndTheMedal) {
         EXPECT_LT(mostObjects, 300u);
         EXPECT_EQ(liveObjectCount(), 0u);
         EXPECT_EQ(animationManager.controllers.size(), controllersBefore);
-        for (int letter = 0; letter < 3; ++letter) {
-            pushKey(settings.shootKey, true);
-            stepFrame();
-            pushKey(settings.shootKey, false);
-            stepFrame();
-        }
+        confirmName();
         EXPECT_EQ(currentScene, LEADERBOARD);
-        const auto file = readBytes(folder.path() / dataPath);
-        ASSERT_TRUE(file);
-        ASSERT_EQ(file->size(), 324u);
-        const int row = 80 * mode.table;
-        EXPECT_EQ(Bytes(file->begin() + row, file->begin() + row + 8), expectedRow(clearedAt));
-        for (int medal = 0; medal < 4; ++medal) EXPECT_EQ((*file)[320 + medal], medal == mode.table) << medal;
+        const auto stored = storedRun(folder.path(), mode.table);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->firstRow, expectedRow(clearedAt));
+        EXPECT_EQ(stored->medals, onlyMedal(mode.table));
         resetGameState(TITLE_SCREEN);
     }
 }

@@ -124,19 +124,13 @@ TEST_F(Level2RunTest, AScriptedRunReachesTheOuthouseAndStoresTheTimeAndTheMedal)
     EXPECT_LT(mostObjects, 300u);
     EXPECT_EQ(liveObjectCount(), 0u);
     EXPECT_EQ(animationManager.controllers.size(), controllersBefore);
-    for (int letter = 0; letter < 3; ++letter) {
-        pushKey(settings.shootKey, true);
-        stepFrame();
-        pushKey(settings.shootKey, false);
-        stepFrame();
-    }
+    confirmName();
     EXPECT_EQ(currentScene, LEADERBOARD);
-    const auto file = readBytes(folder.path() / dataPath);
-    ASSERT_TRUE(file);
-    ASSERT_EQ(file->size(), 324u);
-    constexpr int table = 2, row = 80 * table;
-    EXPECT_EQ(Bytes(file->begin() + row, file->begin() + row + 8), expectedRow(lastTime));
-    for (int medal = 0; medal < 4; ++medal) EXPECT_EQ((*file)[320 + medal], medal == table) << medal;
+    constexpr int table = 2;
+    const auto stored = storedRun(folder.path(), table);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->firstRow, expectedRow(lastTime));
+    EXPECT_EQ(stored->medals, onlyMedal(table));
 }
 
 }  // namespace

@@ -177,19 +177,11 @@ TEST_F(SurvivalRunTest, AMortalRunEndsOnTheRetryScreenAndItsTimeIsStoredAsAAA) {
         stepFrame();
     }
     ASSERT_EQ(currentScene, VICTORY_SCREEN);
-    for (int letter = 0; letter < 3; ++letter) {
-        pushKey(settings.shootKey, true);
-        stepFrame();
-        pushKey(settings.shootKey, false);
-        stepFrame();
-    }
+    confirmName();
     EXPECT_EQ(currentScene, LEADERBOARD);
-    const auto file = readBytes(folder.path() / dataPath);
-    ASSERT_TRUE(file);
-    ASSERT_EQ(file->size(), 324u);
-    Bytes row{'A', 'A', 'A', 0};
-    appendFloat(row, lastTime);
-    EXPECT_EQ(Bytes(file->begin() + 240, file->begin() + 248), row);
+    const auto stored = storedRun(folder.path(), survivalLeaderboard);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->firstRow, expectedRow(lastTime));
 }
 
 }  // namespace

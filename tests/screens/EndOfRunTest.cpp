@@ -96,6 +96,49 @@ TEST_F(EndOfRunTest, LosingALevelOffersToRetryTheSameLevelAfresh) {
     }
 }
 
+// The run ends with a key still held from the fight: the screen that follows takes no choice from it, only
+// from a press begun on the screen.
+TEST_F(EndOfRunTest, AKeyHeldWhenTheRunEndsChoosesNothing) {
+    struct Case {
+        const char* name;
+        int level;
+        bool cleared;
+        int key;
+        int screen;
+        int afterAPress;
+        const char* lettersAfter;  // the victory screen's name after that press
+        int editingAfter;
+    };
+    const Case cases[] = {
+        {"fire held into the game-over screen", LEVEL1, false, SHOOT, GAME_OVER, LEVEL1, "", 0},
+        {"Return held into the game-over screen", LEVEL2, false, RET, GAME_OVER, LEVEL2, "", 0},
+        {"fire held into the retry screen", SURVIVAL, false, SHOOT, RETRY, SURVIVAL, "", 0},
+        {"fire held into the victory screen", LEVEL1, true, SHOOT, VICTORY_SCREEN, VICTORY_SCREEN, "AAA", 1},
+        {"aim up held into the victory screen", LEVEL1, true, UP, VICTORY_SCREEN, VICTORY_SCREEN, "ZAA", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pushKey(c.key, true);
+        endRun(c.level, c.cleared ? levelCleared : gameOver, 30.0f);
+        ASSERT_EQ(currentScene, c.screen);
+        stepFrames(60);
+        EXPECT_EQ(currentScene, c.screen);
+        if (c.screen == VICTORY_SCREEN) {
+            EXPECT_EQ(victory().editIndex, 0);
+            EXPECT_EQ(std::string(victory().letters, 3), "AAA");
+        }
+        pushKey(c.key, false);
+        stepFrame();
+        tap(c.key);
+        EXPECT_EQ(currentScene, c.afterAPress);
+        if (c.screen == VICTORY_SCREEN) {
+            EXPECT_EQ(std::string(victory().letters, 3), c.lettersAfter);
+            EXPECT_EQ(victory().editIndex, c.editingAfter);
+        }
+        resetGameState(TITLE_SCREEN);
+    }
+}
+
 TEST_F(EndOfRunTest, WaysBackToTheMenuAndTheirMusic) {
     struct Case {
         const char* name;

@@ -2,6 +2,8 @@
 
 #include "GameHarness.h"
 
+#include "core/SaveData.h"
+#include "core/Settings.h"
 #include "enemies/BazookaSoldier.h"
 #include "enemies/KnifeSoldiers.h"
 #include "enemies/Vantor.h"
@@ -65,4 +67,29 @@ Bytes expectedRow(float seconds) {
     Bytes row{'A', 'A', 'A', 0};
     appendFloat(row, seconds);
     return row;
+}
+
+void confirmName() {
+    // A key held when the run ended counts only once it has been let go.
+    GameTest::pushKey(settings.shootKey, false);
+    GameTest::stepFrame();
+    for (int letter = 0; letter < 3; ++letter) {
+        GameTest::pushKey(settings.shootKey, true);
+        GameTest::stepFrame();
+        GameTest::pushKey(settings.shootKey, false);
+        GameTest::stepFrame();
+    }
+}
+
+std::optional<StoredRun> storedRun(const std::filesystem::path& folder, int table) {
+    const std::optional<Bytes> file = readBytes(folder / dataPath);
+    if (!file || file->size() != 324) return std::nullopt;
+    const auto row = file->begin() + 80 * table;
+    return StoredRun{Bytes(row, row + 8), Bytes(file->begin() + 320, file->end())};
+}
+
+Bytes onlyMedal(int earned) {
+    Bytes medals(4, 0);
+    medals[earned] = 1;
+    return medals;
 }

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 // What scripted runs through a level need: the keys a scripted player holds, and counts of what the world
@@ -32,3 +34,15 @@ void collectTheDead(std::set<uint32_t>& dead);
 bool helicopterNear(float x);
 // A won run's row as data.zelk holds it: "AAA", a zero byte and the seconds.
 Bytes expectedRow(float seconds);
+
+// Fire let go, then three confirms on the victory screen: the name is left at "AAA".
+void confirmName();
+// What data.zelk in `folder` holds after a run: the first row of `table` and the four medal bytes; nothing
+// when the file is missing or not of its 324 bytes.
+struct StoredRun {
+    Bytes firstRow;
+    Bytes medals;
+};
+std::optional<StoredRun> storedRun(const std::filesystem::path& folder, int table);
+// The medal bytes when only medal `earned` is set.
+Bytes onlyMedal(int earned);
