@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "core/Sound.h"
 #include "render/AnimationManager.h"
+#include "render/ArtFrame.h"
 #include "render/RenderScene.h"
 #include "render/UIScene.h"
 #include "world/GameWorld.h"
@@ -93,11 +94,12 @@ bool startUp() {
 void runFrame() {
     pollInput();
     sceneStep();
-    SDL_RenderClear(renderer);
     animationManager.stepAll();
+    beginArtFrame();
     renderScene->draw();
     if (showColliders) gameWorld->drawColliders();
     uiScene->draw();
+    endArtFrame();
     SDL_RenderPresent(renderer);
 }
 
@@ -111,6 +113,7 @@ void runGame() {
 
 void shutDown() {
     freeTextures();
+    freeArtFrame();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,6 +1,7 @@
 #include "render/Geometry.h"
 
 #include "core/Application.h"
+#include "render/ArtFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,14 +65,23 @@ int truncatePixel(float v) {
     return static_cast<int>(std::clamp(v, -pixelLimit, pixelLimit));
 }
 
+int floorPixel(float v) { return truncatePixel(std::floor(v)); }
+
 }  // namespace
 
 SDL_Rect worldToScreen(const Transform& t) {
     const Vec2 c = camera.topLeft();
-    const Vec2 window(static_cast<float>(windowWidth), static_cast<float>(windowHeight));
-    const auto toPixels = [&](Vec2 p) {
-        return Vec2((p.x - c.x) / camera.size.x, (p.y - c.y) / camera.size.y) * window;
-    };
+    if (composingArtFrame()) {
+        // One unit, one pixel. Both corners are floored, so neighbours neither gap nor overlap and a picture
+        // across the view's left edge stays in step with the rest while the camera moves by fractions.
+        const Vec2 tl = t.topLeft() - c;
+        const Vec2 br = t.bottomRight() - c;
+        const int left = floorPixel(tl.x), top = floorPixel(-tl.y);
+        return {left, top, floorPixel(br.x) - left, floorPixel(-br.y) - top};
+    }
+    // Pixels a unit first, so whole scales map whole units to whole pixels without rounding error.
+    const Vec2 scale(static_cast<float>(windowWidth) / camera.size.x, static_cast<float>(windowHeight) / camera.size.y);
+    const auto toPixels = [&](Vec2 p) { return (p - c) * scale; };
     const Vec2 tl = toPixels(t.topLeft());
     const Vec2 br = toPixels(t.bottomRight());
     return {truncatePixel(tl.x), truncatePixel(-tl.y), truncatePixel(br.x - tl.x), truncatePixel(tl.y - br.y)};

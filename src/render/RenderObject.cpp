@@ -1,6 +1,7 @@
 #include "render/RenderObject.h"
 
 #include "core/Application.h"
+#include "render/ArtFrame.h"
 
 #include <SDL_render.h>
 
@@ -31,11 +32,11 @@ AxisCut cutAxis(int sourceStart, int sourceSize, int destStart, int destSize, in
             float(last - first) * scale};
 }
 
-// The software renderer scales a copy's whole destination before clipping it to the window, so a level
+// The software renderer scales a copy's whole destination before clipping it to what it draws on, so a level
 // picture several screens wide would cost tens of milliseconds a frame; only the part that can show is copied.
 void copyVisiblePart(SDL_Texture* texture, const SDL_Rect* sourceRect, const SDL_Rect& dest, int flip) {
     int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    drawSurfaceSize(outputWidth, outputHeight);
     SDL_Rect source{0, 0, 0, 0};
     if (sourceRect) source = *sourceRect;
     else if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &source.w, &source.h);

@@ -1,6 +1,9 @@
 #include "render/UIScene.h"
 
 #include "core/Application.h"
+#include "core/Assets.h"
+
+#include <SDL.h>
 
 #include <cstdio>
 
@@ -81,8 +84,23 @@ void UIScene::clear() {
     topElement = nullptr;
 }
 
+namespace {
+
+// The fades multiply the picture by the white texture's colour: pure white changes nothing, yet would cost a
+// blend of the whole view every frame.
+bool leavesPictureAsItIs(const UIElement& element) {
+    if (element.texture == nullptr || element.texture != textures[TEX_WHITE]) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetTextureBlendMode(element.texture, &mode);
+    SDL_GetTextureColorMod(element.texture, &r, &g, &b);
+    return mode == SDL_BLENDMODE_MOD && r == 255 && g == 255 && b == 255;
+}
+
+}  // namespace
+
 void UIScene::draw() {
     for (const auto& [id, element] : elements) element->draw();
     for (const auto& [id, label] : texts) label->draw();
-    if (topElement != nullptr) topElement->draw();
+    if (topElement != nullptr && !leavesPictureAsItIs(*topElement)) topElement->draw();
 }

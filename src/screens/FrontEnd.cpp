@@ -16,7 +16,8 @@ constexpr Uint32 blinkHalfPeriodMs = 500;
 }  // namespace
 
 void addBackground(TextureId texture) {
-    uiScene->addElement(Transform(Vec2(0, 0), Vec2(304, 225), Vec2(0.5f, 0.5f)), Vec2(0.5f, 0.5f), textures[texture],
+    // 225 units over the view's 220: three above and two below, so that it stands on whole art pixels.
+    uiScene->addElement(Transform(Vec2(0, 0.5f), Vec2(304, 225), Vec2(0.5f, 0.5f)), Vec2(0.5f, 0.5f), textures[texture],
                         nullptr);
 }
 

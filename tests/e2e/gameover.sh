@@ -11,8 +11,8 @@ picture="$KORVAXE_SOURCE_DIR/assets/textures/gameover.bmp"
 [ -e "$picture" ] || { echo "$name: skipped, $picture has not been generated"; exit $skip; }
 
 # Points of the game-over picture that no text covers, in picture pixels. The window keeps its first size,
-# three times the view, which hides 2.5 picture rows at the top: picture pixel (x, y) is centred on window
-# pixel (3x + 1, 3y - 6).
+# three times the view, which hides 3 picture rows at the top: picture pixel (x, y) is centred on window
+# pixel (3x + 1, 3y - 8).
 points=("100 35" "20 130" "150 200")
 # A pixel as "r,g,b" in 0..255, whatever the file's format.
 pixel() { convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)] " info:; }
@@ -21,7 +21,7 @@ expected=$(for p in "${points[@]}"; do set -- $p; pixel "$picture" "$1" "$2"; do
 showing_game_over() {
   local seen shot="$work/shot.png"
   import -window "$window" "$shot" 2>/dev/null || return 1
-  seen=$(for p in "${points[@]}"; do set -- $p; pixel "$shot" $((3 * $1 + 1)) $((3 * $2 - 6)); done)
+  seen=$(for p in "${points[@]}"; do set -- $p; pixel "$shot" $((3 * $1 + 1)) $((3 * $2 - 8)); done)
   [ "$seen" = "$expected" ]
 }
 

@@ -15,7 +15,7 @@ done
 # A pixel as "r,g,b" in 0..255, whatever the file's format.
 pixel() { convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)] " info:; }
 # Points of a screen picture that neither the texts nor the menu's window cover, in picture pixels; picture
-# pixel (x, y) is centred on window pixel (3x + 1, 3y - 6) in the first window size.
+# pixel (x, y) is centred on window pixel (3x + 1, 3y - 8) in the first window size.
 expected_points() { local file=$1; shift; for p in "$@"; do set -- $p; pixel "$file" "$1" "$2"; done; }
 retry_points=("100 35" "20 130" "150 200")
 victory_points=("12 20" "290 20" "12 215" "290 215")
@@ -27,7 +27,7 @@ showing() {
   local want=$1 seen shot="$work/shot.png"
   shift
   import -window "$window" "$shot" 2>/dev/null || return 1
-  seen=$(for p in "$@"; do set -- $p; pixel "$shot" $((3 * $1 + 1)) $((3 * $2 - 6)); done)
+  seen=$(for p in "$@"; do set -- $p; pixel "$shot" $((3 * $1 + 1)) $((3 * $2 - 8)); done)
   [ "$seen" = "$want" ]
 }
 

@@ -1,6 +1,7 @@
 #include "ScreenPixels.h"
 
 #include "core/Application.h"
+#include "render/ArtFrame.h"
 #include "render/RenderScene.h"
 #include "render/UIScene.h"
 
@@ -21,6 +22,15 @@ ScreenPixels readScreen() {
 }
 
 ScreenPixels drawAndRead() {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    beginArtFrame();
+    renderScene->draw();
+    uiScene->draw();
+    endArtFrame();
+    return readScreen();
+}
+
+ScreenPixels drawStraightToWindowAndRead() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     renderScene->draw();

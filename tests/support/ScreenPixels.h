@@ -16,9 +16,11 @@ struct ScreenPixels {
 
 bool operator==(SDL_Color a, SDL_Color b);
 
-// Clears to black and draws the render scene and the UI scene as a frame does, without presenting or
-// stepping anything, then reads the picture back.
+// Clears to black and draws the render scene and the UI scene as a frame does (composed at the art's
+// resolution and scaled to the window), without presenting or stepping anything, then reads the picture back.
 ScreenPixels drawAndRead();
+// The same, every picture scaled straight to the window as the game drew before it composed frames.
+ScreenPixels drawStraightToWindowAndRead();
 ScreenPixels readScreen();
 
 // A texture of one opaque colour; the caller destroys it.

@@ -3,7 +3,7 @@
 #include "support/ScreenPixels.h"
 
 #include "core/Application.h"
-#include "render/RenderScene.h"
+#include "render/ArtFrame.h"
 
 namespace {
 
@@ -11,9 +11,9 @@ using ColliderOverlayTest = WorldTest;
 
 ScreenPixels drawOverlay() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    fitCameraToWindow();
+    beginArtFrame();
     gameWorld->drawColliders();
+    endArtFrame();
     return readScreen();
 }
 

@@ -5,14 +5,14 @@
 # A pixel as "r,g,b" in 0..255, whatever the file's format.
 pixel() { convert "$1" -format "%[fx:round(255*p{$2,$3}.r)],%[fx:round(255*p{$2,$3}.g)],%[fx:round(255*p{$2,$3}.b)] " info:; }
 # Corners of a screen picture that no text covers, in picture pixels; picture pixel (x, y) is centred on
-# window pixel (3x + 1, 3y - 6) in the first window size.
+# window pixel (3x + 1, 3y - 8) in the first window size.
 corners=("12 20" "290 20" "12 215" "290 215")
 expected_corners() { local file=$1; for p in "${corners[@]}"; do set -- $p; pixel "$file" "$1" "$2"; done; }
 
 showing() {
   local seen want=$1 shot="$work/shot.png"
   import -window "$window" "$shot" 2>/dev/null || return 1
-  seen=$(for p in "${corners[@]}"; do set -- $p; pixel "$shot" $((3 * $1 + 1)) $((3 * $2 - 6)); done)
+  seen=$(for p in "${corners[@]}"; do set -- $p; pixel "$shot" $((3 * $1 + 1)) $((3 * $2 - 8)); done)
   [ "$seen" = "$want" ]
 }
 

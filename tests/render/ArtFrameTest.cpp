@@ -1,0 +1,190 @@
+#include "support/GameHarness.h"
+#include "support/ScreenPixels.h"
+
+#include "core/Application.h"
+#include "core/Assets.h"
+#include "core/SceneMachine.h"
+#include "render/ArtFrame.h"
+#include "render/RenderScene.h"
+#include "render/StaticRenderObject.h"
+#include "render/UIScene.h"
+#include "world/GameWorld.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr SDL_Color black{0, 0, 0, 255}, red{255, 0, 0, 255};
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+
+// With the generated assets, so that the scenes show their real pictures.
+class ArtFrameTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        loadAssets();
+    }
+    void TearDown() override {
+        resetGameState(TITLE_SCREEN);
+        freeTextures();
+        for (Mix_Music*& track : musicTracks) {
+            Mix_FreeMusic(track);
+            track = nullptr;
+        }
+        for (Mix_Chunk*& chunk : soundChunks) {
+            Mix_FreeChunk(chunk);
+            chunk = nullptr;
+        }
+    }
+};
+
+// One red square in an empty world and UI.
+class ArtFrameSquareTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        gameWorld->clear();
+        renderScene->clear();
+        uiScene->clear();
+        texture.reset(solidTexture(red));
+    }
+    void TearDown() override { gameWorld->clear(); }
+
+    // The square, `size` units with its top-left corner at `topLeft`, replaces the last one.
+    void placeSquare(Vec2 topLeft, float size) {
+        gameWorld->clear();
+        new StaticRenderObject(Transform(topLeft, Vec2(size, size), Vec2(0, 0)), LAYER_SCENERY, texture.get(), nullptr);
+    }
+
+    // The red pixels' bounding box on the window.
+    static SDL_Rect redExtent(const ScreenPixels& screen, int height) {
+        int left = screen.width, top = height, right = -1, bottom = -1;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < screen.width; ++x)
+                if (screen.at(x, y) == red) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return {left, top, right - left + 1, bottom - top + 1};
+    }
+
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+};
+
+// These screens and first frames stand on whole art pixels (menus of an odd number of entries are centred on
+// half units and snap), so at three pixels a unit composing them at the art's
+// resolution and scaling once must give exactly the picture of every sprite scaled on its own.
+TEST_F(ArtFrameTest, WholeArtPixelScenesLookAsWhenDrawnStraightToTheWindow) {
+    struct Case {
+        const char* what;
+        int scene;
+    };
+    const Case cases[] = {
+        {"title screen", TITLE_SCREEN}, {"level select", LEVEL_SELECT}, {"options", OPTIONS},
+        {"credits", CREDITS_SCREEN},    {"Level 1", LEVEL1},            {"Level 1 hard", LEVEL1_HARD},
+        {"Level 2", LEVEL2},            {"survival", SURVIVAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetGameState(c.scene);
+        const ScreenPixels direct = drawStraightToWindowAndRead();
+        const ScreenPixels composed = drawAndRead();
+        ASSERT_EQ(direct.width, 912);
+        ASSERT_EQ(direct.height, 660);
+        ASSERT_EQ(composed.width, direct.width);
+        ASSERT_EQ(composed.height, direct.height);
+        int differing = 0, lit = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < direct.height; ++y)
+            for (int x = 0; x < direct.width; ++x) {
+                if (!(direct.at(x, y) == black)) ++lit;
+                if (direct.at(x, y) == composed.at(x, y)) continue;
+                if (differing++ == 0) firstX = x, firstY = y;
+            }
+        EXPECT_GT(lit, direct.width * direct.height / 4) << "the scene shows a picture to compare";
+        EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
+    }
+}
+
+TEST_F(ArtFrameSquareTest, ObjectsBetweenArtPixelsSnapToTheArtPixelBelow) {
+    struct Case {
+        const char* what;
+        float left, top;  // world units; the camera shows x -152..152, y 110..-110
+        int pixelX, pixelY;
+    };
+    const Case cases[] = {
+        {"on a whole unit", -100, 50, 156, 180},
+        {"a fraction past it", -99.6f, 49.6f, 156, 180},
+        {"across the view's left edge", -152.5f, 50, 0, 180},
+        {"across the top edge", 0, 110.5f, 456, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        placeSquare(Vec2(c.left, c.top), 4);
+        const ScreenPixels screen = drawAndRead();
+        const SDL_Rect drawn = redExtent(screen, screen.height);
+        EXPECT_EQ(drawn.x, c.pixelX);
+        EXPECT_EQ(drawn.y, c.pixelY);
+        // Four units, whole: an art pixel cut by an edge is off the view, not squeezed.
+        EXPECT_EQ(drawn.x + drawn.w, c.pixelX + (c.left < -152 ? 9 : 12));
+        EXPECT_EQ(drawn.y + drawn.h, c.pixelY + (c.top > 110 ? 9 : 12));
+    }
+}
+
+TEST_F(ArtFrameSquareTest, FractionalScalesKeepArtPixelsSquareAndFillTheWindow) {
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{912, 600}, {700, 660}, {640, 480}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        windowWidth = c.width;
+        windowHeight = c.height;
+        placeSquare(Vec2(-30, 30), 30);
+        const ScreenPixels screen = drawAndRead();
+        const SDL_Rect drawn = redExtent(screen, c.height);
+        const float pixelsPerUnit = static_cast<float>(c.height) / camera.size.y;
+        EXPECT_NEAR(drawn.w, 30 * pixelsPerUnit, 1.0f);
+        EXPECT_NEAR(drawn.h, 30 * pixelsPerUnit, 1.0f);
+        EXPECT_NEAR(drawn.x + drawn.w, c.width / 2.0f, 1.0f) << "the view's centre is the window's";
+        EXPECT_NEAR(drawn.y + drawn.h, c.height / 2.0f, 1.0f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The fade overlay is skipped while its tint is white. A grey stand-in for the white texture shows whether it
+// was drawn: drawn, it would darken even at a white tint.
+TEST_F(ArtFrameSquareTest, TheFadeOverlayDrawsOnlyWhenItsTintDarkens) {
+    struct Case {
+        Uint8 tint;
+        bool darkened;
+    };
+    const Case cases[] = {{255, false}, {254, true}, {128, true}, {0, true}};
+    SDL_Texture* const white = textures[TEX_WHITE];
+    const std::unique_ptr<SDL_Texture, TextureDeleter> grey{solidTexture({128, 128, 128, 255})};
+    textures[TEX_WHITE] = grey.get();
+    SDL_SetTextureBlendMode(grey.get(), SDL_BLENDMODE_MOD);
+    placeSquare(Vec2(-20, 20), 40);
+    uiScene->setTopElement(Transform(Vec2(0, 0), Vec2(304, 225), Vec2(0.5f, 0.5f)), Vec2(0.5f, 0.5f), grey.get(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tint " << int(c.tint));
+        SDL_SetTextureColorMod(grey.get(), c.tint, c.tint, c.tint);
+        const SDL_Color seen = drawAndRead().at(456, 330);
+        EXPECT_EQ(seen.r < 255, c.darkened) << int(seen.r);
+        EXPECT_EQ(seen.g, 0);
+    }
+    uiScene->clear();
+    textures[TEX_WHITE] = white;
+}
+
+}  // namespace
