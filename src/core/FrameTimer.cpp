@@ -3,10 +3,12 @@
 #include <SDL_timer.h>
 
 #include <algorithm>
+#include <cmath>
 
 float fpsCap = 60.0f;
 float timeScale = 1.0f;
 float deltaTime = 0.0f;
+double sleepCarryMs = 0.0;
 
 const FrameClock sdlClock{SDL_GetTicks64, SDL_Delay};
 
@@ -23,14 +25,17 @@ float frameBudgetMs() { return fpsCap > 0 ? 1000.0f / fpsCap : 0.0f; }
 
 void limitFrame(uint64_t frameStart, const FrameClock& clock) {
     const uint64_t elapsed = clock.ticks() - frameStart;
-    const float budget = frameBudgetMs();
-    if (fpsCap > 0 && budget > static_cast<float>(elapsed)) {
-        clock.delay(static_cast<uint32_t>(budget - static_cast<float>(elapsed)));
-        deltaTime = budget / 1000.0f;
-    } else if (elapsed == 0) {
-        deltaTime = shortestFrameSeconds;
+    const double budget = fpsCap > 0 ? 1000.0 / fpsCap : 0.0;
+    if (budget > static_cast<double>(elapsed)) {
+        const double wait = budget - static_cast<double>(elapsed) + sleepCarryMs;
+        const double whole = std::floor(wait);
+        sleepCarryMs = wait - whole;
+        clock.delay(static_cast<uint32_t>(whole));
+        deltaTime = frameBudgetMs() / 1000.0f;
     } else {
-        deltaTime = static_cast<float>(std::min(elapsed, longestFrameMs)) / 1000.0f;
+        // A frame over its budget has no sleep to lengthen: nothing is owed to the next.
+        sleepCarryMs = 0.0;
+        deltaTime = elapsed == 0 ? shortestFrameSeconds : static_cast<float>(std::min(elapsed, longestFrameMs)) / 1000.0f;
     }
     deltaTime = deltaTime * timeScale;
 }

@@ -5,6 +5,9 @@
 extern float fpsCap;     // frames per second; 0 or less switches the limiter off
 extern float timeScale;  // multiplies every frame's deltaTime (0 while paused)
 extern float deltaTime;  // seconds of game time the coming frame simulates
+// The part of a millisecond the limiter's whole-millisecond sleeps still owe; carried into the next sleep so
+// that frames average the budget exactly (16 ms sleeps alone would run at 62 a second).
+extern double sleepCarryMs;
 
 // Where the limiter reads the time and how it sleeps; the game uses SDL's, tests a fake one.
 struct FrameClock {

@@ -39,6 +39,7 @@ TEST(FrameTimerTest, LimiterSleepsOutTheBudgetOrFollowsLongFrames) {
     for (const Case& c : cases) {
         fpsCap = c.cap;
         timeScale = c.scale;
+        sleepCarryMs = 0;
         requestedSleep.reset();
         const uint64_t frameStart = 1'000'000;
         fakeNow = frameStart + c.elapsedMs;
@@ -48,6 +49,53 @@ TEST(FrameTimerTest, LimiterSleepsOutTheBudgetOrFollowsLongFrames) {
     }
     fpsCap = 60;
     timeScale = 1;
+}
+
+// Whole-millisecond sleeps carry the fraction they leave, so a run of frames lasts its budget exactly: 60 a
+// second, not the 62 of 16 ms sleeps. Each sleep is the budget left, rounded down or up.
+TEST(FrameTimerTest, SleepsCarryTheirFractionSoFramesAverageTheBudget) {
+    struct Case {
+        float cap;
+        uint64_t workMs;
+        int frames;
+        uint64_t totalMs;
+    };
+    const Case cases[] = {{60, 5, 60, 1000}, {60, 0, 600, 10000}, {60, 16, 300, 5000}, {144, 2, 144, 1000},
+                          {30, 10, 30, 1000}, {50, 3, 50, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.cap << " fps, " << c.workMs << " ms of work");
+        fpsCap = c.cap;
+        sleepCarryMs = 0;
+        const double left = 1000.0 / c.cap - static_cast<double>(c.workMs);
+        uint64_t total = 0;
+        for (int i = 0; i < c.frames; ++i) {
+            requestedSleep.reset();
+            fakeNow = total + c.workMs;
+            limitFrame(total, fakeClock);
+            ASSERT_TRUE(requestedSleep.has_value());
+            EXPECT_GE(*requestedSleep, static_cast<uint32_t>(left));
+            EXPECT_LE(*requestedSleep, static_cast<uint32_t>(left) + 1);
+            EXPECT_FLOAT_EQ(deltaTime, 1.0f / c.cap) << "the step stays the budget";
+            total = fakeNow + *requestedSleep;
+        }
+        EXPECT_GE(total + 1, c.totalMs);
+        EXPECT_LE(total, c.totalMs);
+    }
+    fpsCap = 60;
+}
+
+// A frame over its budget sleeps nothing and leaves nothing owed: the next short frame sleeps only its own rest.
+TEST(FrameTimerTest, AnOverrunDropsTheCarriedFraction) {
+    sleepCarryMs = 0;
+    fakeNow = 5;
+    limitFrame(0, fakeClock);  // sleeps 11, owes two thirds
+    requestedSleep.reset();
+    fakeNow = 20;
+    limitFrame(0, fakeClock);
+    EXPECT_FALSE(requestedSleep.has_value());
+    fakeNow = 16;
+    limitFrame(0, fakeClock);
+    EXPECT_EQ(requestedSleep, 0u);
 }
 
 TEST(FrameTimerTest, BudgetFollowsTheCap) {
