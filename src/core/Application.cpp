@@ -4,6 +4,7 @@
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/Random.h"
+#include "core/RendererChoice.h"
 #include "core/SaveData.h"
 #include "core/Scene.h"
 #include "core/SceneMachine.h"
@@ -62,9 +63,7 @@ bool openWindow() {
     window = SDL_CreateWindow("Korvaxe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
                               windowHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (window == nullptr) return reportFailure("no window");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    // Machines without a GPU (or with the dummy driver) still get a picture from the software renderer.
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    renderer = createFastestRenderer(window);
     if (renderer == nullptr) return reportFailure("no renderer");
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     return true;

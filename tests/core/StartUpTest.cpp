@@ -2,6 +2,7 @@
 #include "support/TempWorkDir.h"
 
 #include "core/Application.h"
+#include "core/RendererChoice.h"
 
 #include <SDL.h>
 
@@ -76,6 +77,28 @@ TEST_F(SoftwareFallbackTest, WithoutAcceleratedRenderingTheSoftwareRendererDraws
     EXPECT_EQ(width, 912);
     EXPECT_EQ(height, 660);
     EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RendererChoiceTest, OnlyRasterisersOnTheCpuCountAsSoftware) {
+    struct Case {
+        const char* glRenderer;
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.7, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer (swrast)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.7, DRM 3.49)", false},
+        {"", false},
+        {nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(softwareRasteriser(c.glRenderer), c.software) << (c.glRenderer ? c.glRenderer : "no string");
 }
 
 }  // namespace

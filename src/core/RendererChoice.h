@@ -1,0 +1,11 @@
+#pragma once
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+// SDL's accelerated renderer on a real GPU. When its OpenGL is a software rasteriser, SDL's own software
+// renderer draws the same frames for a fraction of the time, so that one is made instead, writing straight to
+// the window's framebuffer. A renderer named in SDL_RENDER_DRIVER is always kept.
+SDL_Renderer* createFastestRenderer(SDL_Window* window);
+// Whether an OpenGL renderer string names a rasteriser that runs on the CPU.
+bool softwareRasteriser(const char* glRenderer);
