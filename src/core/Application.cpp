@@ -24,6 +24,7 @@ int windowWidth = 912;
 int windowHeight = 660;
 bool quitRequested = false;
 bool showColliders = false;
+bool startFullscreen = false;
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 
@@ -58,8 +59,11 @@ bool openWindow() {
     if (invisibleDriverChosen()) return false;
     // Without an audio device the game still runs, silent: the mixer then plays nothing.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
+    // Without it the keyboard alone plays; pads plugged in later are announced through the event queue.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    const Uint32 fullscreen = startFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     window = SDL_CreateWindow("Korvaxe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                              windowHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                              windowHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | fullscreen);
     if (window == nullptr) return reportFailure("no window");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // Machines without a GPU (or with the dummy driver) still get a picture from the software renderer.
