@@ -65,6 +65,10 @@ bool openWindow() {
     window = SDL_CreateWindow("Korvaxe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
                               windowHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | fullscreen);
     if (window == nullptr) return reportFailure("no window");
+    // A start in fullscreen or at a chosen size is fitted at once, not at the first resize.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    resizeWindow(width, height);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     // Machines without a GPU (or with the dummy driver) still get a picture from the software renderer.
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

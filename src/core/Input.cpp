@@ -96,14 +96,6 @@ void updateHeldFlag(const SDL_KeyboardEvent& key) {
     }
 }
 
-void resizeWindow(int width, int height) {
-    // Some platforms report a zero-sized client area (a minimised window): keep the last real size.
-    if (width <= 0 || height <= 0) return;
-    windowWidth = width;
-    windowHeight = height;
-    camera.size = Vec2(viewWidth, viewWidth / aspectRatio());
-}
-
 void toggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -233,6 +225,14 @@ void pollInput() {
     focusLost = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) dispatch(event);
+}
+
+void resizeWindow(int width, int height) {
+    // Some platforms report a zero-sized client area (a minimised window): keep the last real size.
+    if (width <= 0 || height <= 0) return;
+    windowWidth = width;
+    windowHeight = height;
+    camera.size = Vec2(viewWidth, viewWidth / aspectRatio());
 }
 
 void releaseAllInput() {

@@ -33,6 +33,8 @@ extern bool focusLost;
 // Drains SDL's event queue into the flags, from the keyboard and from every game controller; handles the
 // close request, window resizes, focus loss and the fullscreen keys.
 void pollInput();
+// Fits the window's size globals and the camera to a new window size.
+void resizeWindow(int width, int height);
 // Forgets what every key and pad holds and clears the held flags and focusLost.
 void releaseAllInput();
 // True exactly once per press. The latch is only reset by a call made while the key is up.
