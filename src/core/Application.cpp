@@ -26,6 +26,7 @@ int windowWidth = 912;
 int windowHeight = 660;
 bool quitRequested = false;
 bool showColliders = false;
+bool startFullscreen = false;
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 
@@ -60,9 +61,16 @@ bool openWindow() {
     if (invisibleDriverChosen()) return false;
     // Without an audio device the game still runs, silent: the mixer then plays nothing.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
+    // Without it the keyboard alone plays; pads plugged in later are announced through the event queue.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    const Uint32 fullscreen = startFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     window = SDL_CreateWindow("Korvaxe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                              windowHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                              windowHeight, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | fullscreen);
     if (window == nullptr) return reportFailure("no window");
+    // A start in fullscreen or at a chosen size is fitted at once, not at the first resize.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    resizeWindow(width, height);
     renderer = createFastestRenderer(window);
     if (renderer == nullptr) return reportFailure("no renderer");
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

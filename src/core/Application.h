@@ -10,6 +10,7 @@ extern int windowWidth;  // pixels, follows resize events
 extern int windowHeight;
 extern bool quitRequested;
 extern bool showColliders;
+extern bool startFullscreen;  // the window opens in desktop fullscreen
 extern SDL_Window* window;
 extern SDL_Renderer* renderer;
 

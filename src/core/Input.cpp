@@ -1,12 +1,16 @@
 #include "core/Input.h"
 
 #include "core/Application.h"
+#include "core/SceneMachine.h"
 #include "core/Settings.h"
 #include "render/Geometry.h"
 
 #include <SDL_events.h>
+#include <SDL_gamecontroller.h>
+#include <SDL_video.h>
 
 #include <array>
+#include <map>
 
 bool keyShoot = false;
 bool keyJump = false;
@@ -28,8 +32,32 @@ bool latchShoot = false;
 
 bool rebindActive = false;
 int32_t* rebindTarget = nullptr;
+bool focusLost = false;
 
 namespace {
+
+// Every held flag, in one order shared by the keyboard's and the pads' records of what they hold.
+enum HeldFlag : int { SHOOT, JUMP, SECONDARY, LEFT, RIGHT, UP, DOWN, RETURN, ESCAPE, FLAG_COUNT };
+bool* const heldFlags[FLAG_COUNT] = {&keyShoot, &keyJump, &keySecondary, &keyLeft,  &keyRight,
+                                     &keyUp,    &keyDown, &keyReturn,    &keyEscape};
+using Holds = std::array<bool, FLAG_COUNT>;
+
+// What one pad holds: its buttons and its stick apart, so the d-pad and the stick do not release each other.
+struct PadHolds {
+    Holds buttons{};
+    Holds stick{};
+    int startFlag = RETURN;  // what the Start button held when it went down
+};
+
+Holds keyboardHolds{};
+std::map<SDL_JoystickID, PadHolds> pads;
+
+// A flag is held while the keyboard or any pad holds it, so a key and a button never cancel each other.
+void refreshFlag(int flag) {
+    bool held = keyboardHolds[flag];
+    for (const auto& [id, pad] : pads) held = held || pad.buttons[flag] || pad.stick[flag];
+    *heldFlags[flag] = held;
+}
 
 // Keys the capture refuses: they keep their menu meaning while a rebind waits.
 constexpr std::array<int, 6> reservedKeys{SDL_SCANCODE_ESCAPE, SDL_SCANCODE_RETURN, SDL_SCANCODE_LEFT,
@@ -45,7 +73,7 @@ bool captureBinding(int scancode) {
 
 struct KeyFlag {
     int scancode;
-    bool* flag;
+    int flag;
     bool ignoresRepeat;
 };
 
@@ -53,28 +81,104 @@ struct KeyFlag {
 // first five keys falls through to the arrows and so changes nothing.
 void updateHeldFlag(const SDL_KeyboardEvent& key) {
     const KeyFlag order[] = {
-        {SDL_SCANCODE_ESCAPE, &keyEscape, true}, {SDL_SCANCODE_RETURN, &keyReturn, true},
-        {shootKey, &keyShoot, true},             {jumpKey, &keyJump, true},
-        {secondaryKey, &keySecondary, true},     {SDL_SCANCODE_LEFT, &keyLeft, false},
-        {SDL_SCANCODE_RIGHT, &keyRight, false},  {SDL_SCANCODE_UP, &keyUp, false},
-        {SDL_SCANCODE_DOWN, &keyDown, false},
+        {SDL_SCANCODE_ESCAPE, ESCAPE, true},  {SDL_SCANCODE_RETURN, RETURN, true}, {shootKey, SHOOT, true},
+        {jumpKey, JUMP, true},                {secondaryKey, SECONDARY, true},     {SDL_SCANCODE_LEFT, LEFT, false},
+        {SDL_SCANCODE_RIGHT, RIGHT, false},   {SDL_SCANCODE_UP, UP, false},        {SDL_SCANCODE_DOWN, DOWN, false},
     };
     const bool repeat = key.repeat != 0;
     for (const KeyFlag& k : order) {
         if (k.ignoresRepeat && repeat) continue;
         if (key.keysym.scancode == k.scancode) {
-            *k.flag = key.type == SDL_KEYDOWN;
+            keyboardHolds[k.flag] = key.type == SDL_KEYDOWN;
+            refreshFlag(k.flag);
             return;
         }
     }
 }
 
-void resizeWindow(int width, int height) {
-    // Some platforms report a zero-sized client area (a minimised window): keep the last real size.
-    if (width <= 0 || height <= 0) return;
-    windowWidth = width;
-    windowHeight = height;
-    camera.size = Vec2(viewWidth, viewWidth / aspectRatio());
+void toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// F11 and Alt+Return belong to the window, not to the game: they never reach the held flags.
+bool isFullscreenKey(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    return code == SDL_SCANCODE_F11 || ((key.keysym.mod & KMOD_ALT) != 0 && code == SDL_SCANCODE_RETURN);
+}
+
+bool inLevel() { return currentScene >= LEVEL1 && currentScene <= SURVIVAL; }
+
+int buttonFlag(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return JUMP;
+    case SDL_CONTROLLER_BUTTON_X: return SHOOT;
+    case SDL_CONTROLLER_BUTTON_B: return SECONDARY;
+    case SDL_CONTROLLER_BUTTON_BACK: return ESCAPE;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return RIGHT;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return DOWN;
+    default: return FLAG_COUNT;
+    }
+}
+
+void updatePadButton(const SDL_ControllerButtonEvent& button) {
+    PadHolds& pad = pads[button.which];
+    const bool down = button.type == SDL_CONTROLLERBUTTONDOWN;
+    int flag = buttonFlag(button.button);
+    if (button.button == SDL_CONTROLLER_BUTTON_START) {
+        // Start pauses a level and confirms in a menu; its release lets go of what its press held.
+        if (down) pad.startFlag = inLevel() ? ESCAPE : RETURN;
+        flag = pad.startFlag;
+    }
+    if (flag == FLAG_COUNT) return;
+    pad.buttons[flag] = down;
+    refreshFlag(flag);
+}
+
+// A stick resting a little off centre must not walk the player: only a push past a quarter of its travel counts.
+constexpr int stickDeadZone = 8192;
+
+void updatePadStick(const SDL_ControllerAxisEvent& axis) {
+    int negative = LEFT, positive = RIGHT;
+    if (axis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        negative = UP;
+        positive = DOWN;
+    } else if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX) {
+        return;
+    }
+    PadHolds& pad = pads[axis.which];
+    pad.stick[negative] = axis.value < -stickDeadZone;
+    pad.stick[positive] = axis.value > stickDeadZone;
+    refreshFlag(negative);
+    refreshFlag(positive);
+}
+
+// A pad pulled out lets go of what it held, and only that.
+void removePad(SDL_JoystickID id) {
+    const auto found = pads.find(id);
+    if (SDL_GameController* controller = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(controller);
+    if (found == pads.end()) return;
+    const PadHolds held = found->second;
+    pads.erase(found);
+    for (int flag = 0; flag < FLAG_COUNT; ++flag)
+        if (held.buttons[flag] || held.stick[flag]) refreshFlag(flag);
+}
+
+void handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:  // the only one sent when the game itself changes the size (fullscreen)
+        resizeWindow(event.data1, event.data2);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        focusLost = true;
+        break;
+    default:
+        break;
+    }
 }
 
 void dispatch(const SDL_Event& event) {
@@ -83,11 +187,29 @@ void dispatch(const SDL_Event& event) {
         quitRequested = true;
         break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_RESIZED) resizeWindow(event.window.data1, event.window.data2);
+        handleWindowEvent(event.window);
         break;
     case SDL_KEYDOWN:
+        if (isFullscreenKey(event.key)) {
+            if (event.key.repeat == 0) toggleFullscreen();
+            break;
+        }
         if (rebindActive && captureBinding(event.key.keysym.scancode)) break;
         updateHeldFlag(event.key);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        // Sent at start-up for every pad already plugged in, and later for each one plugged in during play.
+        SDL_GameControllerOpen(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        removePad(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        updatePadButton(event.cbutton);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        updatePadStick(event.caxis);
         break;
     case SDL_KEYUP:
         updateHeldFlag(event.key);
@@ -100,8 +222,24 @@ void dispatch(const SDL_Event& event) {
 }  // namespace
 
 void pollInput() {
+    focusLost = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) dispatch(event);
+}
+
+void resizeWindow(int width, int height) {
+    // Some platforms report a zero-sized client area (a minimised window): keep the last real size.
+    if (width <= 0 || height <= 0) return;
+    windowWidth = width;
+    windowHeight = height;
+    camera.size = Vec2(viewWidth, viewWidth / aspectRatio());
+}
+
+void releaseAllInput() {
+    keyboardHolds = {};
+    pads.clear();
+    for (bool* flag : heldFlags) *flag = false;
+    focusLost = false;
 }
 
 bool justPressed(bool held, bool& latch) {

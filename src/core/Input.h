@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// Held flags: true from a key's key-down event to its key-up event.
+// Held flags: true while a key (from its key-down to its key-up event) or a gamepad control holds them.
 extern bool keyShoot;
 extern bool keyJump;
 extern bool keySecondary;
@@ -27,8 +27,16 @@ extern bool latchShoot;
 extern bool rebindActive;
 extern int32_t* rebindTarget;
 
-// Drains SDL's event queue into the flags; handles the close request and window resizes.
+// Set by the poll in which the window lost the focus or was minimised; cleared by the next poll.
+extern bool focusLost;
+
+// Drains SDL's event queue into the flags, from the keyboard and from every game controller; handles the
+// close request, window resizes, focus loss and the fullscreen keys.
 void pollInput();
+// Fits the window's size globals and the camera to a new window size.
+void resizeWindow(int width, int height);
+// Forgets what every key and pad holds and clears the held flags and focusLost.
+void releaseAllInput();
 // True exactly once per press. The latch is only reset by a call made while the key is up.
 bool justPressed(bool held, bool& latch);
 // The short text shown for a binding.

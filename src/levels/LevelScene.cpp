@@ -82,7 +82,9 @@ void LevelScene::update() {
     if (timerRunning || frame.timerAlwaysRuns) runTime += deltaTime;
     stepLevel();
     if (paused) runPauseMenu();
-    if (justPressed(keyEscape, latchEscape)) togglePause();
+    // A window left for another (or minimised) pauses as Escape would, and never unpauses.
+    const bool escape = justPressed(keyEscape, latchEscape);
+    if (focusLost ? !paused : escape) togglePause();
     refreshHud();
 }
 

@@ -6,7 +6,7 @@
 #include "core/Settings.h"
 #include "render/Geometry.h"
 
-#include <SDL_scancode.h>
+#include <SDL.h>
 
 #include <vector>
 
@@ -197,6 +197,206 @@ TEST_F(InputTest, HeldReturnIsOnePressAcrossFrames) {
         EXPECT_TRUE(keyReturn);
         EXPECT_FALSE(justPressed(keyReturn, latchReturn)) << "frame " << frame;
     }
+}
+
+// One event of a mixed stream: a key, a pad's button or stick, or a pad pulled out.
+struct DeviceEvent {
+    enum Kind { key, button, axis, removed } kind;
+    int pad;    // instance id; unused for keys
+    int code;   // scancode, button or axis
+    int value;  // 1 down / 0 up for keys and buttons, the position for an axis
+};
+
+TEST_F(InputTest, GamepadsSetTheSameFlagsAsTheKeys) {
+    using E = DeviceEvent;
+    constexpr int A = SDL_CONTROLLER_BUTTON_A, B = SDL_CONTROLLER_BUTTON_B, X = SDL_CONTROLLER_BUTTON_X;
+    constexpr int LX = SDL_CONTROLLER_AXIS_LEFTX, LY = SDL_CONTROLLER_AXIS_LEFTY;
+    constexpr int DLEFT = SDL_CONTROLLER_BUTTON_DPAD_LEFT, START = SDL_CONTROLLER_BUTTON_START;
+    constexpr int Z = SDL_SCANCODE_Z;
+    const Flags none{false, false, false, false, false, false, false, false, false};
+    const Flags shootOnly{true, false, false, false, false, false, false, false, false};
+    const Flags leftOnly{false, false, false, true, false, false, false, false, false};
+    struct Case {
+        const char* what;
+        int scene;
+        std::vector<DeviceEvent> events;  // all polled in one frame
+        Flags expected;
+    };
+    const Case cases[] = {
+        {"south jumps, west shoots, east throws", MAIN_MENU,
+         {{E::button, 0, A, 1}, {E::button, 0, X, 1}, {E::button, 0, B, 1}},
+         {true, true, true, false, false, false, false, false, false}},
+        {"the d-pad is the arrows", MAIN_MENU,
+         {{E::button, 0, DLEFT, 1}, {E::button, 0, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1},
+          {E::button, 0, SDL_CONTROLLER_BUTTON_DPAD_UP, 1}, {E::button, 0, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1}},
+         {false, false, false, true, true, true, true, false, false}},
+        {"Back is Escape", MAIN_MENU, {{E::button, 0, SDL_CONTROLLER_BUTTON_BACK, 1}},
+         {false, false, false, false, false, false, false, false, true}},
+        {"Start is Return in a menu", MAIN_MENU, {{E::button, 0, START, 1}},
+         {false, false, false, false, false, false, false, true, false}},
+        {"Start is Escape in a level", LEVEL1, {{E::button, 0, START, 1}},
+         {false, false, false, false, false, false, false, false, true}},
+        {"a released button lets go", MAIN_MENU, {{E::button, 0, X, 1}, {E::button, 0, X, 0}}, none},
+        {"other buttons do nothing", MAIN_MENU,
+         {{E::button, 0, SDL_CONTROLLER_BUTTON_Y, 1}, {E::button, 0, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1}}, none},
+        {"the stick pushed left and down", MAIN_MENU, {{E::axis, 0, LX, -20000}, {E::axis, 0, LY, 20000}},
+         {false, false, false, true, false, false, true, false, false}},
+        {"the stick pushed right and up to the end", MAIN_MENU, {{E::axis, 0, LX, 32767}, {E::axis, 0, LY, -32768}},
+         {false, false, false, false, true, true, false, false, false}},
+        {"a stick inside the dead zone sets nothing", MAIN_MENU,
+         {{E::axis, 0, LX, -8000}, {E::axis, 0, LY, 8000}, {E::axis, 1, LX, 8192}, {E::axis, 1, LY, -8192}}, none},
+        {"the stick back in the middle lets go", MAIN_MENU, {{E::axis, 0, LX, -20000}, {E::axis, 0, LX, 100}}, none},
+        {"the stick swung across lets go of the other side", MAIN_MENU,
+         {{E::axis, 0, LX, 20000}, {E::axis, 0, LX, -20000}}, leftOnly},
+        {"the right stick and the triggers steer nothing", MAIN_MENU,
+         {{E::axis, 0, SDL_CONTROLLER_AXIS_RIGHTX, -30000}, {E::axis, 0, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000}},
+         none},
+        {"the stick centred keeps the d-pad's hold", MAIN_MENU,
+         {{E::button, 0, DLEFT, 1}, {E::axis, 0, LX, -20000}, {E::axis, 0, LX, 0}}, leftOnly},
+        {"a button let go keeps the key's hold", MAIN_MENU,
+         {{E::key, 0, Z, 1}, {E::button, 0, X, 1}, {E::button, 0, X, 0}}, shootOnly},
+        {"a key let go keeps the button's hold", MAIN_MENU,
+         {{E::button, 0, X, 1}, {E::key, 0, Z, 1}, {E::key, 0, Z, 0}}, shootOnly},
+        {"one pad let go keeps the other's hold", MAIN_MENU,
+         {{E::button, 0, X, 1}, {E::button, 1, X, 1}, {E::button, 0, X, 0}}, shootOnly},
+        {"a pad pulled out lets go of what it held", MAIN_MENU,
+         {{E::button, 0, A, 1}, {E::axis, 0, LX, -20000}, {E::removed, 0, 0, 0}}, none},
+        {"a pad pulled out leaves the keys' and other pads' holds", MAIN_MENU,
+         {{E::key, 0, Z, 1}, {E::button, 0, X, 1}, {E::button, 0, DLEFT, 1}, {E::button, 1, DLEFT, 1},
+          {E::removed, 0, 0, 0}},
+         {true, false, false, true, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        resetGameState(c.scene);
+        for (const DeviceEvent& e : c.events) {
+            switch (e.kind) {
+            case E::key: pushKey(e.code, e.value != 0); break;
+            case E::button: pushPadButton(e.pad, e.code, e.value != 0); break;
+            case E::axis: pushPadAxis(e.pad, e.code, e.value); break;
+            case E::removed: pushPadRemoved(e.pad); break;
+            }
+        }
+        pollInput();
+        EXPECT_EQ(heldFlags(), c.expected) << c.what;
+    }
+}
+
+TEST_F(InputTest, StartLetsGoOfWhatItsPressHeldAfterTheSceneChanges) {
+    resetGameState(MAIN_MENU);
+    pushPadButton(0, SDL_CONTROLLER_BUTTON_START, true);
+    pollInput();
+    ASSERT_TRUE(keyReturn);
+    currentScene = LEVEL1;  // the press started a level
+    pushPadButton(0, SDL_CONTROLLER_BUTTON_START, false);
+    pollInput();
+    EXPECT_FALSE(keyReturn);
+    EXPECT_FALSE(keyEscape);
+    currentScene = MAIN_MENU;
+}
+
+TEST_F(InputTest, APadPluggedInDuringPlayIsOpenedAndDrivesTheFlagsUntilPulledOut) {
+    // SDL drops pad input while no window of ours has the focus, and the dummy driver's window never has it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_VirtualJoystickDesc pad{};
+    pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+    pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int device = SDL_JoystickAttachVirtualEx(&pad);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    ASSERT_TRUE(SDL_IsGameController(device));
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device);
+    pollInput();  // the added event opens it
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(id);
+    ASSERT_NE(joystick, nullptr) << "the game did not open the pad";
+    ASSERT_NE(SDL_GameControllerFromInstanceID(id), nullptr);
+
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    pollInput();
+    EXPECT_TRUE(keyJump);
+    EXPECT_TRUE(keyRight);
+
+    SDL_JoystickDetachVirtual(device);
+    pollInput();
+    EXPECT_FALSE(keyJump);
+    EXPECT_FALSE(keyRight);
+    EXPECT_EQ(SDL_GameControllerFromInstanceID(id), nullptr);
+    SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
+}
+
+void pushKeyWithModifiers(int scancode, bool down, bool repeat, Uint16 modifiers) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
+    event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+}
+
+bool fullscreen() {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+TEST_F(InputTest, F11AndAltReturnToggleFullscreenAndHoldNothing) {
+    constexpr int F11 = SDL_SCANCODE_F11, RET = SDL_SCANCODE_RETURN;
+    struct Case {
+        const char* what;
+        int scancode;
+        bool repeat;
+        Uint16 modifiers;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {"F11", F11, false, KMOD_NONE, true},
+        {"F11 with Alt", F11, false, KMOD_LALT, true},
+        {"left Alt and Return", RET, false, KMOD_LALT, true},
+        {"right Alt and Return", RET, false, KMOD_RALT, true},
+        {"a repeat of F11", F11, true, KMOD_NONE, false},
+        {"a repeat of Alt and Return", RET, true, KMOD_LALT, false},
+        {"Ctrl and Return", RET, false, KMOD_LCTRL, false},
+    };
+    for (const Case& c : cases) {
+        resetGameState(MAIN_MENU);
+        const bool before = fullscreen();
+        pushKeyWithModifiers(c.scancode, true, c.repeat, c.modifiers);
+        pollInput();
+        EXPECT_EQ(fullscreen(), c.toggles ? !before : before) << c.what;
+        EXPECT_EQ(keyReturn, c.scancode == RET && !c.toggles && !c.repeat) << c.what;
+        pushKeyWithModifiers(c.scancode, false, false, c.modifiers);
+        pollInput();
+        EXPECT_FALSE(keyReturn) << c.what;
+    }
+    if (fullscreen()) SDL_SetWindowFullscreen(window, 0);
+}
+
+TEST_F(InputTest, FullscreenFitsTheCameraToTheDesktopsSize) {
+    resetGameState(MAIN_MENU);
+    pushKey(SDL_SCANCODE_F11, true);
+    pollInput();
+    pollInput();  // the window's new size is announced after the toggle
+    ASSERT_TRUE(fullscreen());
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(windowWidth, width);
+    EXPECT_EQ(windowHeight, height);
+    EXPECT_FLOAT_EQ(camera.size.y, 304.0f * height / width);
+    pushKey(SDL_SCANCODE_F11, false);
+    pushKey(SDL_SCANCODE_F11, true);
+    pollInput();
+    pollInput();
+    // The dummy driver keeps the desktop's size when leaving; a real window's return is an e2e matter.
+    EXPECT_FALSE(fullscreen());
+}
+
+TEST_F(InputTest, TheStartButtonLeavesTheTitleScreen) {
+    ASSERT_EQ(currentScene, TITLE_SCREEN);
+    pushPadButton(0, SDL_CONTROLLER_BUTTON_START, true);
+    stepFrame();
+    pushPadButton(0, SDL_CONTROLLER_BUTTON_START, false);
+    stepFrames(2);
+    EXPECT_EQ(currentScene, MAIN_MENU);
 }
 
 }  // namespace

@@ -18,12 +18,14 @@ struct GameRun {
     std::string output;
 };
 
-// Starts the real game (from the build folder ctest names) with a changed environment and collects one of
-// its streams; a game that does not end by itself is stopped after 20 s.
+// Starts the real game (from the build folder ctest names) with a changed environment and arguments and
+// collects one of its streams; a game that does not end by itself is stopped after 20 s.
 enum class Stream { output, errors };
-GameRun runGame(const std::string& buildDir, const std::string& environment, Stream stream = Stream::output) {
+GameRun runGame(const std::string& buildDir, const std::string& environment, Stream stream = Stream::output,
+                const std::string& arguments = "") {
     const std::string redirect = stream == Stream::output ? "2>/dev/null" : "2>&1 >/dev/null";
-    const std::string command = "env " + environment + " timeout 20 '" + buildDir + "/korvaxe' " + redirect;
+    const std::string command =
+        "env " + environment + " timeout 20 '" + buildDir + "/korvaxe' " + arguments + " " + redirect;
     std::FILE* pipe = popen(command.c_str(), "r");
     GameRun run{-1, {}};
     if (pipe == nullptr) return run;
@@ -61,6 +63,37 @@ TEST(StartUpTest, WithoutADisplayTheGameRefusesToRunUnseen) {
     EXPECT_TRUE(at == 0 || run.output[at - 1] == '\n') << run.output;
     EXPECT_EQ(run.output.find('\n', at), run.output.size() - 1) << run.output;
     EXPECT_EQ(run.output.find(ours, at + 1), std::string::npos) << run.output;
+}
+
+// The command line is read before SDL starts: with a video driver that cannot exist, a game that went on to
+// open its window would fail with status 1 instead.
+TEST(StartUpTest, TheCommandLineAnswersBeforeAnyWindowOpens) {
+    const char* buildDir = std::getenv("KORVAXE_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "KORVAXE_BUILD_DIR is not set; ctest sets it";
+    TempWorkDir dir;
+    struct Case {
+        const char* arguments;
+        Stream stream;
+        int status;
+        const char* begins;  // the stream's start
+    };
+    const Case cases[] = {
+        {"--help", Stream::output, 0, "usage: korvaxe [options]\n"},
+        {"--version", Stream::output, 0, "Korvaxe "},
+        {"--bogus", Stream::errors, 2, "korvaxe: unknown option '--bogus'\nusage: korvaxe [options]\n"},
+        {"--window 12x12", Stream::errors, 2, "korvaxe: --window: '12x12' is not a size"},
+        {"--fullscreen --window", Stream::errors, 2, "korvaxe: --window needs a size"},
+        {"--help", Stream::errors, 0, ""},
+        {"--bogus", Stream::output, 2, ""},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = runGame(buildDir, "SDL_VIDEODRIVER=no-such-driver", c.stream, c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_EQ(run.output.rfind(c.begins, 0), 0u) << c.arguments << ": " << run.output;
+        if (*c.begins == '\0') {
+            EXPECT_EQ(run.output, "") << c.arguments << ": the other stream stays empty";
+        }
+    }
 }
 
 class SoftwareFallbackTest : public GameTest {};

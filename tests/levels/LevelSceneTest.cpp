@@ -235,6 +235,68 @@ TEST_F(LevelSceneTest, EscapePausesTheWorldAndTheTimerAndEscapeAgainResumes) {
     EXPECT_GT(runTime, pausedAt);
 }
 
+TEST_F(LevelSceneTest, LosingTheWindowPausesAsEscapeWouldAndNeverResumes) {
+    struct Case {
+        const char* what;
+        int windowEvent;
+        bool pausedBefore;
+        bool escapeToo;  // Escape pressed in the same frame
+    };
+    const Case cases[] = {
+        {"focus lost", SDL_WINDOWEVENT_FOCUS_LOST, false, false},
+        {"minimised", SDL_WINDOWEVENT_MINIMIZED, false, false},
+        {"focus lost while paused", SDL_WINDOWEVENT_FOCUS_LOST, true, false},
+        {"minimised while paused", SDL_WINDOWEVENT_MINIMIZED, true, false},
+        {"focus lost with Escape", SDL_WINDOWEVENT_FOCUS_LOST, false, true},
+        {"focus lost with Escape while paused", SDL_WINDOWEVENT_FOCUS_LOST, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(LEVEL1);
+        stepFrames(5);
+        if (c.pausedBefore) tap(SDL_SCANCODE_ESCAPE);
+        pushWindowEvent(c.windowEvent);
+        if (c.escapeToo) pushKey(SDL_SCANCODE_ESCAPE, true);
+        stepFrame();
+        EXPECT_TRUE(paused);
+        EXPECT_EQ(timeScale, 0.0f);
+        ASSERT_NE(level().pauseMenu, nullptr);
+        EXPECT_TRUE(showsText("PAUSE"));
+        pushKey(SDL_SCANCODE_ESCAPE, false);
+        pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        stepFrames(3);
+        EXPECT_TRUE(paused) << "coming back does not resume";
+        tap(SDL_SCANCODE_ESCAPE);
+        EXPECT_FALSE(paused) << "one Escape resumes";
+    }
+}
+
+TEST_F(LevelSceneTest, LosingTheWindowOutsideALevelChangesNothing) {
+    for (const int scene : {TITLE_SCREEN, MAIN_MENU, OPTIONS, GAME_OVER}) {
+        SCOPED_TRACE(scene);
+        resetGameState(scene);
+        stepFrame();
+        pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+        stepFrames(2);
+        EXPECT_EQ(currentScene, scene);
+        EXPECT_FALSE(paused);
+        EXPECT_EQ(timeScale, 1.0f);
+    }
+}
+
+TEST_F(LevelSceneTest, TheStartButtonPausesAndResumesALevel) {
+    enter(LEVEL1);
+    for (const bool pausedAfter : {true, false}) {
+        pushPadButton(0, SDL_CONTROLLER_BUTTON_START, true);
+        stepFrame();
+        pushPadButton(0, SDL_CONTROLLER_BUTTON_START, false);
+        stepFrame();
+        EXPECT_EQ(paused, pausedAfter);
+        EXPECT_EQ(currentScene, LEVEL1);
+    }
+}
+
 TEST_F(LevelSceneTest, ContinueResumesAndEndsASlowMotion) {
     struct Case {
         const char* what;

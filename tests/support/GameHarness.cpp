@@ -26,8 +26,8 @@ void startHeadlessGame() {
 }
 
 void resetGameState(int scene) {
-    for (bool* flag : {&keyShoot, &keyJump, &keySecondary, &keyLeft, &keyRight, &keyUp, &keyDown, &keyReturn,
-                       &keyEscape, &latchDown, &latchUp, &latchLeft, &latchRight, &latchReturn, &latchEscape,
+    releaseAllInput();
+    for (bool* flag : {&latchDown, &latchUp, &latchLeft, &latchRight, &latchReturn, &latchEscape,
                        &latchShoot, &rebindActive, &quitRequested})
         *flag = false;
     rebindTarget = nullptr;
@@ -55,12 +55,39 @@ void GameTest::pushKey(int scancode, bool down, bool repeat) {
     SDL_PushEvent(&event);
 }
 
-void GameTest::pushResize(int width, int height) {
+void GameTest::pushResize(int width, int height) { pushWindowEvent(SDL_WINDOWEVENT_RESIZED, width, height); }
+
+void GameTest::pushWindowEvent(int windowEvent, int data1, int data2) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
-    event.window.event = SDL_WINDOWEVENT_RESIZED;
-    event.window.data1 = width;
-    event.window.data2 = height;
+    event.window.event = static_cast<Uint8>(windowEvent);
+    event.window.data1 = data1;
+    event.window.data2 = data2;
+    SDL_PushEvent(&event);
+}
+
+void GameTest::pushPadButton(int pad, int button, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    event.cbutton.which = pad;
+    event.cbutton.button = static_cast<Uint8>(button);
+    event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void GameTest::pushPadAxis(int pad, int axis, int value) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.which = pad;
+    event.caxis.axis = static_cast<Uint8>(axis);
+    event.caxis.value = static_cast<Sint16>(value);
+    SDL_PushEvent(&event);
+}
+
+void GameTest::pushPadRemoved(int pad) {
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERDEVICEREMOVED;
+    event.cdevice.which = pad;
     SDL_PushEvent(&event);
 }
 

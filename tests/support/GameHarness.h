@@ -19,6 +19,11 @@ public:
     // Real SDL events, queued for the next pollInput (that is, the next frame).
     static void pushKey(int scancode, bool down, bool repeat = false);
     static void pushResize(int width, int height);
+    static void pushWindowEvent(int windowEvent, int data1 = 0, int data2 = 0);
+    // Game-controller events as SDL sends them for the pad with that instance id.
+    static void pushPadButton(int pad, int button, bool down);
+    static void pushPadAxis(int pad, int axis, int value);
+    static void pushPadRemoved(int pad);
     static void pushQuit();
     // Whole frames of the game loop with a fixed time step instead of the frame limiter's.
     static void stepFrame(float seconds = 1.0f / 60.0f);
