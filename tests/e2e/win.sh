@@ -30,34 +30,7 @@ keys_at() {
   return 0
 }
 
-export KORVAXE_COLLIDERS=1
-start_game
-sleep 1
-xdotool windowfocus --sync "$window"
-press Return Return Return Return  # title, PLAY, LEVEL 1, CLASSIC MODE
-play_until_the_fade
-wait_for_victory
-sleep 1.5                          # the fade from black is over
-press z z z                        # the three letters, each "A"
-sleep 1
-expect_won_row 0 01000000
-press Return                       # back to the main menu
-press Down Down Down Down Return   # QUIT
-wait_for_exit
-[ "${status:-}" = 0 ] || fail "the game did not quit cleanly after the win (status '${status:-running}')"
-[ ! -s "$work/game.out" ] || fail "the game printed: $(head -3 "$work/game.out")"
-
-# A new start reads the file: the classic board shows the row, the hard board nothing but its title.
-unset KORVAXE_COLLIDERS
-start_game
-sleep 1
-xdotool windowfocus --sync "$window"
-press Return Down Return Return    # title, LEADERBOARDS, LEVEL 1 - CLASSIC MODE
-sleep 1
-import -window "$window" "$work/classic.png"
-press Return                       # back to the main menu
-press Down Return Down Return      # LEADERBOARDS, LEVEL 1 - HARD MODE
-sleep 1
-import -window "$window" "$work/hard.png"
-expect_first_row_only_on "$work/classic.png" "$work/hard.png"
+win_from_the_title 0 01000000 Return Return Return Return  # title, PLAY, LEVEL 1, CLASSIC MODE
+# title, LEADERBOARDS, LEVEL 1 - CLASSIC MODE; then LEADERBOARDS, LEVEL 1 - HARD MODE
+expect_row_after_a_restart "Return Down Return Return" "Down Return Down Return"
 echo "$name: Level 1 won with the keyboard in $seconds s; AAA and the medal on disk and on the board after a restart"

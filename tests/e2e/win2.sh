@@ -35,34 +35,7 @@ keys_at() {
   return 0
 }
 
-export KORVAXE_COLLIDERS=1
-start_game
-sleep 1
-xdotool windowfocus --sync "$window"
-press Return Return Down Return    # title, PLAY, LEVEL 2
-play_until_the_fade
-wait_for_victory
-sleep 1.5                          # the fade from black is over
-press z z z                        # the three letters, each "A"
-sleep 1
-expect_won_row 2 00000100
-press Return                       # back to the main menu
-press Down Down Down Down Return   # QUIT
-wait_for_exit
-[ "${status:-}" = 0 ] || fail "the game did not quit cleanly after the win (status '${status:-running}')"
-[ ! -s "$work/game.out" ] || fail "the game printed: $(head -3 "$work/game.out")"
-
-# A new start reads the file: the LEVEL 2 board shows the row, the classic board nothing but its title.
-unset KORVAXE_COLLIDERS
-start_game
-sleep 1
-xdotool windowfocus --sync "$window"
-press Return Down Return Down Down Return  # title, LEADERBOARDS, LEVEL 2
-sleep 1
-import -window "$window" "$work/level2.png"
-press Return                               # back to the main menu
-press Down Return Return                   # LEADERBOARDS, LEVEL 1 - CLASSIC MODE
-sleep 1
-import -window "$window" "$work/classic.png"
-expect_first_row_only_on "$work/level2.png" "$work/classic.png"
+win_from_the_title 2 00000100 Return Return Down Return  # title, PLAY, LEVEL 2
+# title, LEADERBOARDS, LEVEL 2; then LEADERBOARDS, LEVEL 1 - CLASSIC MODE
+expect_row_after_a_restart "Return Down Return Down Down Return" "Down Return Return"
 echo "$name: Level 2 won with the keyboard in $seconds s; AAA and the medal on disk and on the board after a restart"

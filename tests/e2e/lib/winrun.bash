@@ -77,3 +77,45 @@ expect_won_row() {
   seconds=$(od -An -j$((row + 4)) -N4 -tf4 "$data" | tr -d ' ')
   awk -v s="$seconds" 'BEGIN { exit !(s > 10 && s < 600) }' || fail "the stored time is $seconds s"
 }
+
+# The whole win, in collider mode: from the title through the menu keys given, played until the victory
+# screen, "AAA" entered, row $1 and medals $2 checked on disk (see expect_won_row), then back to the main
+# menu and QUIT; the game must end cleanly having printed nothing.
+win_from_the_title() {
+  local table=$1 medals=$2
+  shift 2
+  export KORVAXE_COLLIDERS=1
+  start_game
+  sleep 1
+  xdotool windowfocus --sync "$window"
+  press "$@"
+  play_until_the_fade
+  wait_for_victory
+  sleep 1.5                          # the fade from black is over
+  press z z z                        # the three letters, each "A"
+  sleep 1
+  expect_won_row "$table" "$medals"
+  press Return                       # back to the main menu
+  press Down Down Down Down Return   # QUIT
+  wait_for_exit
+  [ "${status:-}" = 0 ] || fail "the game did not quit cleanly after the win (status '${status:-running}')"
+  [ ! -s "$work/game.out" ] || fail "the game printed: $(head -3 "$work/game.out")"
+  unset KORVAXE_COLLIDERS
+}
+
+# A new start reads the file: the board the first menu keys open shows the row, the one the second keys
+# open (after Return back to the main menu) shows nothing but its title. Each key list is one word.
+expect_row_after_a_restart() {
+  local shown=$1 empty=$2
+  start_game
+  sleep 1
+  xdotool windowfocus --sync "$window"
+  press $shown
+  sleep 1
+  import -window "$window" "$work/shown.png"
+  press Return                       # back to the main menu
+  press $empty
+  sleep 1
+  import -window "$window" "$work/empty.png"
+  expect_first_row_only_on "$work/shown.png" "$work/empty.png"
+}
