@@ -11,18 +11,19 @@ namespace {
 constexpr float quayTop = 54;
 constexpr float muzzleX = 100;
 
-// A soldier's body on Level 1's raised quay: it walks its beat across the view under gravity and meets the
-// level's boxes with the game's own box rules, landing on the quay every frame.
+// A soldier's body on a quay: it walks its beat under gravity and meets the level's boxes with the game's
+// own box rules, landing on the quay every frame.
 class QuayWalker : public GameObject {
 public:
-    QuayWalker(float x, float speed) : GameObject(Transform(x, quayTop, 20, 38, 0.5f, 1)) {
+    QuayWalker(float x, float speed, float beatLeft = 20, float beatRight = 284)
+        : GameObject(Transform(x, quayTop, 20, 38, 0.5f, 1)), beatLeft(beatLeft), beatRight(beatRight) {
         velocity.x = speed;
         addBodyBox(false, true);
     }
 
     void update() override {
         const float x = transform.position.x;
-        if ((x < 20 && velocity.x < 0) || (x > 284 && velocity.x > 0)) velocity.x = -velocity.x;
+        if ((x < beatLeft && velocity.x < 0) || (x > beatRight && velocity.x > 0)) velocity.x = -velocity.x;
         velocity.y -= 350 * deltaTime;
     }
 
@@ -37,20 +38,33 @@ public:
         boxRules::wallOnRight(movingBox, startBox, other.transform);
         boxRules::wallOnLeft(movingBox, startBox, other.transform);
     }
+
+private:
+    float beatLeft;
+    float beatRight;
 };
 
-// A pistol shot that flies right through the crowd and, at the view's edge, starts again from the muzzle,
-// so the number of shots in the air stays the same from frame to frame.
+// A pistol shot that flies right through the crowd and, at the view's edge or past `range`, starts again from
+// its muzzle, so the number of shots in the air stays the same from frame to frame.
 class LoopingShot : public GameObject {
 public:
-    explicit LoopingShot(float x) : GameObject(Transform(x, quayTop + 20, 6, 4, 0.5f, 0.5f)) {
+    LoopingShot(float x, float muzzle = muzzleX, float range = 1e9f)
+        : GameObject(Transform(x, quayTop + 20, 6, 4, 0.5f, 0.5f)), muzzle(muzzle), range(range) {
         velocity.x = 300;
         addAttackBox(true);
     }
 
-    void onCollision(int kind, Transform& movingBox, const Transform&, const CollisionBox&) override {
-        if (kind == SCREEN_EDGE) movingBox.position.x = muzzleX;
+    void update() override {
+        if (transform.position.x > muzzle + range) moveBy(Vec2(muzzle - transform.position.x, 0));
     }
+
+    void onCollision(int kind, Transform& movingBox, const Transform&, const CollisionBox&) override {
+        if (kind == SCREEN_EDGE) movingBox.position.x = muzzle;
+    }
+
+private:
+    float muzzle;
+    float range;
 };
 
 // The world's step as a level runs it (every object's update, the collision pass, the removals) on Level 1's
@@ -82,5 +96,50 @@ void collisionPassOnLevel1(benchmark::State& state) {
     gameWorld = gameOwn;
 }
 BENCHMARK(collisionPassOnLevel1)->ArgName("soldiers")->Arg(1)->Arg(20)->Arg(100);
+
+// The same step on a level that grows with the crowd: a row of bays, each a quay with a raised platform and
+// a wall, eight soldiers walking it and two shots crossing it, so the crowd's density stays Level 1's busiest.
+// Time per item should stay flat from 10 to 10,000 bodies.
+void collisionPassOnGrowingLevel(benchmark::State& state) {
+    constexpr float bayWidth = 300;
+    constexpr int soldiersPerBay = 8;
+    GameWorld* const gameOwn = gameWorld;
+    GameWorld world;
+    gameWorld = &world;
+    deltaTime = 1.0f / 60;
+    cameraLocked = false;
+    cameraFollowMode = 0;
+    camera.position = cameraTarget.position = Vec2(152, 112);
+    world.addScreenEdgeBoxes();
+    const int soldiers = static_cast<int>(state.range(0));
+    const int shots = (soldiers + 3) / 4;
+    const int bays = (soldiers + soldiersPerBay - 1) / soldiersPerBay;
+    for (int bay = 0; bay < bays; ++bay) {
+        const float x = static_cast<float>(bay) * bayWidth;
+        world.addStaticBox(collisionBox({x, quayTop, bayWidth, 40}));
+        world.addStaticBox(collisionBox({x + 110, quayTop + 50, 80, 6, 0, 1, true}));
+        world.addStaticBox(collisionBox({x + bayWidth - 12, quayTop + 30, 12, 30}));
+    }
+    world.player = new QuayWalker(90, 0);
+    for (int i = 0; i < soldiers; ++i) {
+        const float bay = static_cast<float>(i / soldiersPerBay) * bayWidth;
+        const float speed = i % 2 == 0 ? 40.0f : -40.0f;
+        world.addObject(ENEMY, new QuayWalker(bay + 20.0f + static_cast<float>((i * 53) % 250), speed, bay + 20,
+                                              bay + bayWidth - 30));
+    }
+    for (int i = 0; i < shots; ++i) {
+        const float muzzle = static_cast<float>(i / (soldiersPerBay / 4)) * bayWidth + 10;
+        world.addObject(PLAYER_SHOT, new LoopingShot(muzzle + static_cast<float>((i * 97) % 250), muzzle, 270));
+    }
+    for (auto _ : state) {
+        world.update();
+        world.resolveCollisions();
+        world.processRemovals();
+    }
+    state.SetItemsProcessed(state.iterations() * (1 + soldiers + shots));
+    world.clear();
+    gameWorld = gameOwn;
+}
+BENCHMARK(collisionPassOnGrowingLevel)->ArgName("bodies")->RangeMultiplier(10)->Range(10, 10000);
 
 }  // namespace

@@ -25,13 +25,17 @@ struct Move {
 };
 
 // Tells the mover about every active static box it overlaps; false when that removed it.
-bool touchStaticBoxes(Move& move, const std::vector<CollisionBox>& boxes, bool stopWhenRemoved) {
-    for (const CollisionBox& box : boxes) {
-        if (!box.active || !move.moving.overlaps(box.transform)) continue;
+bool touchStaticBoxes(Move& move, BroadPhase& broadPhase, const std::vector<CollisionBox>& boxes,
+                      bool stopWhenRemoved) {
+    bool kept = true;
+    broadPhase.visitStaticBoxes(boxes, move.moving, [&](size_t index) {
+        const CollisionBox& box = boxes[index];
+        if (!box.active || !move.moving.overlaps(box.transform)) return true;
         move.tell(STATIC_BOX, box);
-        if (stopWhenRemoved && move.object.removed) return false;
-    }
-    return true;
+        kept = !(stopWhenRemoved && move.object.removed);
+        return kept;
+    });
+    return kept;
 }
 
 bool touchScreenEdges(Move& move, const std::vector<CollisionBox>& edges) {
@@ -58,6 +62,7 @@ const Transform& firstBody(const GameObject& object) { return object.bodyBoxes.f
 }  // namespace
 
 void GameWorld::resolveCollisions() {
+    broadPhase.fileStaticBoxes(staticBoxes);
     movePlayer();
     moveBodies(ENEMY);
     moveBodies(VEHICLE);
@@ -73,7 +78,7 @@ void GameWorld::resolveCollisions() {
 void GameWorld::movePlayer() {
     if (player == nullptr) return;
     Move move(*player, player->bodyBoxes.front());
-    touchStaticBoxes(move, staticBoxes, false);
+    touchStaticBoxes(move, broadPhase, staticBoxes, false);
     for (const auto& [id, enemy] : objects[ENEMY]) {
         if (enemy->removed) continue;
         scanBodyBoxes(*enemy, move.moving, [&](const CollisionBox& body) {
@@ -99,31 +104,31 @@ void GameWorld::moveBodies(int category) {
     for (const auto& [id, object] : objects[category]) {
         if (object->removed) continue;
         Move move(*object, object->bodyBoxes.front());
-        touchStaticBoxes(move, staticBoxes, false);
+        touchStaticBoxes(move, broadPhase, staticBoxes, false);
         if (!touchScreenEdges(move, screenEdgeBoxes)) continue;
         move.apply();
     }
 }
 
 void GameWorld::moveProjectiles(int category, int hitKind) {
+    broadPhase.fileBodies(objects[ENEMY], objects[VEHICLE]);
     for (const auto& [id, projectile] : objects[category]) {
         if (projectile->removed) continue;
         Move move(*projectile, projectile->attackBoxes.front());
-        if (!touchScreenEdges(move, screenEdgeBoxes) || !touchStaticBoxes(move, staticBoxes, true)) continue;
+        if (!touchScreenEdges(move, screenEdgeBoxes) || !touchStaticBoxes(move, broadPhase, staticBoxes, true)) continue;
         bool spent = false;
         // A flame burns what it overlaps every frame; a pause holds it there, and it must not burn on.
-        const bool strikes = hitKind != FLAME_HIT || deltaTime > 0;
-        for (const int victims : {ENEMY, VEHICLE}) {
-            for (const auto& [victimId, victim] : objects[victims]) {
-                if (spent || !strikes) break;
-                if (victim->removed) continue;
-                scanBodyBoxes(*victim, move.moving, [&](const CollisionBox& body) {
+        if (hitKind != FLAME_HIT || deltaTime > 0) {
+            broadPhase.visitBodies(move.moving, [&](GameObject& victim) {
+                if (victim.removed) return true;
+                scanBodyBoxes(victim, move.moving, [&](const CollisionBox& body) {
                     move.tell(ENEMY_CONTACT, body);
-                    victim->onCollision(hitKind, move.moving, move.start, body);
+                    victim.onCollision(hitKind, move.moving, move.start, body);
                     spent = projectile->removed;
-                    return !spent && !victim->removed;
+                    return !spent && !victim.removed;
                 });
-            }
+                return !spent;
+            });
         }
         if (!spent) move.apply();
     }
@@ -143,7 +148,7 @@ void GameWorld::moveEnemyShots() {
         if (shot->removed) continue;
         const CollisionBox& box = shot->attackBoxes.front();
         Move move(*shot, box);
-        if (!touchScreenEdges(move, screenEdgeBoxes) || !touchStaticBoxes(move, staticBoxes, true)) continue;
+        if (!touchScreenEdges(move, screenEdgeBoxes) || !touchStaticBoxes(move, broadPhase, staticBoxes, true)) continue;
         // Tested as stored, before this frame's move; the shot moves even when the contact removed it.
         if (player != nullptr && box.active && box.transform.overlaps(firstBody(*player))) {
             Transform scratch = box.transform;
@@ -158,7 +163,7 @@ void GameWorld::movePickups() {
         if (pickup->removed) continue;
         const CollisionBox& box = pickup->bodyBoxes.front();
         Move move(*pickup, box);
-        touchStaticBoxes(move, staticBoxes, false);
+        touchStaticBoxes(move, broadPhase, staticBoxes, false);
         if (!touchScreenEdges(move, screenEdgeBoxes)) continue;
         if (player != nullptr && box.transform.overlaps(firstBody(*player))) {
             Transform scratch = box.transform;
@@ -172,18 +177,18 @@ void GameWorld::hitWithExplosions() {
     // A blast is harmful for its first moments of game time; a pause holds it there, and it must not strike
     // every paused frame.
     if (deltaTime <= 0) return;
+    broadPhase.fileBodies(objects[ENEMY], objects[VEHICLE]);
     for (const auto& [id, explosion] : objects[EXPLOSION]) {
         if (explosion->attackBoxes.empty() || !explosion->attackBoxes.front().active) continue;
         const CollisionBox& blast = explosion->attackBoxes.front();
-        for (const int victims : {ENEMY, VEHICLE}) {
-            for (const auto& [victimId, victim] : objects[victims]) {
-                if (victim->removed) continue;
-                scanBodyBoxes(*victim, blast.transform, [&](const CollisionBox& body) {
-                    Transform scratch = body.transform;
-                    victim->onCollision(EXPLOSION_HIT, scratch, scratch, blast);
-                    return !victim->removed;
-                });
-            }
-        }
+        broadPhase.visitBodies(blast.transform, [&](GameObject& victim) {
+            if (victim.removed) return true;
+            scanBodyBoxes(victim, blast.transform, [&](const CollisionBox& body) {
+                Transform scratch = body.transform;
+                victim.onCollision(EXPLOSION_HIT, scratch, scratch, blast);
+                return !victim.removed;
+            });
+            return true;
+        });
     }
 }

@@ -133,6 +133,7 @@ void GameWorld::clear() {
         pendingRemovals[category].clear();
     }
     staticBoxes.clear();
+    broadPhase.forget();
     screenEdgeBoxes.clear();
     delete player;
     player = nullptr;

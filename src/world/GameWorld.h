@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/BroadPhase.h"
 #include "world/GameObject.h"
 
 #include <array>
@@ -75,6 +76,8 @@ private:
     void moveEnemyShots();
     void movePickups();
     void hitWithExplosions();
+
+    BroadPhase broadPhase;
 };
 
 extern GameWorld* gameWorld;

@@ -339,3 +339,71 @@ TEST_F(CollisionTest, BlastsAndFlamesStrikeOnlyWhileTimeRuns) {
 }
 
 }  // namespace
+
+// The pass only tests what may be near, yet a hit that creates a body, grows one or throws the shot elsewhere
+// has the same effect as in a scan of every body in creation order: what comes later in that order and now
+// overlaps is struck in the same frame, what came earlier is not.
+TEST_F(CollisionTest, WhatAHitCreatesGrowsOrMovesIsStruckAsAScanInCreationOrderWould) {
+    struct Case {
+        const char* what;
+        // Called on the first victim's hit; returns the body expected to be struck next, or to be spared.
+        std::function<Target*(Target& victim, Transform& shotBox)> react;
+        bool struck;
+    };
+    const Case cases[] = {
+        {"an enemy created on the spot",
+         [](Target&, Transform&) { return new Target(Transform(100, 0, 20, 40, 0.5f, 1), ENEMY); }, true},
+        {"a vehicle created on the spot",
+         [](Target&, Transform&) { return new Target(Transform(100, 0, 20, 40, 0.5f, 1), VEHICLE); }, true},
+        {"the shot thrown far along the level, where a later enemy stands",
+         [](Target&, Transform& shot) {
+             shot.position.x = 2500;
+             return allOf<Target>(ENEMY).back();
+         },
+         true},
+        {"the shot thrown onto an earlier enemy",
+         [](Target&, Transform& shot) {
+             shot.position.x = 1200;
+             return allOf<Target>(ENEMY).front();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameWorld->clear();
+        new Target(Transform(1200, 0, 20, 40, 0.5f, 1), ENEMY);
+        Target* first = new Target(Transform(100, 0, 20, 40, 0.5f, 1), ENEMY);
+        new Target(Transform(2500, 0, 20, 40, 0.5f, 1), ENEMY);
+        Shot* shot = new Shot(Vec2(100, 20), Vec2(0, 0), PLAYER_SHOT, false);
+        Target* expected = nullptr;
+        Transform* shotBoxInFlight = nullptr;
+        first->react = [&](int kind, Transform&, const Transform&, const CollisionBox&) {
+            if (kind == SHOT_HIT && expected == nullptr) expected = c.react(*first, *shotBoxInFlight);
+        };
+        shot->react = [&](int kind, Transform& movingBox, const Transform&, const CollisionBox&) {
+            if (kind == ENEMY_CONTACT) shotBoxInFlight = &movingBox;
+        };
+        gameWorld->update();
+        gameWorld->resolveCollisions();
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(expected->count(SHOT_HIT), c.struck ? 1 : 0);
+        EXPECT_EQ(first->count(SHOT_HIT), 1);
+        gameWorld->processRemovals();
+    }
+}
+
+// A hit that makes its victim reach far (a wreck spreading out) is seen by the shots after it in the frame.
+TEST_F(CollisionTest, AVictimGrownByAHitIsStruckByTheNextShotWhereItNowReaches) {
+    gameWorld->clear();
+    Target* victim = new Target(Transform(100, 0, 20, 40, 0.5f, 1), ENEMY);
+    new Target(Transform(3000, 0, 20, 40, 0.5f, 1), ENEMY);
+    new Shot(Vec2(100, 20), Vec2(0, 0), PLAYER_SHOT, false);
+    Shot* far = new Shot(Vec2(1800, 20), Vec2(0, 0), PLAYER_SHOT, false);
+    victim->react = [&](int kind, Transform&, const Transform&, const CollisionBox&) {
+        if (kind == SHOT_HIT) victim->bodyBoxes.front().transform.size.x = 4000;
+    };
+    gameWorld->update();
+    gameWorld->resolveCollisions();
+    EXPECT_EQ(victim->count(SHOT_HIT), 2);
+    EXPECT_EQ(far->count(ENEMY_CONTACT), 1);
+}
