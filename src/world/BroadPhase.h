@@ -60,7 +60,7 @@ void BroadPhase::visitBodies(const Transform& box, Visit visit) {
         GameObject* body = bodyOf(key);
         if (body == nullptr) return true;
         const bool goOn = visit(*body);
-
+        fileBody(key, *body);
         fileNewBodies();
         return goOn;
     });
