@@ -67,37 +67,48 @@ void BroadPhase::fileNewStaticBoxes(const std::vector<CollisionBox>& boxes) {
 
 void BroadPhase::fileBodies(const Bodies& enemies, const Bodies& vehicles) {
     bodyMaps = {&enemies, &vehicles};
-    Bounds bounds;
-    for (const Bodies* bodies : bodyMaps)
-        for (const auto& [id, body] : *bodies)
-            for (const CollisionBox& box : body->bodyBoxes) bounds.take(box.transform);
-    bounds.spread(bodyCells);
-    filedBodyCells.clear();
-    filedBodyCounts = {};
-    fileNewBodies();
+    bodiesFiled = false;
 }
 
-void BroadPhase::fileBody(uint64_t key, const GameObject& body) {
-    CellGrid::Cells& filed = filedBodyCells[key];
-    const CellGrid::Cells now = cellsOfBoxes(bodyCells, body.bodyBoxes);
-    if (filed.contains(now)) return;
-    bodyCells.insert(key, now, filed);
-    filed = filed.merged(now);
+void BroadPhase::fileAllBodies() {
+    Bounds bounds;
+    filedBodies.clear();
+    for (size_t kind = 0; kind < bodyMaps.size(); ++kind) {
+        for (const auto& [id, body] : *bodyMaps[kind]) {
+            for (const CollisionBox& box : body->bodyBoxes) bounds.take(box.transform);
+            filedBodies.push_back({bodyKey(kind, id), body, {}});
+        }
+        filedBodyCounts[kind] = bodyMaps[kind]->size();
+    }
+    bounds.spread(bodyCells);
+    for (FiledBody& filed : filedBodies) fileBody(filed);
+    bodiesFiled = true;
+}
+
+void BroadPhase::fileBody(FiledBody& filed) {
+    const CellGrid::Cells now = cellsOfBoxes(bodyCells, filed.body->bodyBoxes);
+    if (filed.cells.contains(now)) return;
+    bodyCells.insert(filed.key, now, filed.cells);
+    filed.cells = filed.cells.merged(now);
 }
 
 // Objects are only ever added to the maps during a pass (removal waits for the end of the frame), so a grown
 // map holds newcomers.
 void BroadPhase::fileNewBodies() {
     for (size_t kind = 0; kind < bodyMaps.size(); ++kind) {
-        if (bodyMaps[kind] == nullptr || bodyMaps[kind]->size() == filedBodyCounts[kind]) continue;
-        for (const auto& [id, body] : *bodyMaps[kind])
-            if (!filedBodyCells.contains(bodyKey(kind, id))) fileBody(bodyKey(kind, id), *body);
+        if (bodyMaps[kind]->size() == filedBodyCounts[kind]) continue;
+        for (const auto& [id, body] : *bodyMaps[kind]) {
+            const uint64_t key = bodyKey(kind, id);
+            const auto at = std::lower_bound(filedBodies.begin(), filedBodies.end(), key,
+                                             [](const FiledBody& f, uint64_t k) { return f.key < k; });
+            if (at != filedBodies.end() && at->key == key) continue;
+            fileBody(*filedBodies.insert(at, {key, body, {}}));
+        }
         filedBodyCounts[kind] = bodyMaps[kind]->size();
     }
 }
 
-GameObject* BroadPhase::bodyOf(uint64_t key) const {
-    const Bodies& bodies = *bodyMaps[key >> 32];
-    const auto found = bodies.find(static_cast<uint32_t>(key));
-    return found == bodies.end() ? nullptr : found->second;
+BroadPhase::FiledBody* BroadPhase::filedBody(uint64_t key) {
+    return &*std::lower_bound(filedBodies.begin(), filedBodies.end(), key,
+                              [](const FiledBody& f, uint64_t k) { return f.key < k; });
 }

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 // What the collision pass asks before its exact tests: which static boxes and which enemy or vehicle bodies
@@ -25,7 +24,8 @@ public:
     // Lets go of everything filed, memory included, between levels.
     void forget() { *this = BroadPhase(); }
 
-    // Files the enemies' and vehicles' bodies as they stand now.
+    // Forgets where the enemies' and vehicles' bodies were; the next visit files them as they stand then, so a
+    // pass with nothing to strike costs nothing.
     void fileBodies(const Bodies& enemies, const Bodies& vehicles);
     // visit(body) returns false to stop. A body a callback moved, grew or created is filed again after the
     // visit, so the rest of the pass sees it where it now is.
@@ -34,9 +34,16 @@ public:
 
 private:
     void fileNewStaticBoxes(const std::vector<CollisionBox>& boxes);
-    void fileBody(uint64_t key, const GameObject& body);
+    struct FiledBody {
+        uint64_t key;
+        GameObject* body;
+        CellGrid::Cells cells;
+    };
+
+    void fileAllBodies();
+    void fileBody(FiledBody& filed);
     void fileNewBodies();
-    GameObject* bodyOf(uint64_t key) const;
+    FiledBody* filedBody(uint64_t key);
 
     CellGrid staticCells;
     std::vector<Transform> filedStaticBoxes;
@@ -44,7 +51,9 @@ private:
     CellGrid bodyCells;
     std::array<const Bodies*, 2> bodyMaps{};
     std::array<size_t, 2> filedBodyCounts{};
-    std::unordered_map<uint64_t, CellGrid::Cells> filedBodyCells;
+    bool bodiesFiled = false;
+    // In key order, for a binary search.
+    std::vector<FiledBody> filedBodies;
 };
 
 template <typename Visit>
@@ -55,12 +64,12 @@ void BroadPhase::visitStaticBoxes(const std::vector<CollisionBox>& boxes, const 
 
 template <typename Visit>
 void BroadPhase::visitBodies(const Transform& box, Visit visit) {
+    if (!bodiesFiled) fileAllBodies();
     fileNewBodies();
     bodyCells.visit(box, [&](uint64_t key) {
-        GameObject* body = bodyOf(key);
-        if (body == nullptr) return true;
-        const bool goOn = visit(*body);
-        fileBody(key, *body);
+        const bool goOn = visit(*filedBody(key)->body);
+        // Looked up again: filing a newcomer may have moved the entry.
+        fileBody(*filedBody(key));
         fileNewBodies();
         return goOn;
     });
