@@ -67,78 +67,83 @@ private:
     float range;
 };
 
-// The world's step as a level runs it (every object's update, the collision pass, the removals) on Level 1's
-// static boxes and screen edges: the player standing on the quay, range(0) soldiers walking around it and a
-// quarter as many shots in the air. Items are the bodies and shots moved.
-void collisionPassOnLevel1(benchmark::State& state) {
-    GameWorld* const gameOwn = gameWorld;
-    GameWorld world;
-    gameWorld = &world;
-    deltaTime = 1.0f / 60;
-    cameraLocked = false;
-    cameraFollowMode = 0;
-    camera.position = cameraTarget.position = Vec2(152, 112);
-    world.addScreenEdgeBoxes();
-    for (const StaticBox& box : level1::allBoxes) world.addStaticBox(collisionBox(box));
-    world.player = new QuayWalker(90, 0);
-    const int soldiers = static_cast<int>(state.range(0));
-    const int shots = (soldiers + 3) / 4;
-    for (int i = 0; i < soldiers; ++i)
-        world.addObject(ENEMY, new QuayWalker(20.0f + (i * 53) % 264, i % 2 == 0 ? 40.0f : -40.0f));
-    for (int i = 0; i < shots; ++i) world.addObject(PLAYER_SHOT, new LoopingShot(muzzleX + (i * 41) % 200));
-    for (auto _ : state) {
-        world.update();
-        world.resolveCollisions();
-        world.processRemovals();
+// A world of its own for one benchmark, with the view at the level's start and its screen edges; the game's
+// world is put back afterwards.
+class BenchWorld {
+public:
+    BenchWorld() : gameOwn(gameWorld) {
+        gameWorld = &world;
+        deltaTime = 1.0f / 60;
+        cameraLocked = false;
+        cameraFollowMode = 0;
+        camera.position = cameraTarget.position = Vec2(152, 112);
+        world.addScreenEdgeBoxes();
+        world.player = new QuayWalker(90, 0);
     }
-    state.SetItemsProcessed(state.iterations() * (1 + soldiers + shots));
-    world.clear();
-    gameWorld = gameOwn;
+    ~BenchWorld() {
+        world.clear();
+        gameWorld = gameOwn;
+    }
+    BenchWorld(const BenchWorld&) = delete;
+    BenchWorld& operator=(const BenchWorld&) = delete;
+
+    // The world's step as a level runs it: every object's update, the collision pass, the removals. Items are
+    // the bodies and shots moved.
+    void run(benchmark::State& state) {
+        for (auto _ : state) {
+            world.update();
+            world.resolveCollisions();
+            world.processRemovals();
+        }
+        const size_t moved = 1 + world.objects[ENEMY].size() + world.objects[PLAYER_SHOT].size();
+        state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(moved));
+    }
+
+    GameWorld world;
+
+private:
+    GameWorld* gameOwn;
+};
+
+// Level 1's static boxes and screen edges: the player standing on the quay, range(0) soldiers walking around
+// it and a quarter as many shots in the air.
+void collisionPassOnLevel1(benchmark::State& state) {
+    BenchWorld bench;
+    for (const StaticBox& box : level1::allBoxes) bench.world.addStaticBox(collisionBox(box));
+    const int soldiers = static_cast<int>(state.range(0));
+    for (int i = 0; i < soldiers; ++i)
+        bench.world.addObject(ENEMY, new QuayWalker(20.0f + (i * 53) % 264, i % 2 == 0 ? 40.0f : -40.0f));
+    for (int i = 0; i < (soldiers + 3) / 4; ++i)
+        bench.world.addObject(PLAYER_SHOT, new LoopingShot(muzzleX + (i * 41) % 200));
+    bench.run(state);
 }
 BENCHMARK(collisionPassOnLevel1)->ArgName("soldiers")->Arg(1)->Arg(20)->Arg(100);
 
-// The same step on a level that grows with the crowd: a row of bays, each a quay with a raised platform and
-// a wall, eight soldiers walking it and two shots crossing it, so the crowd's density stays Level 1's busiest.
+// The same on a level that grows with the crowd: a row of bays, each a quay with a raised platform and a
+// wall, eight soldiers walking it and two shots crossing it, so the crowd's density stays Level 1's busiest.
 // Time per item should stay flat from 10 to 10,000 bodies.
 void collisionPassOnGrowingLevel(benchmark::State& state) {
     constexpr float bayWidth = 300;
     constexpr int soldiersPerBay = 8;
-    GameWorld* const gameOwn = gameWorld;
-    GameWorld world;
-    gameWorld = &world;
-    deltaTime = 1.0f / 60;
-    cameraLocked = false;
-    cameraFollowMode = 0;
-    camera.position = cameraTarget.position = Vec2(152, 112);
-    world.addScreenEdgeBoxes();
+    BenchWorld bench;
     const int soldiers = static_cast<int>(state.range(0));
-    const int shots = (soldiers + 3) / 4;
-    const int bays = (soldiers + soldiersPerBay - 1) / soldiersPerBay;
-    for (int bay = 0; bay < bays; ++bay) {
+    for (int bay = 0; bay < (soldiers + soldiersPerBay - 1) / soldiersPerBay; ++bay) {
         const float x = static_cast<float>(bay) * bayWidth;
-        world.addStaticBox(collisionBox({x, quayTop, bayWidth, 40}));
-        world.addStaticBox(collisionBox({x + 110, quayTop + 50, 80, 6, 0, 1, true}));
-        world.addStaticBox(collisionBox({x + bayWidth - 12, quayTop + 30, 12, 30}));
+        bench.world.addStaticBox(collisionBox({x, quayTop, bayWidth, 40}));
+        bench.world.addStaticBox(collisionBox({x + 110, quayTop + 50, 80, 6, 0, 1, true}));
+        bench.world.addStaticBox(collisionBox({x + bayWidth - 12, quayTop + 30, 12, 30}));
     }
-    world.player = new QuayWalker(90, 0);
     for (int i = 0; i < soldiers; ++i) {
         const float bay = static_cast<float>(i / soldiersPerBay) * bayWidth;
         const float speed = i % 2 == 0 ? 40.0f : -40.0f;
-        world.addObject(ENEMY, new QuayWalker(bay + 20.0f + static_cast<float>((i * 53) % 250), speed, bay + 20,
-                                              bay + bayWidth - 30));
+        bench.world.addObject(ENEMY, new QuayWalker(bay + 20.0f + static_cast<float>((i * 53) % 250), speed,
+                                                    bay + 20, bay + bayWidth - 30));
     }
-    for (int i = 0; i < shots; ++i) {
+    for (int i = 0; i < (soldiers + 3) / 4; ++i) {
         const float muzzle = static_cast<float>(i / (soldiersPerBay / 4)) * bayWidth + 10;
-        world.addObject(PLAYER_SHOT, new LoopingShot(muzzle + static_cast<float>((i * 97) % 250), muzzle, 270));
+        bench.world.addObject(PLAYER_SHOT, new LoopingShot(muzzle + static_cast<float>((i * 97) % 250), muzzle, 270));
     }
-    for (auto _ : state) {
-        world.update();
-        world.resolveCollisions();
-        world.processRemovals();
-    }
-    state.SetItemsProcessed(state.iterations() * (1 + soldiers + shots));
-    world.clear();
-    gameWorld = gameOwn;
+    bench.run(state);
 }
 BENCHMARK(collisionPassOnGrowingLevel)->ArgName("bodies")->RangeMultiplier(10)->Range(10, 10000);
 
