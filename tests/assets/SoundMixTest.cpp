@@ -50,9 +50,15 @@ TEST(SoundMix, FightSoundsCarryOverEveryBlip) {
     double quietestFight = 0, loudestBlip = -100;
     SoundId quietest = fightSounds[0], loudest = blips[0];
     for (SoundId id : fightSounds)
-        if (const double db = loudnessOf(id); db < quietestFight) quietestFight = db, quietest = id;
+        if (const double db = loudnessOf(id); db < quietestFight) {
+            quietestFight = db;
+            quietest = id;
+        }
     for (SoundId id : blips)
-        if (const double db = loudnessOf(id); db > loudestBlip) loudestBlip = db, loudest = id;
+        if (const double db = loudnessOf(id); db > loudestBlip) {
+            loudestBlip = db;
+            loudest = id;
+        }
     // 6 dB is heard as clearly louder; peak-matched, the shots sat 15 dB under the coin.
     EXPECT_GE(quietestFight - loudestBlip, 6.0)
         << soundPaths[quietest] << " at " << quietestFight << " dB, " << soundPaths[loudest] << " at " << loudestBlip;
