@@ -57,8 +57,8 @@ constexpr int seamClick = 800;
 // A jingle has died away when its last 10 ms stay below this.
 constexpr int silence = 40;
 
-TEST_F(AudioFiles, EveryEffectLoadsAsAChunkAtOneCommonPeakWithoutClipping) {
-    int quietest = fullScale, loudest = 0;
+// Effects are balanced by loudness (SoundMixTest), so their peaks differ; none may pass the ceiling.
+TEST_F(AudioFiles, EveryEffectLoadsAsAChunkWithoutClipping) {
     for (const char* path : soundPaths) {
         Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
         ASSERT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
@@ -67,11 +67,8 @@ TEST_F(AudioFiles, EveryEffectLoadsAsAChunkAtOneCommonPeakWithoutClipping) {
         const WavInfo wav = readWav(path);
         expectMixerFormat(wav, path);
         EXPECT_GT(wav.rms, audibleRms) << path;
-        EXPECT_LT(wav.peak, fullScale) << path;
-        quietest = std::min(quietest, wav.peak);
-        loudest = std::max(loudest, wav.peak);
+        EXPECT_LE(wav.peak, std::lround(effectCeiling * fullScale)) << path;
     }
-    EXPECT_LT(loudest - quietest, loudest / 50) << "peaks range from " << quietest << " to " << loudest;
 }
 
 // How long each played effect may last: the frequent ones must free their mixer channel quickly, the

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 namespace {
 // Even a voice without attack fades in over a millisecond: a square starting at full level clicks.
@@ -23,6 +25,22 @@ double envelope(const Voice& v, double t) {
         return left * left;
     }
     return 0.0;
+}
+
+// Noise through low-passes wanders off zero; held or looped, the offset thumps whenever its channel starts,
+// pauses or stops. A 20 Hz high-pass takes it out below anything heard.
+void blockDc(std::vector<float>& samples) {
+    HighPass high;
+    high.set(20);
+    for (float& s : samples) s = high.process(s);
+}
+
+// What the high-pass leaves of a loop's offset comes off as a constant, which leaves its seam as it was.
+void removeMean(std::vector<float>& samples) {
+    double sum = 0;
+    for (float s : samples) sum += s;
+    const float mean = static_cast<float>(sum / static_cast<double>(std::max<size_t>(samples.size(), 1)));
+    for (float& s : samples) s -= mean;
 }
 
 double octavesAt(const Voice& v, double t) {
@@ -74,9 +92,28 @@ std::vector<float> renderEffect(const Effect& effect, uint64_t seed) {
             mixAt(out, voice, samplesOf(l.delay + copy * l.every), static_cast<float>(l.gain), false);
         }
     }
-    if (effect.loop > 0) foldLoop(out, samplesOf(effect.loop));
-    else fadeOut(out, 0.003);
     std::array<std::vector<float>*, 1> channels{&out};
-    normalise(channels, effectPeak);
+    if (effect.drive > 0) {
+        normalise(channels, 1.0f);
+        const double full = std::tanh(effect.drive);
+        for (float& s : out) s = static_cast<float>(std::tanh(effect.drive * s) / full);
+    }
+    blockDc(out);
+    if (effect.loop > 0) {
+        foldLoop(out, samplesOf(effect.loop));
+        removeMean(out);
+    } else {
+        fadeOut(out, 0.003);
+    }
+    if (effect.loudness == 0) {
+        normalise(channels, effectPeak);
+        return out;
+    }
+    const float gain = static_cast<float>(std::pow(10.0, (effect.loudness - loudness(Audio{out, out})) / 20.0));
+    float peak = 0;
+    for (float& s : out) peak = std::max(peak, std::abs(s *= gain));
+    if (peak > effectCeiling)
+        throw std::runtime_error("an effect at " + std::to_string(effect.loudness) + " dB would peak at " +
+                                 std::to_string(peak));
     return out;
 }

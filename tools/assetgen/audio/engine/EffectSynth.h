@@ -30,16 +30,23 @@ struct Layer {
 
 // An effect is its layers mixed. A looping effect is exactly `loop` seconds long; what its layers hold
 // past that is cross-faded into its start, so the last sample leads into the first.
+// `drive` saturates the mix (0: clean), which packs a burst's energy closer to its peak. `loudness` is
+// the level to reach by `loudness()` in Mixing.h, in dB; 0 sets only the peak, to `effectPeak`.
 struct Effect {
     std::vector<Layer> layers;
     double loop = 0;
+    double drive = 0;
+    double loudness = 0;
 };
 
-// Peak of every effect, a little under full scale so the mixer's sums have headroom.
+// Peak of an effect without a loudness, a little under full scale so the mixer's sums have headroom.
 inline constexpr float effectPeak = 0.7f;
+// No effect peaks above this (-1 dB), whatever loudness it asks for.
+inline constexpr float effectCeiling = 0.89f;
 
 double voiceSeconds(const Voice& voice);
 // The voice alone at unit level (before the punch).
 std::vector<float> renderVoice(const Voice& voice, uint64_t seed);
-// The mixed, normalised effect; a one-shot ends where its last layer has died away.
+// The mixed effect, without DC, at its loudness or peak; a one-shot ends where its last layer has died
+// away. Throws when the loudness asked for would take the peak past `effectCeiling`.
 std::vector<float> renderEffect(const Effect& effect, uint64_t seed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // A resonant low-pass (state-variable, stable at any cutoff) and a one-pole high-pass. Cutoffs in Hz.
 class LowPass {
 public:
@@ -21,4 +23,21 @@ public:
 
 private:
     double a = 1, lastIn = 0, lastOut = 0;
+};
+
+// The A-weighting of sound level meters: the ear's falling sensitivity below about 1 kHz and above
+// about 6 kHz. The analog curve's six real poles, each pre-warped through a bilinear transform; unit
+// gain at 1 kHz.
+class AWeighting {
+public:
+    AWeighting();
+    float process(float in);
+
+private:
+    struct Section {
+        double b0 = 1, b1 = 0, a1 = 0;
+        double lastIn = 0, lastOut = 0;
+    };
+    std::array<Section, 6> sections;
+    double gain = 1;
 };

@@ -1,5 +1,7 @@
 #include "audio/engine/Mixing.h"
 
+#include "audio/engine/Filters.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,4 +52,23 @@ void foldLoop(std::vector<float>& samples, long length) {
 void fadeOut(std::vector<float>& samples, double seconds) {
     const size_t n = std::min(samples.size(), static_cast<size_t>(samplesOf(seconds)));
     for (size_t i = 0; i < n; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
+}
+
+double loudness(const Audio& audio, double window) {
+    const size_t frames = audio.frames(), span = static_cast<size_t>(std::max(1l, samplesOf(window)));
+    std::vector<double> power(frames, 0.0);
+    for (const std::vector<float>* channel : {&audio.left, &audio.right}) {
+        AWeighting weighting;
+        for (size_t i = 0; i < frames; ++i) {
+            const double s = weighting.process((*channel)[i]);
+            power[i] += 0.5 * s * s;
+        }
+    }
+    double sum = 0, loudest = 0;
+    for (size_t i = 0; i < frames; ++i) {
+        sum += power[i];
+        if (i >= span) sum -= power[i - span];
+        loudest = std::max(loudest, sum);
+    }
+    return 10.0 * std::log10(std::max(loudest / static_cast<double>(span), 1e-20));
 }

@@ -19,4 +19,9 @@ void foldLoop(std::vector<float>& samples, long length);
 // Linear fade to zero over the last `seconds`.
 void fadeOut(std::vector<float>& samples, double seconds);
 
+// The A-weighted level of the loudest `window` seconds, in dB of full scale (a full-scale 1 kHz sine
+// reads -3 dB): how loud a short sound is heard. Power is averaged over both channels; a sound shorter
+// than the window counts as padded with silence, so a click does not rate as loud as a held tone.
+double loudness(const Audio& audio, double window = 0.1);
+
 inline long samplesOf(double seconds) { return static_cast<long>(seconds * Audio::sampleRate + 0.5); }

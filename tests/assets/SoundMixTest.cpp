@@ -1,0 +1,191 @@
+#include "audio/engine/EffectSynth.h"
+#include "audio/engine/Mixing.h"
+#include "core/Assets.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+// The balance of the effects as a player hears them: by loudness rather than by peak, each sound
+// its own, and none sitting off zero.
+namespace {
+
+// The file's two channels as floats; the WAV's own format is checked in AudioTest.
+Audio readSamples(const char* path) {
+    SDL_AudioSpec spec;
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    Audio audio;
+    if (!SDL_LoadWAV(path, &spec, &bytes, &length)) {
+        ADD_FAILURE() << path << ": " << SDL_GetError();
+        return audio;
+    }
+    const auto* pcm = reinterpret_cast<const Sint16*>(bytes);
+    for (Uint32 i = 0; i + 1 < length / 2; i += 2) {
+        audio.left.push_back(pcm[i] / 32768.0f);
+        audio.right.push_back(pcm[i + 1] / 32768.0f);
+    }
+    SDL_FreeWAV(bytes);
+    return audio;
+}
+
+double loudnessOf(SoundId id) { return loudness(readSamples(soundPaths[id])); }
+
+// What a player must hear through the rest, and what only confirms an action.
+constexpr SoundId fightSounds[] = {SFX_GUN_SHOT,       SFX_ENEMY_SHOTS1,       SFX_HIGH_PITCH_SHOT,
+                                   SFX_FLAME_SHOT,     SFX_FLAME1,             SFX_GRENADE_EXPLOSION,
+                                   SFX_BIG_EXPLOSION,  SFX_SMALL_EXPLOSION};
+constexpr SoundId blips[] = {SFX_COIN,       SFX_MENU_CLICK,          SFX_POW,
+                             SFX_LOAD_SOUND, SFX_HMG_PICKUP,          SFX_ROCKET_LAUNCHER_PICKUP,
+                             SFX_FLAMESHOT_PICKUP};
+
+TEST(SoundMix, FightSoundsCarryOverEveryBlip) {
+    double quietestFight = 0, loudestBlip = -100;
+    SoundId quietest = fightSounds[0], loudest = blips[0];
+    for (SoundId id : fightSounds)
+        if (const double db = loudnessOf(id); db < quietestFight) {
+            quietestFight = db;
+            quietest = id;
+        }
+    for (SoundId id : blips)
+        if (const double db = loudnessOf(id); db > loudestBlip) {
+            loudestBlip = db;
+            loudest = id;
+        }
+    // 6 dB is heard as clearly louder; peak-matched, the shots sat 15 dB under the coin.
+    EXPECT_GE(quietestFight - loudestBlip, 6.0)
+        << soundPaths[quietest] << " at " << quietestFight << " dB, " << soundPaths[loudest] << " at " << loudestBlip;
+}
+
+TEST(SoundMix, ThePlayersDeathStandsOutOverASoldiers) {
+    const double player = loudnessOf(SFX_TAVEN_DEATH);
+    for (SoundId soldier : {SFX_SOLDIER_DEATH1, SFX_SOLDIER_DEATH2})
+        EXPECT_GE(player - loudnessOf(soldier), 3.0) << soundPaths[soldier];
+}
+
+// An offset is silent in itself, but a looped engine paused and resumed, or any effect cut off, steps
+// by it: a thump. Random noise over a short burst averages off zero by far less than this.
+TEST(SoundMix, NoSoundSitsOffZero) {
+    constexpr double offset = 0.001;  // about 33 steps of 16 bits
+    for (const char* path : soundPaths) {
+        const Audio a = readSamples(path);
+        for (const std::vector<float>* channel : {&a.left, &a.right}) {
+            double sum = 0;
+            for (float s : *channel) sum += s;
+            EXPECT_LT(std::abs(sum / double(std::max<size_t>(channel->size(), 1))), offset) << path;
+        }
+    }
+}
+
+// The sound as a picture: 23 ms frames by 20 bands from 100 Hz to 11 kHz, each equally wide in octaves,
+// in dB under the sound's loudest cell and floored at -60 dB.
+using Sonogram = std::vector<std::vector<double>>;
+
+void fft(std::vector<std::complex<double>>& a) {
+    const size_t n = a.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(a[i], a[j]);
+    }
+    for (size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi / double(len));
+        for (size_t i = 0; i < n; i += len) {
+            std::complex<double> w = 1;
+            for (size_t k = 0; k < len / 2; ++k, w *= step) {
+                const std::complex<double> odd = w * a[i + k + len / 2];
+                a[i + k + len / 2] = a[i + k] - odd;
+                a[i + k] += odd;
+            }
+        }
+    }
+}
+
+Sonogram sonogram(SoundId id) {
+    constexpr size_t frame = 1024, hop = 512, bands = 20;
+    const std::vector<float> s = readSamples(soundPaths[id]).left;
+    Sonogram picture;
+    double loudest = -300;
+    for (size_t at = 0; at < s.size(); at += hop) {
+        std::vector<std::complex<double>> bins(frame);
+        for (size_t i = 0; i < frame && at + i < s.size(); ++i)
+            bins[i] = s[at + i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / frame));
+        fft(bins);
+        std::vector<double> row;
+        for (size_t b = 0; b < bands; ++b) {
+            auto bin = [&](size_t edge) { return size_t(100 * std::pow(110.0, double(edge) / bands) * frame / 44100); };
+            const size_t from = bin(b), to = std::max(from + 1, bin(b + 1));
+            double power = 0;
+            for (size_t k = from; k < to; ++k) power += std::norm(bins[k]);
+            row.push_back(10 * std::log10(power / double(to - from) + 1e-12));
+            loudest = std::max(loudest, row.back());
+        }
+        picture.push_back(row);
+    }
+    for (std::vector<double>& row : picture)
+        for (double& db : row) db = std::max(db - loudest, -60.0);
+    return picture;
+}
+
+// Mean distance in dB between two sonograms over the frames both sound: timbre and envelope at once.
+double difference(const Sonogram& a, const Sonogram& b) {
+    const size_t frames = std::min(a.size(), b.size());
+    double sum = 0;
+    for (size_t f = 0; f < frames; ++f)
+        for (size_t band = 0; band < a[f].size(); ++band) sum += std::abs(a[f][band] - b[f][band]);
+    return sum / double(frames * a[0].size());
+}
+
+// Sounds for different events must be told apart. The three pickups that once shared one arpeggio
+// scored 6 to 9 here, a soldier's death and the player's, 11.
+TEST(SoundMix, SoundsOfDifferentEventsDifferInSpectrumAndShape) {
+    constexpr double apart = 12;
+    const std::pair<SoundId, SoundId> pairs[] = {
+        {SFX_HMG_PICKUP, SFX_ROCKET_LAUNCHER_PICKUP}, {SFX_HMG_PICKUP, SFX_FLAMESHOT_PICKUP},
+        {SFX_ROCKET_LAUNCHER_PICKUP, SFX_FLAMESHOT_PICKUP}, {SFX_SOLDIER_DEATH1, SFX_TAVEN_DEATH},
+        {SFX_SOLDIER_DEATH2, SFX_TAVEN_DEATH},
+    };
+    for (const auto& [a, b] : pairs)
+        EXPECT_GE(difference(sonogram(a), sonogram(b)), apart) << soundPaths[a] << " and " << soundPaths[b];
+}
+
+Audio tone(double hz, double seconds) {
+    Audio a;
+    for (long i = 0; i < samplesOf(seconds); ++i)
+        a.left.push_back(float(std::sin(2 * std::numbers::pi * hz * double(i) / Audio::sampleRate)));
+    a.right = a.left;
+    return a;
+}
+
+// The measure itself, against the A-curve's published values; a full-scale sine is -3 dB.
+TEST(Loudness, WeighsTonesByTheACurveAndAShortSoundOverTheWholeWindow) {
+    struct Case {
+        double hz, seconds, db, tolerance;
+    };
+    const Case cases[] = {
+        {1000, 1, -3.01, 0.05}, {100, 1, -3.01 - 19.1, 0.3}, {50, 1, -3.01 - 30.2, 0.5},
+        {4000, 1, -3.01 + 1.0, 0.5}, {10000, 1, -3.01 - 2.5, 1.0},  // near the top the transform bends the curve
+        {1000, 0.05, -6.02, 0.1},  // half the window
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(loudness(tone(c.hz, c.seconds)), c.db, c.tolerance) << c.hz << " Hz for " << c.seconds << " s";
+}
+
+TEST(Loudness, AnEffectReachesTheLoudnessItAsksForOrIsRefused) {
+    const Layer burst{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.05, .decay = 0.1}};
+    for (double db : {-30.0, -15.0}) {
+        const std::vector<float> s = renderEffect({.layers = {burst}, .loudness = db}, 3);
+        EXPECT_NEAR(loudness(Audio{s, s}), db, 0.05);
+    }
+    EXPECT_THROW(renderEffect({.layers = {burst}, .loudness = -2}, 3), std::runtime_error);
+}
+
+}
