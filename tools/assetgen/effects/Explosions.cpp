@@ -68,7 +68,7 @@ const GroupRegistration explosions("effects.explosions", [](const Output& out) {
     const StripAnimation& small = enemyGrenadeExplAnimation;
     Image sheet(big.frameWidth * big.record.frameCount, small.record.stripOffset + small.frameHeight);
     drawStrip(sheet, big, fireball(big.frameWidth / 2.0, big.frameHeight - 2, 44, big.frameHeight, 11), 44, 12);
-    drawStrip(sheet, small, fireball(small.frameWidth / 2.0, small.frameHeight - 1, 17, small.frameHeight, 21), 17, 22);
+    drawStrip(sheet, small, fireball(small.frameWidth / 2.0, small.frameHeight - 1, 14, small.frameHeight, 21), 14, 22);
     out.texture("explosions.bmp", sheet);
 });
 
