@@ -1,5 +1,6 @@
 #include "enemies/ExplosionAnimationTables.h"
 #include "enemies/RocketDiverAnimationTables.h"
+#include "enemies/TankAnimationTables.h"
 #include "levels/Level1Geometry.h"
 #include "levels/Level2Geometry.h"
 #include "player/BuildingGeometry.h"
@@ -369,6 +370,74 @@ TEST(EffectArtTest, ForegroundPicturesLeaveTheActorsVisible) {
         const PictureRect r = inPicture(c.band, c.picture);
         ASSERT_FALSE(r.empty()) << c.file;
         EXPECT_LE(inkInCell(s.get(), {r.x, r.y, r.w, r.h}) * 4, r.w * r.h) << c.file << " row " << r.y;
+    }
+}
+
+// Fire as the game plays it: frame by frame, at three times size.
+std::vector<Strip> fireStrips() {
+    std::vector<Strip> all{
+        {"grenadeExplosion.bmp", grenadeExplosionFrameWidth, grenadeExplosionFrameHeight, grenadeExplosionBurst},
+        horizontal("explosions.bmp", explosionBigAnimation),
+        horizontal("explosions.bmp", enemyGrenadeExplAnimation),
+    };
+    for (int i = FLAME_BURST_OUT; i < FLAME_GONE; ++i)
+        all.push_back({"flameshotFlame.bmp", flameFrameWidth, flameFrameHeight, flameAnimations[i]});
+    return all;
+}
+
+// Each frame moves the fire on from the last (a repeated frame is a stall), and its colours come in
+// clusters: a pixel alone in its colour is a speck of noise on screen.
+TEST(EffectArtTest, FireMovesOnEveryFrameAndComesInClustersOfColour) {
+    for (const Strip& s : fireStrips()) {
+        SCOPED_TRACE(s.file + " strip " + std::to_string(s.record.stripOffset));
+        const SurfacePtr sheet = loadTexturePixels(s.file);
+        ASSERT_NE(sheet, nullptr);
+        for (int i = 0; i < s.record.frameCount; ++i) {
+            const SDL_Rect cell = s.frame(i);
+            ASSERT_TRUE(rectInside(sheet.get(), cell));
+            const int ink = inkInCell(sheet.get(), cell);
+            EXPECT_LE(lonePixels(sheet.get(), cell) * 100, ink) << "frame " << i;
+            if (i == 0) continue;
+            const SDL_Rect before = s.frame(i - 1);
+            int changed = 0;
+            for (int y = 0; y < cell.h; ++y)
+                for (int x = 0; x < cell.w; ++x)
+                    changed += pixelAt(sheet.get(), cell.x + x, cell.y + y) != pixelAt(sheet.get(), before.x + x, before.y + y);
+            EXPECT_GE(changed * 50, ink) << "frame " << i << " barely differs from the one before";
+        }
+    }
+}
+
+bool looksLikeFire(Uint32 argb) {
+    const int r = argb >> 16 & 0xFF, b = argb & 0xFF;
+    return (argb >> 24) > 0 && r >= 150 && r - b >= 100;
+}
+
+// Once the blast has rolled away the wreck burns with tongues of flame along its hull. Seen as the height
+// of the fire over each column, the tongues are its peaks: they must not all stand equally tall (stamped
+// copies), and the fire must flicker from frame to frame.
+TEST(EffectArtTest, TheWrecksFlamesAreEachTheirOwnAndFlicker) {
+    const SurfacePtr sheet = loadTexturePixels("mordako.bmp");
+    ASSERT_NE(sheet, nullptr);
+    const AnimationRecord& wreck = mordakAnimations[mordakEntry::destroyed];
+    std::vector<int> previous;
+    for (int i = 12; i < wreck.frameCount; ++i) {
+        SCOPED_TRACE("wreck frame " + std::to_string(i));
+        const SDL_Rect hull{i * mordakFrameWidth, wreck.stripOffset + 20, mordakFrameWidth, 22};
+        ASSERT_TRUE(rectInside(sheet.get(), hull));
+        std::vector<int> tall(static_cast<size_t>(hull.w), 0);
+        for (int x = 0; x < hull.w; ++x)
+            for (int y = 0; y < hull.h && tall[static_cast<size_t>(x)] == 0; ++y)
+                if (looksLikeFire(pixelAt(sheet.get(), hull.x + x, hull.y + y))) tall[static_cast<size_t>(x)] = hull.h - y;
+        std::vector<int> peaks;
+        for (int x = 1; x + 1 < hull.w; ++x) {
+            const int h = tall[static_cast<size_t>(x)];
+            if (h >= 4 && h > tall[static_cast<size_t>(x) - 1] && h >= tall[static_cast<size_t>(x) + 1]) peaks.push_back(h);
+        }
+        ASSERT_GE(peaks.size(), 3u);
+        EXPECT_GT(*std::max_element(peaks.begin(), peaks.end()), *std::min_element(peaks.begin(), peaks.end()));
+        EXPECT_NE(tall, previous);
+        previous = std::move(tall);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -236,6 +238,54 @@ TEST(UiArtTest, TextGoesOnCalmGround) {
         ASSERT_TRUE(rectInside(pixels.get(), b.rect));
         const auto colours = cellPixels(pixels.get(), b.rect);
         EXPECT_LE(std::set<Uint32>(colours.begin(), colours.end()).size(), 2u);
+    }
+}
+
+// Backdrops the player looks at for a while are drawn, not filled: in the title's lower band and the
+// game-over battlefield, neighbouring pixels change colour often enough to show ground, debris and light.
+TEST(UiArtTest, TheTitlesGroundAndTheLostBattlefieldAreDetailed) {
+    struct Area {
+        std::string file;
+        SDL_Rect rect;
+        const char* what;
+    };
+    const Area areas[] = {
+        {fileOf(TEX_TITLE_SCREEN), {0, 174, 304, 51}, "the title's lower band"},
+        {fileOf(TEX_GAMEOVER), {0, 152, 304, 73}, "the battlefield under the menu"},
+        {fileOf(TEX_GAMEOVER), {0, 56, 44, 96}, "the sky left of the menu"},
+        {fileOf(TEX_GAMEOVER), {260, 56, 44, 96}, "the sky right of the menu"},
+    };
+    for (const Area& a : areas) {
+        SCOPED_TRACE(a.file + ": " + a.what);
+        const SurfacePtr pixels = loadTexturePixels(a.file);
+        ASSERT_NE(pixels, nullptr);
+        ASSERT_TRUE(rectInside(pixels.get(), a.rect));
+        int changes = 0;
+        for (int y = a.rect.y; y < a.rect.y + a.rect.h; ++y)
+            for (int x = a.rect.x; x + 1 < a.rect.x + a.rect.w; ++x) changes += pixelAt(pixels.get(), x, y) != pixelAt(pixels.get(), x + 1, y);
+        EXPECT_GE(changes * 100, a.rect.w * a.rect.h * 3);
+    }
+}
+
+// The leaderboard's wall is woodland camouflage: at least four colours sharing the cloth (none taking
+// most of it), laid in shapes rather than scattered pixels.
+TEST(UiArtTest, TheLeaderboardCamouflageMixesFourColoursInShapes) {
+    const SurfacePtr pixels = loadTexturePixels(fileOf(TEX_LEADERBOARD2));
+    ASSERT_NE(pixels, nullptr);
+    for (const SDL_Rect side : {SDL_Rect{0, 0, 44, 225}, SDL_Rect{260, 0, 44, 225}}) {
+        SCOPED_TRACE("strip at x " + std::to_string(side.x));
+        ASSERT_TRUE(rectInside(pixels.get(), side));
+        std::map<Uint32, int> share;
+        for (Uint32 c : cellPixels(pixels.get(), side)) ++share[c];
+        const int total = side.w * side.h;
+        int large = 0, largest = 0;
+        for (const auto& [colour, count] : share) {
+            large += count * 100 >= total * 7;
+            largest = std::max(largest, count);
+        }
+        EXPECT_GE(large, 4);
+        EXPECT_LE(largest * 100, total * 45);
+        EXPECT_LE(lonePixels(pixels.get(), side) * 100, total);
     }
 }
 

@@ -66,6 +66,21 @@ int inkInCell(const SDL_Surface* surface, const SDL_Rect& cell) {
     return ink;
 }
 
+int lonePixels(const SDL_Surface* surface, const SDL_Rect& cell) {
+    auto sameAt = [&](int x, int y, Uint32 c) {
+        const bool inCell = x >= cell.x && y >= cell.y && x < cell.x + cell.w && y < cell.y + cell.h;
+        return inCell && pixelAt(surface, x, y) == c;
+    };
+    int lone = 0;
+    for (int y = cell.y; y < cell.y + cell.h; ++y)
+        for (int x = cell.x; x < cell.x + cell.w; ++x) {
+            if (alphaAt(surface, x, y) == 0) continue;
+            const Uint32 c = pixelAt(surface, x, y);
+            lone += !sameAt(x - 1, y, c) && !sameAt(x + 1, y, c) && !sameAt(x, y - 1, c) && !sameAt(x, y + 1, c);
+        }
+    return lone;
+}
+
 bool fullyOpaque(const SDL_Surface* surface) {
     for (int y = 0; y < surface->h; ++y)
         for (int x = 0; x < surface->w; ++x)

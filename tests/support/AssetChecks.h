@@ -30,6 +30,9 @@ SDL_Rect stripFrame(int frameWidth, int frameHeight, int stripOffset, int index,
 // Number of pixels with non-zero alpha inside `cell` (which must lie inside the surface).
 int inkInCell(const SDL_Surface* surface, const SDL_Rect& cell);
 bool fullyOpaque(const SDL_Surface* surface);
+// Visible pixels inside `cell` whose colour none of their four neighbours in the cell shares: specks,
+// which read as noise at three times size.
+int lonePixels(const SDL_Surface* surface, const SDL_Rect& cell);
 
 // What a WAV file holds, read straight from its bytes.
 struct WavInfo {

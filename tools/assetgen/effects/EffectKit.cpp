@@ -53,8 +53,9 @@ double valueNoise(double x, double y, double scale, uint64_t seed) {
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
-Rgba fireColour(double heat, int x, int y) {
-    const double h = heat + (bayer(x, y) - 0.5) * 0.1;
+namespace {
+// Heat to the fire ramp in flat bands.
+Rgba fireBand(double h) {
     if (h > 0.9) return pal::white;
     if (h > 0.72) return pal::fire3;
     if (h > 0.52) return pal::fire2;
@@ -62,10 +63,15 @@ Rgba fireColour(double heat, int x, int y) {
     if (h > 0.2) return pal::fire0;
     return pal::clear;
 }
+}  // namespace
 
-void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, double roughness, uint64_t seed) {
+Rgba fireColour(double heat, int x, int y) { return fireBand(heat + (bayer(x, y) - 0.5) * 0.1); }
+
+void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, const FireLook& look, uint64_t seed) {
     const std::vector<LivePuff> live = livePuffs(puffs, t);
     if (live.empty()) return;
+    const double driftLength = std::hypot(look.drift.x, look.drift.y);
+    const PointF along = driftLength > 0 ? PointF{look.drift.x / driftLength, look.drift.y / driftLength} : PointF{0, -1};
     // Fire and smoke thin out towards the cell's edges, so nothing ends in a straight cut.
     auto edge = [&](double x, double y) {
         const double d = std::min(std::min(x, cell.w - x), std::min(y, cell.h - y));
@@ -74,7 +80,16 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, d
     auto field = [&](double x, double y, bool smoke, const LivePuff** strongest = nullptr) {
         double best = 0;
         for (const LivePuff& p : live) {
-            const double v = (smoke ? p.smoke : p.heat) * falloff(x - p.x, y - p.y, smoke ? p.r * 1.15 : p.r);
+            double dx = x - p.x, dy = y - p.y;
+            if (!smoke) {
+                // Flames reach further downstream than they do upstream.
+                const double a = dx * along.x + dy * along.y;
+                if (a > 0) {
+                    dx -= along.x * a * 0.3;
+                    dy -= along.y * a * 0.3;
+                }
+            }
+            const double v = (smoke ? p.smoke : p.heat) * falloff(dx, dy, smoke ? p.r * 1.15 : p.r);
             if (v <= best) continue;
             best = v;
             if (strongest) *strongest = &p;
@@ -84,11 +99,17 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, d
     for (int y = 1; y < cell.h - 1; ++y)
         for (int x = 1; x < cell.w - 1; ++x) {
             const double px = x + 0.5, py = y + 0.5;
-            const double fray = (valueNoise(px, py + t * 40, 3.0, seed) - 0.5) * roughness;
+            // The texture moves with the drift; stretched along it, its blobs become tongues.
+            const double u = px - look.drift.x * t, v = py - look.drift.y * t;
+            const double downstream = u * along.x + v * along.y, across = u * along.y - v * along.x;
+            const double tongues = valueNoise(across, downstream * 0.4, look.grain, seed);
+            const double lumps = valueNoise(u, v, look.grain * 0.7, seed + 1);
+            const double fray = (tongues * 0.7 + lumps * 0.3 - 0.5) * look.roughness * 1.6;
             const double heat = field(px, py, false);
             const int sx = cell.x + x, sy = cell.y + y;
             if (heat > 0.05) {
-                const Rgba c = fireColour(std::min(1.0, heat * 1.25) + fray, sx, sy);
+                // No dither: the texture alone breaks the bands up, into clusters rather than specks.
+                const Rgba c = fireBand(std::min(1.0, heat * 1.25) + fray);
                 if (c.a > 0) {
                     sheet.set(sx, sy, c);
                     continue;
@@ -96,7 +117,7 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, d
             }
             const LivePuff* ball = nullptr;
             const double smoke = field(px, py, true, &ball);
-            if (smoke + fray * 0.6 + (bayer(sx, sy) - 0.5) * 0.08 < 0.3) continue;
+            if (smoke + fray * 0.5 < 0.3) continue;
             // Each ball of smoke is lit on its upper left and shaded in a crescent on its lower right.
             const double r = ball->r * 1.15, dx = px - ball->x, dy = py - ball->y;
             const double nearLight = std::hypot(dx + 0.35 * r, dy + 0.35 * r) / r + fray * 0.4;
@@ -104,6 +125,12 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, d
             const Rgba c = nearLight < 0.5 ? pal::smoke2 : fromCore > 0.9 ? pal::smoke0 : pal::smoke1;
             sheet.set(sx, sy, c);
         }
+    sheet.mergeSpecks(cell.x, cell.y, cell.w, cell.h);
+    sheet.mergeSpecks(cell.x, cell.y, cell.w, cell.h);
+}
+
+void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, double roughness, uint64_t seed) {
+    drawBurst(sheet, cell, puffs, t, FireLook{roughness, 5, {0, -40}}, seed);
 }
 
 Image turnedToPointUp(const Image& pointingRight) {

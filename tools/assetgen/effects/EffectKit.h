@@ -29,8 +29,20 @@ struct Puff {
     double soot = 1;  // how much smoke it leaves
 };
 
+// How a burst's fire is textured. Its colours come in clusters `grain` pixels across, stretched into
+// tongues along `drift`, the distance the texture travels over the effect's life: with one seed for every
+// frame, each frame's tongues are the last frame's moved on a little.
+struct FireLook {
+    double roughness = 0.35;  // how deep the tongues bite into the fire's edge
+    double grain = 5;
+    PointF drift{0, -40};
+};
+
 // Draws the puffs at time t in [0, 1]: white-yellow core, orange, red, then grey smoke lit from the
-// upper left. `roughness` frays the edges with noise.
+// upper left. Fire leans into its tongues along the drift, and specks are merged into their neighbours:
+// a lone pixel at three times size reads as noise, a cluster as fire.
+void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, const FireLook& look, uint64_t seed);
+// The same with rising tongues, frayed by `roughness`.
 void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, double roughness, uint64_t seed);
 
 // Heat in [0, 1] to the fire ramp, dithered on the sheet's grid; clear below the coolest band.

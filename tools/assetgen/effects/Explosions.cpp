@@ -32,11 +32,14 @@ std::vector<Puff> fireball(double centreX, double bottom, double size, double he
     return puffs;
 }
 
-void drawStrip(Image& sheet, const StripAnimation& anim, const std::vector<Puff>& puffs, uint64_t seed) {
+// The texture's clusters and its rise scale with the blast, so the small one is not a blur of specks.
+FireLook lookFor(double size) { return {0.4, std::max(3.0, size / 7), {0, -size}}; }
+
+void drawStrip(Image& sheet, const StripAnimation& anim, const std::vector<Puff>& puffs, double size, uint64_t seed) {
     const int frames = anim.record.frameCount;
     for (int i = 0; i < frames; ++i) {
         const Cell cell{i * anim.frameWidth, anim.record.stripOffset, anim.frameWidth, anim.frameHeight};
-        drawBurst(sheet, cell, puffs, static_cast<double>(i) / (frames - 1), 0.35, seed);
+        drawBurst(sheet, cell, puffs, static_cast<double>(i) / (frames - 1), lookFor(size), seed);
     }
 }
 
@@ -64,8 +67,8 @@ const GroupRegistration explosions("effects.explosions", [](const Output& out) {
     const StripAnimation& big = explosionBigAnimation;
     const StripAnimation& small = enemyGrenadeExplAnimation;
     Image sheet(big.frameWidth * big.record.frameCount, small.record.stripOffset + small.frameHeight);
-    drawStrip(sheet, big, fireball(big.frameWidth / 2.0, big.frameHeight - 2, 44, big.frameHeight, 11), 12);
-    drawStrip(sheet, small, fireball(small.frameWidth / 2.0, small.frameHeight - 1, 17, small.frameHeight, 21), 22);
+    drawStrip(sheet, big, fireball(big.frameWidth / 2.0, big.frameHeight - 2, 44, big.frameHeight, 11), 44, 12);
+    drawStrip(sheet, small, fireball(small.frameWidth / 2.0, small.frameHeight - 1, 14, small.frameHeight, 21), 14, 22);
     out.texture("explosions.bmp", sheet);
 });
 
@@ -76,7 +79,7 @@ const GroupRegistration grenadeExplosion("effects.grenadeExplosion", [](const Ou
     const std::vector<Puff> puffs = fireColumn(w / 2.0, h - 1, 92);
     for (int i = 0; i < record.frameCount; ++i)
         drawBurst(sheet, {i * w, record.stripOffset, w, h}, puffs, static_cast<double>(i) / (record.frameCount - 1),
-                  0.35, 42);
+                  {0.4, 5, {0, -50}}, 42);
     out.texture("grenadeExplosion.bmp", sheet);
 });
 

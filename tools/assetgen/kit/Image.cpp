@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 constexpr int bayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -129,6 +130,32 @@ void Image::rimShade(int x, int y, int width, int height, Rgba light, Rgba dark)
                 set(x + xx, y + yy, dark);
             else if (!before.opaqueAt(xx - 1, yy - 1) || !before.opaqueAt(xx - 1, yy) || !before.opaqueAt(xx, yy - 1))
                 set(x + xx, y + yy, light);
+        }
+}
+
+void Image::mergeSpecks(int x, int y, int width, int height) {
+    const Image before = crop(x, y, width, height);
+    for (int yy = 1; yy < height - 1; ++yy)
+        for (int xx = 1; xx < width - 1; ++xx) {
+            const Rgba c = before.get(xx, yy);
+            if (before.get(xx - 1, yy) == c || before.get(xx + 1, yy) == c || before.get(xx, yy - 1) == c ||
+                before.get(xx, yy + 1) == c)
+                continue;
+            Rgba around[8];
+            int n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx || dy) around[n++] = before.get(xx + dx, yy + dy);
+            Rgba best = around[0];
+            long bestCount = 0;
+            for (const Rgba& a : around) {
+                const long count = std::count(std::begin(around), std::end(around), a);
+                if (count > bestCount) {
+                    best = a;
+                    bestCount = count;
+                }
+            }
+            set(x + xx, y + yy, best);
         }
 }
 

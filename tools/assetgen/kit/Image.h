@@ -47,6 +47,9 @@ public:
     // Light from the upper left: opaque pixels whose upper-left neighbour is clear get `light`, those
     // whose lower-right neighbour is clear get `dark`. Run before `outline`.
     void rimShade(int x, int y, int width, int height, Rgba light, Rgba dark);
+    // Inside the rectangle (its rim excluded), every pixel whose colour none of its four neighbours shares
+    // takes the colour most of its eight neighbours have, clear included: texture in clusters, not specks.
+    void mergeSpecks(int x, int y, int width, int height);
     // Replaces one colour by another inside the rectangle (palette swaps for soldier variants).
     void recolor(int x, int y, int width, int height, Rgba from, Rgba to);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 PointF Place::operator()(PointF p) const {
     const double sx = p.x * scaleX, sy = p.y * scaleY;
@@ -210,15 +211,30 @@ void fireball(Image& image, double cx, double cy, double r, double heat, uint64_
         }
 }
 
-void flameTongue(PartPainter& paint, double x, double baseY, double width, double height, double lean) {
+void flameTongue(PartPainter& paint, double x, double baseY, double width, double height, double lean, double phase) {
     const MachineRamp core{pal::fire1, pal::fire2, pal::fire3, pal::white};
-    const auto tongue = [&](double w, double h, const MachineRamp& ramp, Finish finish) {
-        paint.polygon({{x - w / 2, baseY}, {x - w / 3, baseY - h * 0.5}, {x + lean, baseY - h}, {x + w / 3, baseY - h * 0.45},
-                       {x + w / 2, baseY}},
-                      ramp, finish);
+    const auto tongue = [&](double w, double h, double shift, const MachineRamp& ramp, Finish finish) {
+        constexpr int steps = 7;
+        Shape left, right;
+        for (int i = 0; i <= steps; ++i) {
+            const double s = static_cast<double>(i) / steps;
+            const double centre = x + lean * s * s + 1.6 * s * std::sin(phase + shift + 3.2 * s);
+            const double half = w / 2 * std::pow(1 - s, 0.7) * (1 + 0.18 * std::sin(2 * phase + shift + 5 * s));
+            left.push_back({centre - half, baseY - h * s});
+            right.push_back({centre + half, baseY - h * s});
+        }
+        left.insert(left.end(), right.rbegin(), right.rend());
+        paint.polygon(left, ramp, finish);
     };
-    tongue(width, height, ramps::fire, Finish::outlined);
-    if (height > 5) tongue(width * 0.5, height * 0.55, core, Finish::bare);
+    tongue(width, height, 0, ramps::fire, Finish::outlined);
+    if (height > 5) tongue(width * 0.55, height * (0.5 + 0.1 * std::sin(phase * 1.7)), 0.6, core, Finish::bare);
+    // The wisp: born at the tip in the second half of each wave, rising and shrinking as it goes.
+    const double cycle = std::fmod(phase / (2 * std::numbers::pi), 1.0);
+    if (cycle > 0.5) {
+        const double up = (cycle - 0.5) * 2;
+        const double r = 1.6 * (1 - up) + 0.6;
+        paint.ellipse(x + lean * 1.2, baseY - height - 1 - 5 * up, r, r * 1.4, ramps::fire, Finish::bare);
+    }
 }
 
 void rivets(Image& image, int x0, int x1, int y, int spacing, Rgba c) {

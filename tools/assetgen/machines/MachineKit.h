@@ -112,8 +112,10 @@ void puff(PartPainter& painter, double cx, double cy, double r, const MachineRam
 // A ragged ball of fire: white-hot core, yellow, orange and a red rim; as `heat` falls from 1 to 0 the core
 // cools and the ball turns to grey smoke lit from the upper left.
 void fireball(Image& image, double cx, double cy, double r, double heat, uint64_t seed);
-// A tongue of flame standing on (x, baseY), `height` tall, leaning by `lean` pixels at its tip.
-void flameTongue(PartPainter& paint, double x, double baseY, double width, double height, double lean);
+// A tongue of flame standing on (x, baseY), `height` tall, leaning by `lean` pixels at its tip. A wave
+// runs up it with `phase` (radians): stepping the phase from frame to frame makes it sway and lick, and
+// now and then a wisp breaks off its tip and rises.
+void flameTongue(PartPainter& paint, double x, double baseY, double width, double height, double lean, double phase);
 
 // Bolt heads along a row, in the given colour.
 void rivets(Image& image, int x0, int x1, int y, int spacing, Rgba c);

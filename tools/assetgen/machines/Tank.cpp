@@ -202,9 +202,16 @@ void drawWreck(Image& frame, int index) {
             const double age = std::fmod((index - 6) / 10.0 + k / 5.0, 1.0);
             fireball(frame, 28 + 4 * k * age + 3 * k - 6, 33 - 30 * age, 4 + 7 * age, 0.32 - 0.3 * age, 40 + k * 7 + index);
         }
-        for (int k = 0; k < 4; ++k) {
-            const double flicker = ((index * 7 + k * 3) % 5) - 2;
-            flameTongue(paint, 18 + 9 * k, 40 - (k % 2), 6 + 2 * (k % 2), 8 + 2 * flicker + 3 * (k % 2), flicker * 0.7);
+        // Each tongue has its own size and its own pace, so no two flicker alike.
+        struct Tongue {
+            double x, width, height, pace;
+        };
+        constexpr Tongue tongues[] = {{16, 6, 8, 1.3}, {23, 9, 13, 0.9}, {30, 5, 7, 1.7}, {37, 8, 11, 1.1}, {44, 6, 8, 1.5}};
+        for (int k = 0; k < 5; ++k) {
+            const Tongue& t = tongues[k];
+            const double phase = index * t.pace + k * 2.1;
+            const double height = t.height * (0.82 + 0.22 * std::sin(phase * 0.8 + k));
+            flameTongue(paint, t.x, 40 - (k % 2), t.width, height, 1.5 * std::sin(index * 0.45 + k) + 0.8, phase);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "ui/Scenery.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -25,9 +26,27 @@ void fallenRifle(Image& image, int x, int baseY, Rgba c, Rgba rim) {
     for (int i = -3; i <= 3; ++i) image.set(x + 1 + i, baseY - 31 + (i * i) / 4, rim);
 }
 
+// Sparks blown up off the fires, drifting across the dark: two-pixel streaks, the hottest lowest.
+void sparks(Image& image, int bottom, int count, Rng& rng) {
+    for (int i = 0; i < count; ++i) {
+        const int x = rng.range(0, width - 3), y = rng.range(4, bottom);
+        const Rgba c = y > bottom * 2 / 3 ? pal::fire2 : y > bottom / 3 ? pal::fire1 : pal::fire0;
+        if (rng.chance(0.5)) image.fillRect(x, y, 2, 1, c);
+        else image.line(x, y, x + 1, y - 1, c);
+    }
+}
+
+// A shell crater in the dark ground, its far rim lit by the fires.
+void crater(Image& image, int cx, int cy, int r, Rgba rim) {
+    image.fillEllipse(cx + 0.5, cy + 0.5, r, r * 0.28, pal::nearBlack);
+    for (int dx = -r + 2; dx <= r - 2; ++dx)
+        image.set(cx + dx, cy - static_cast<int>(r * 0.28 * std::sqrt(1 - dx * dx / double(r * r))), rim);
+}
+
 // Game over and, behind its retry menu, the result of a survival run: "GAME OVER" across the top third,
 // a dark band for the texts (the time in rows 76 to 85, the menus from row 111 to 143) and the lost
-// battlefield burning below.
+// battlefield below: a town burning on the horizon, smoke and sparks over it, and in front the wrecks,
+// craters and the rifles of the fallen.
 Image gameOver() {
     Image image(width, height, pal::nearBlack);
     Rng rng(0x6a3e);
@@ -36,16 +55,34 @@ Image gameOver() {
     scenery::smoke(image, 232, 166, 120, pal::smoke0, pal::smoke1, rng);
     scenery::smoke(image, 40, 170, 90, pal::smoke0, pal::smoke1, rng);
     scenery::smoke(image, 150, 168, 60, pal::smoke0, pal::smoke0, rng);
-    const auto far = scenery::ridgeProfile(width, 160, 8, 64, rng);
-    scenery::fillBelow(image, far, 172, pal::red0);
+    scenery::smoke(image, 286, 170, 70, pal::smoke0, pal::smoke0, rng);
+    sparks(image, 165, 90, rng);
+    const auto far = scenery::ridgeProfile(width, 164, 6, 64, rng);
+    scenery::fillBelow(image, far, 174, pal::red0);
+    scenery::ruins(image, -6, width + 6, 172, 50, pal::nearBlack, pal::red0, pal::fire1, rng);
+    flames(image, 30, 140, rng);
+    flames(image, 276, 136, rng);
     const auto ground = scenery::ridgeProfile(width, 176, 4, 32, rng);
     scenery::fillBelow(image, ground, height, pal::nearBlack);
     for (size_t x = 0; x < ground.size(); ++x) image.set(static_cast<int>(x), ground[x], pal::rust0);
+    // The ground nearest the fires glows; further forward it is churned earth in the dark.
+    scenery::groundTexture(image, {0, 176, width, 14}, pal::nearBlack, pal::red0, pal::rust1, 1.0, rng);
+    scenery::groundTexture(image, {0, 186, width, height - 186}, pal::nearBlack, pal::red0, pal::rust1, 0.8, rng);
+    scenery::groundTexture(image, {0, 186, width, height - 186}, pal::nearBlack, pal::rust0, pal::rust1, 0.5, rng);
+    crater(image, 70, 206, 18, pal::rust1);
+    crater(image, 190, 214, 13, pal::rust1);
+    crater(image, 276, 208, 10, pal::rust0);
+    // The wreck stands out from the ruins behind it by the firelight on its upper left.
+    scenery::tank(image, 231, 177, true, pal::rust0);
     scenery::tank(image, 232, 178, true, pal::nearBlack);
     flames(image, 226, 160, rng);
     flames(image, 40, 176, rng);
-    fallenRifle(image, 112, 190, pal::nearBlack, pal::rust1);
+    // The fallen's rifles stand in the ground in front, lit by the fires.
+    fallenRifle(image, 112, 192, pal::rust0, pal::rust2);
+    fallenRifle(image, 160, 204, pal::rust0, pal::rust2);
+    fallenRifle(image, 24, 218, pal::rust0, pal::rust2);
     scenery::sandbags(image, 138, 179, 5, 2, pal::nearBlack, pal::rust0);
+    scenery::sandbags(image, 250, 225, 7, 3, pal::nearBlack, pal::rust0);
     scenery::barbedWire(image, 196, 250, 186, pal::nearBlack);
     scenery::barbedWire(image, 6, 70, 192, pal::nearBlack);
 
@@ -103,12 +140,8 @@ Image victory() {
 Image leaderboardTable() {
     Image image(width, height, pal::olive0);
     Rng rng(0x1eade);
-    const auto field = scenery::noiseField(width, height, 32, rng);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const double v = field[static_cast<size_t>(y) * width + x];
-            image.set(x, y, v < 0.42 ? pal::olive0 : v < 0.52 ? pal::khaki0 : v < 0.64 ? pal::olive1 : v < 0.7 ? pal::olive0 : pal::nearBlack);
-        }
+    constexpr Rgba woodland[] = {pal::olive1, pal::khaki1, pal::khaki0, pal::olive0, pal::nearBlack};
+    scenery::camouflage(image, woodland, rng);
     panels::panel(image, 64, 20, 176, 25, textPanel);
     panels::panel(image, 48, 44, 208, 170, textPanel);
     for (int k = 0; k < 10; ++k) {

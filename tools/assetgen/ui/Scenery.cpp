@@ -236,4 +236,79 @@ void barbedWire(Image& image, int x0, int x1, int y, Rgba c) {
     }
 }
 
+void camouflage(Image& image, std::span<const Rgba> colours, Rng& rng) {
+    const int w = image.width(), h = image.height();
+    const auto warpX = noiseField(w, h, 24, rng), warpY = noiseField(w, h, 24, rng);
+    auto sample = [&](const std::vector<double>& field, double x, double y) {
+        const int sx = std::clamp(static_cast<int>(x), 0, w - 1), sy = std::clamp(static_cast<int>(y), 0, h - 1);
+        return field[static_cast<size_t>(sy) * w + sx];
+    };
+    image.fillRect(0, 0, w, h, colours[0]);
+    const size_t last = colours.size() - 1;
+    for (size_t layer = 1; layer <= last; ++layer) {
+        const bool strokes = layer == last;
+        const auto blobs = noiseField(w, h, strokes ? 16 : 24, rng);
+        const auto mask = noiseField(w, h, 28, rng);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                // The blobs lie a little wider than tall, as the pattern is printed on cloth.
+                const double wx = x + 14 * (sample(warpX, x, y) - 0.5), wy = y + 10 * (sample(warpY, x, y) - 0.5);
+                const double v = sample(blobs, wx * 0.8 + layer * 37, wy);
+                const bool on = strokes ? std::abs(v - 0.5) < 0.06 && sample(mask, x, y) > 0.5 : v > 0.5 + 0.035 * layer;
+                if (on) image.set(x, y, colours[layer]);
+            }
+    }
+    image.mergeSpecks(0, 0, w, h);
+    image.mergeSpecks(0, 0, w, h);
+}
+
+void groundTexture(Image& image, Area area, Rgba ground, Rgba grit, Rgba lit, double density, Rng& rng, Area keepCalm) {
+    const auto clumps = noiseField(area.width, area.height, 16, rng);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            const int px = area.x + x, py = area.y + y;
+            if (image.get(px, py) != ground) continue;
+            // Strata slope gently across the picture; grit gathers along them in streaks where the clumps are.
+            const double stratum = std::sin((py + px * 0.06 + 3 * clumps[static_cast<size_t>(y) * area.width + x]) * 1.3);
+            const double v = clumps[static_cast<size_t>(y) * area.width + x];
+            if (stratum > 0.55 && v > 1 - 0.6 * density) image.set(px, py, grit);
+        }
+    image.mergeSpecks(area.x, area.y, area.width, area.height);
+    const int stones = static_cast<int>(area.width * area.height * density / 300);
+    for (int i = 0; i < stones; ++i) {
+        const int sx = area.x + rng.range(3, area.width - 4), sy = area.y + rng.range(3, area.height - 2);
+        const int sw = rng.range(2, 4);
+        if (image.get(sx, sy) != ground || keepCalm.contains(sx, sy) || keepCalm.contains(sx, sy - 2)) continue;
+        image.fillEllipse(sx + 0.5, sy + 0.5, sw, 1.5, grit);
+        image.fillRect(sx - sw + 2, sy - 1, sw, 1, lit);
+    }
+}
+
+void ruins(Image& image, int x0, int x1, int baseY, int tallest, Rgba c, Rgba rim, Rgba glow, Rng& rng) {
+    for (int x = x0; x < x1;) {
+        const int width = rng.range(12, 26), height = rng.range(tallest / 3, tallest);
+        const int top = baseY - height;
+        // A broken roof line: a few jagged steps down from one corner.
+        std::vector<PointF> outline{{x + 0.0, baseY + 1.0}};
+        const int steps = rng.range(2, 4);
+        for (int k = 0; k <= steps; ++k) {
+            const double along = x + width * static_cast<double>(k) / steps;
+            outline.push_back({along, top + rng.range(0, height / 3) + 0.0});
+        }
+        outline.push_back({x + width + 0.0, baseY + 1.0});
+        image.fillPolygon(outline, c);
+        // The wall facing the fires on the left catches their light.
+        for (int y = top + height / 3; y <= baseY; ++y)
+            if (image.get(x, y) == c) image.set(x, y, rim);
+        // Floors: rows of window holes, some burning, some open to the sky behind.
+        for (int wy = top + height / 3 + 2; wy < baseY - 4; wy += 6)
+            for (int wx = x + 3; wx < x + width - 3; wx += 5) {
+                const double roll = rng.unit();
+                if (roll < 0.2) image.fillRect(wx, wy, 2, 3, glow);
+            }
+        if (rng.chance(0.3)) image.line(x + width - 4, top + 2, x + width - 2, top - 6, c, 2);  // a leaning chimney
+        x += width + rng.range(-3, 6);
+    }
+}
+
 }  // namespace scenery

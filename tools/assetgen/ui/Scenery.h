@@ -51,4 +51,19 @@ void sandbags(Image& image, int x, int baseY, int perRow, int rows, Rgba c, Rgba
 // Barbed wire on stakes along row `y`.
 void barbedWire(Image& image, int x0, int x1, int y, Rgba c);
 
+// Woodland camouflage over the whole picture: a ground colour with blobs of the others laid over it in
+// order, their edges warped into leaf-and-branch shapes, the last colour in thin twisting strokes.
+// `colours` are ground, blobs (in layering order), then the strokes.
+void camouflage(Image& image, std::span<const Rgba> colours, Rng& rng);
+
+// Ground in the dark: streaks of `grit` along sloping strata where the picture is `ground` inside
+// `area`, more of them where `density` (0..1) is high, and stones lit on top by `lit`, none of them
+// inside `keepCalm`, where text goes.
+void groundTexture(Image& image, Area area, Rgba ground, Rgba grit, Rgba lit, double density, Rng& rng,
+                   Area keepCalm = {0, 0, 0, 0});
+
+// A skyline of ruined buildings standing on `baseY` between x0 and x1: broken roofs, gaping floors, a
+// leaning chimney, their left walls lit in `rim`, some windows still burning in `glow`.
+void ruins(Image& image, int x0, int x1, int baseY, int tallest, Rgba c, Rgba rim, Rgba glow, Rng& rng);
+
 }  // namespace scenery

@@ -2,6 +2,7 @@
 #include "ui/PictureStyle.h"
 #include "ui/Scenery.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -22,9 +23,51 @@ void sunGlitter(Image& image, int cx, int top, int bottom, Rng& rng) {
     }
 }
 
-// Backlit edges: the first pixel of each silhouette column under open sky catches the sunset.
-void rimLight(Image& image, std::span<const int> profile, Rgba c) {
-    for (size_t x = 0; x < profile.size(); ++x) image.set(static_cast<int>(x), profile[x], c);
+// The shore against the sunset: its edge catches the light where it faces the sun, and dune grass stands
+// up out of it in tufts.
+void shoreline(Image& image, std::span<const int> profile, Rng& rng) {
+    const int n = static_cast<int>(profile.size());
+    for (int x = 0; x < n; ++x) {
+        const int y = profile[static_cast<size_t>(x)];
+        const bool facingSun = std::abs(x - centreX) < 70 || (x + 1 < n && profile[static_cast<size_t>(x) + 1] > y) == (x < centreX);
+        image.set(x, y, pal::rust0);
+        if (facingSun && std::abs(x - centreX) < 110) image.set(x, y + 1, pal::rust0);
+    }
+    for (int x = 2; x < n - 2; x += rng.range(3, 9)) {
+        const int base = profile[static_cast<size_t>(x)];
+        const int blades = rng.range(2, 4);
+        for (int b = 0; b < blades; ++b) {
+            const int tall = rng.range(2, 6), lean = rng.range(-2, 2);
+            image.line(x + b, base, x + b + lean, base - tall, pal::nearBlack);
+        }
+    }
+}
+
+// The ground under the front line: the beach in the dusk, streaked and strewn with stones that catch the
+// sunset, then the fold we stand behind, nearly black, with a shattered wall, a crater, sandbags and wire.
+// The blinking prompt's rows see only the two grounds' own colours.
+void foreground(Image& image, Rng& rng) {
+    const scenery::Area prompt{60, 192, 184, 14};
+    scenery::groundTexture(image, {0, 172, width, 40}, pal::navy0, pal::nearBlack, pal::rust0, 0.55, rng, prompt);
+
+    auto feet = scenery::ridgeProfile(width, 210, 4, 32, rng);
+    for (int x = prompt.x; x < prompt.x + prompt.width; ++x) feet[static_cast<size_t>(x)] = std::max(feet[static_cast<size_t>(x)], 207);
+    scenery::fillBelow(image, feet, height, pal::nearBlack);
+    // What is left of a farm wall, its bricks showing at the break.
+    image.fillPolygon(std::array<PointF, 6>{{{14, 212}, {14, 190}, {22, 186}, {27, 193}, {36, 189}, {44, 212}}}, pal::nearBlack);
+    for (auto [x, y] : std::array<std::pair<int, int>, 4>{{{18, 191}, {23, 189}, {30, 194}, {35, 192}}}) image.fillRect(x, y, 3, 1, pal::rust0);
+    // A signpost knocked askew.
+    image.line(272, 212, 268, 190, pal::nearBlack, 2);
+    image.fillPolygon(std::array<PointF, 4>{{{259, 188}, {279, 191}, {278, 196}, {258, 193}}}, pal::nearBlack);
+    for (size_t x = 0; x < feet.size(); ++x)
+        if (!prompt.contains(static_cast<int>(x), feet[x])) image.set(static_cast<int>(x), feet[x], pal::steel0);
+    scenery::groundTexture(image, {0, 204, width, height - 204}, pal::nearBlack, pal::steel0, pal::steel1, 0.45, rng, prompt);
+    // A shell crater: a dark bowl with its far rim lit.
+    image.fillEllipse(204.5, 218.5, 16, 4, pal::nearBlack);
+    for (int dx = -13; dx <= 13; ++dx) image.set(204 + dx, 218 - static_cast<int>(4 * std::sqrt(1 - dx * dx / 196.0)), pal::steel1);
+    scenery::sandbags(image, -4, 225, 6, 3, pal::nearBlack, pal::steel1);
+    scenery::sandbags(image, 256, 225, 6, 3, pal::nearBlack, pal::steel1);
+    scenery::barbedWire(image, 70, 130, 222, pal::steel0);
 }
 
 // Title: the logo over a sunset on the coast, a helicopter patrol crossing it and the front line in
@@ -44,8 +87,8 @@ Image titleScreen() {
     sunGlitter(image, centreX, 150, 174, rng);
 
     const auto shore = scenery::ridgeProfile(width, 174, 5, 16, rng);
-    scenery::fillBelow(image, shore, height, pal::nearBlack);
-    rimLight(image, shore, pal::rust0);
+    scenery::fillBelow(image, shore, height, pal::navy0);
+    shoreline(image, shore, rng);
     scenery::palm(image, 18, 182, 78, 14, pal::nearBlack, pal::nearBlack);
     scenery::palm(image, 40, 180, 56, 22, pal::nearBlack, pal::nearBlack);
     scenery::palm(image, 284, 182, 84, -16, pal::nearBlack, pal::nearBlack);
@@ -55,6 +98,7 @@ Image titleScreen() {
     scenery::soldier(image, 210, 176, true, pal::nearBlack);
     scenery::soldier(image, 226, 177, true, pal::nearBlack);
     scenery::barbedWire(image, 120, 180, 178, pal::nearBlack);
+    foreground(image, rng);
     scenery::helicopter(image, 232, 92, true, pal::nearBlack, pal::rust2);
     scenery::helicopter(image, 104, 100, false, pal::navy0, pal::navy1);
 
