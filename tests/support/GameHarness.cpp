@@ -5,6 +5,7 @@
 #include "core/Input.h"
 #include "core/SceneMachine.h"
 #include "core/Settings.h"
+#include "render/ArtFrame.h"
 #include "core/Scene.h"
 #include "render/Geometry.h"
 
@@ -31,6 +32,7 @@ void resetGameState(int scene) {
                        &latchShoot, &rebindActive, &quitRequested})
         *flag = false;
     rebindTarget = nullptr;
+    integerScaling = false;
     settings = defaultSettings;
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     windowWidth = 912;
