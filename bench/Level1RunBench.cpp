@@ -1,44 +1,25 @@
 #include "BenchGame.h"
 
+#include "drivers/ScriptedPlayer.h"
+
 #include "core/Application.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
-#include "core/Scene.h"
+#include "core/Random.h"
 #include "core/SceneMachine.h"
-#include "render/AnimationManager.h"
-#include "render/ArtFrame.h"
-#include "render/RenderScene.h"
-#include "render/UIScene.h"
-#include "world/GameWorld.h"
+#include "core/Scene.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr int longestRun = 4 * 60 * 60;
-
-// The frame as the frame loop runs it; `composed` false draws every picture scaled straight to the window,
-// as the game did before it composed frames at the art's resolution.
-void runLevelFrame(bool composed) {
-    pollInput();
-    sceneStep();
-    animationManager.stepAll();
-    if (composed) {
-        beginArtFrame();
-    } else {
-        SDL_RenderClear(renderer);
-    }
-    renderScene->draw();
-    if (showColliders) gameWorld->drawColliders();
-    uiScene->draw();
-    if (composed) endArtFrame();
-    SDL_RenderPresent(renderer);
-}
+constexpr int longestRun = 6 * 60 * 60;
 
 void resizeTo(int width, int height) {
     SDL_SetWindowSize(window, width, height);
@@ -47,35 +28,48 @@ void resizeTo(int width, int height) {
     windowHeight = height;
 }
 
-// The player of the scripted whole-run test, by keys: runs right firing, jumps every second, throws a grenade
-// every three seconds, in the collider overlay's mode that keeps him alive. One iteration is the whole run
-// from the quay until the level ends or four minutes pass; the counters are its frames' times.
+// The regression test's winning run of Level 1, by the same player on the same seed: from the quay through the
+// helicopter, the houses and the ramp to the machine on top, which falls, in the collider overlay's mode that
+// keeps him alive. Each frame is the game's whole frame (input, scene step, animations, the frame composed at
+// the art's resolution and scaled to the window, present) at the fixed step; the counters are their times,
+// rests included, and whether the run reached the victory screen.
 void level1ScriptedRun(benchmark::State& state) {
     if (!startBenchGame(state)) return;
-    const bool composed = state.range(0) == 1;
-    resizeTo(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    resizeTo(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::vector<double> frameMs;
+    bool won = false;
+    const auto timedFrame = [&] {
+        deltaTime = timeScale / 60;
+        const auto start = std::chrono::steady_clock::now();
+        runFrame();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
     for (auto _ : state) {
         state.PauseTiming();
+        std::srand(Level1Player::seed);
+        seedRandomUnit(Level1Player::seed);
         showColliders = true;
         enterScene(LEVEL1);
+        Level1Player player;
         frameMs.clear();
         state.ResumeTiming();
         for (int frame = 0; frame < longestRun && currentScene == LEVEL1; ++frame) {
-            keyShoot = frame % 2 == 0;
-            keyJump = frame % 60 < 20;
-            keySecondary = frame % 180 == 90;
-            keyRight = true;
-            deltaTime = 1.0f / 60;
-            const auto start = std::chrono::steady_clock::now();
-            runLevelFrame(composed);
-            frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            player.holdKeys(frame);
+            timedFrame();
+            if (player.restsAfter(frame))
+                for (int rest = 0; rest < Level1Player::restFrames; ++rest) timedFrame();
         }
+        state.PauseTiming();
+        won = currentScene == VICTORY_SCREEN;
+        player.keys.releaseAll();
+        pollInput();
+        state.ResumeTiming();
     }
     showColliders = false;
     std::sort(frameMs.begin(), frameMs.end());
     const auto at = [&](double share) { return frameMs[static_cast<size_t>(share * static_cast<double>(frameMs.size() - 1))]; };
     state.counters["frames"] = static_cast<double>(frameMs.size());
+    state.counters["won"] = won ? 1 : 0;
     state.counters["p50_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
     state.counters["worst_ms"] = frameMs.back();
@@ -83,11 +77,9 @@ void level1ScriptedRun(benchmark::State& state) {
     resizeTo(912, 660);
 }
 BENCHMARK(level1ScriptedRun)
-    ->ArgNames({"composed", "width", "height"})
-    ->Args({0, 912, 660})
-    ->Args({1, 912, 660})
-    ->Args({0, 1920, 1080})
-    ->Args({1, 1920, 1080})
+    ->ArgNames({"width", "height"})
+    ->Args({912, 660})
+    ->Args({1920, 1080})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -37,6 +37,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             if (line.action != CommandLine::Action::help) line.action = CommandLine::Action::version;
         } else if (argument == "--fullscreen") {
             line.fullscreen = true;
+        } else if (argument == "--integer-scale") {
+            line.integerScale = true;
         } else if (argument == "--window") {
             if (i + 1 == arguments.size()) return failure("--window needs a size, such as --window 1280x720");
             if (!parseSize(arguments[++i], line))
@@ -56,7 +58,8 @@ std::string usageText() {
            "  --version       show the version and exit\n"
            "  --fullscreen    start in fullscreen (F11 or Alt+Return toggles it)\n"
            "  --window WxH    start with a window of W by H pixels (at least " +
-           std::to_string(minWindowWidth) + "x" + std::to_string(minWindowHeight) + ")\n";
+           std::to_string(minWindowWidth) + "x" + std::to_string(minWindowHeight) + ")\n"
+           "  --integer-scale show the art at whole multiples only, framed in black (F10 toggles it)\n";
 }
 
 std::string versionText() { return "Korvaxe " KORVAXE_VERSION "\n"; }

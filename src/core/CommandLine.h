@@ -8,6 +8,7 @@ struct CommandLine {
     enum class Action { run, help, version, error };
     Action action = Action::run;
     bool fullscreen = false;
+    bool integerScale = false;
     int windowWidth = 0;  // 0: the default size
     int windowHeight = 0;
     std::string error;  // one line naming the bad option, for Action::error

@@ -3,6 +3,7 @@
 #include "core/Application.h"
 #include "core/SceneMachine.h"
 #include "core/Settings.h"
+#include "render/ArtFrame.h"
 #include "render/Geometry.h"
 
 #include <SDL_events.h>
@@ -190,6 +191,11 @@ void dispatch(const SDL_Event& event) {
         handleWindowEvent(event.window);
         break;
     case SDL_KEYDOWN:
+        // Like the fullscreen keys, F10 belongs to the window and holds nothing.
+        if (event.key.keysym.scancode == SDL_SCANCODE_F10) {
+            if (event.key.repeat == 0) integerScaling = !integerScaling;
+            break;
+        }
         if (isFullscreenKey(event.key)) {
             if (event.key.repeat == 0) toggleFullscreen();
             break;

@@ -1,5 +1,6 @@
 #include "core/Application.h"
 #include "core/CommandLine.h"
+#include "render/ArtFrame.h"
 
 #include <cstdio>
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         break;
     }
     startFullscreen = line.fullscreen;
+    integerScaling = line.integerScale;
     if (line.windowWidth != 0) {
         windowWidth = line.windowWidth;
         windowHeight = line.windowHeight;

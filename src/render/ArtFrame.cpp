@@ -1,6 +1,7 @@
 #include "render/ArtFrame.h"
 
 #include "core/Application.h"
+#include "render/FrameScale.h"
 #include "render/Geometry.h"
 #include "render/RenderScene.h"
 
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -15,6 +18,7 @@ SDL_Texture* target = nullptr;
 SDL_Renderer* targetOwner = nullptr;  // a target dies with the renderer that made it
 int targetWidth = 0, targetHeight = 0;
 bool composing = false;
+std::vector<uint32_t> composed;  // the frame read back, for the software renderer's own scaled copy
 
 // The largest view a target is made for; beyond it (absurd window shapes) the frame goes to the window.
 constexpr float largestView = 8192.0f;
@@ -46,7 +50,39 @@ bool targetFitsView() {
     return target != nullptr;
 }
 
+bool coversWindow(const SDL_Rect& placed) {
+    return placed.x <= 0 && placed.y <= 0 && placed.x + placed.w >= windowWidth && placed.y + placed.h >= windowHeight;
+}
+
+// The software renderer scales a copy that reaches past the window (the normal fit at most sizes) into a
+// temporary surface of the whole copy's size, cleared first, and blits that: three passes over every window
+// pixel. Read back, the art-sized frame is scaled straight into the window's pixels in one pass instead.
+bool scaledIntoWindowSurface(const SDL_Rect& placed) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return false;
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (screen == nullptr || screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen)) return false;
+    composed.resize(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight));
+    const int pitch = targetWidth * 4;
+    if (SDL_RenderReadPixels(renderer, nullptr, screen->format->format, composed.data(), pitch) != 0) return false;
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (!coversWindow(placed)) {
+        const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
+        const int right = placed.x + placed.w, bottom = placed.y + placed.h;
+        const SDL_Rect bands[] = {{0, 0, screen->w, placed.y},
+                                  {0, bottom, screen->w, screen->h - bottom},
+                                  {0, placed.y, placed.x, placed.h},
+                                  {right, placed.y, screen->w - right, placed.h}};
+        SDL_FillRects(screen, bands, 4, black);
+    }
+    scaleNearest({composed.data(), targetWidth, targetHeight, pitch},
+                 {static_cast<uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch}, placed);
+    return true;
+}
+
 }  // namespace
+
+bool integerScaling = false;
 
 void beginArtFrame() {
     fitCameraToWindow();
@@ -54,17 +90,29 @@ void beginArtFrame() {
     SDL_RenderClear(renderer);
 }
 
+SDL_Rect artFramePlacement(int frameWidth, int frameHeight, Vec2 view, int outputWidth, int outputHeight,
+                           bool wholeMultiple) {
+    const int multiple = std::min(outputWidth / frameWidth, outputHeight / frameHeight);
+    if (wholeMultiple && multiple >= 1) {
+        const int width = frameWidth * multiple, height = frameHeight * multiple;
+        return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+    }
+    // The frame is whole pixels at least as big as the view, so scaled as the view it covers the window.
+    const auto scaled = [](int pixels, int window, float viewSize) {
+        return std::max(window, static_cast<int>(std::lround(static_cast<float>(pixels * window) / viewSize)));
+    };
+    return {0, 0, scaled(frameWidth, outputWidth, view.x), scaled(frameHeight, outputHeight, view.y)};
+}
+
 void endArtFrame() {
     if (!composing) return;
     composing = false;
+    const SDL_Rect placed =
+        artFramePlacement(targetWidth, targetHeight, camera.size, windowWidth, windowHeight, integerScaling);
+    if (scaledIntoWindowSurface(placed)) return;
     SDL_SetRenderTarget(renderer, nullptr);
-    // The target is whole pixels at least as big as the view, so scaled as the view it covers the window.
-    const auto scaled = [](int pixels, int window, float view) {
-        return std::max(window, static_cast<int>(std::lround(static_cast<float>(pixels * window) / view)));
-    };
-    const SDL_Rect whole{0, 0, scaled(targetWidth, windowWidth, camera.size.x),
-                         scaled(targetHeight, windowHeight, camera.size.y)};
-    SDL_RenderCopy(renderer, target, nullptr, &whole);
+    if (!coversWindow(placed)) SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, target, nullptr, &placed);
 }
 
 bool composingArtFrame() { return composing; }

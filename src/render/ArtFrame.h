@@ -1,5 +1,9 @@
 #pragma once
 
+#include "render/Geometry.h"
+
+#include <SDL_rect.h>
+
 // A frame is composed at the art's own resolution, one world unit to a pixel, in a render target the size of
 // the camera's view, then scaled to the window in one copy. Scaling every sprite instead costs the software
 // renderer (and a GPU-less OpenGL) most of a frame.
@@ -15,3 +19,13 @@ bool composingArtFrame();
 void drawSurfaceSize(int& width, int& height);
 // Before the renderer goes.
 void freeArtFrame();
+
+// Off by default: the view then fills the window at whatever scale fits it. On (--integer-scale, F10), the
+// frame is shown at the largest whole multiple of the art that fits, centred in black, so every art pixel has
+// the same size; a window too small for one whole multiple keeps the normal fit.
+extern bool integerScaling;
+
+// Where a composed frame of frameWidth by frameHeight pixels, of which the view covers `view`, goes on a
+// window of outputWidth by outputHeight pixels. The normal fit may reach past the window's right and bottom edges by less than an art pixel.
+SDL_Rect artFramePlacement(int frameWidth, int frameHeight, Vec2 view, int outputWidth, int outputHeight,
+                           bool wholeMultiple);

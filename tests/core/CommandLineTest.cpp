@@ -16,6 +16,7 @@ TEST(CommandLineTest, ArgumentListsAndWhatTheyGive) {
         bool fullscreen;
         int width, height;
         const char* errorNames;  // a part of the error line, for Action::error
+        bool integerScale = false;
     };
     const Case cases[] = {
         {{}, Action::run, false, 0, 0, ""},
@@ -25,6 +26,10 @@ TEST(CommandLineTest, ArgumentListsAndWhatTheyGive) {
         {{"--window", "8192x8192"}, Action::run, false, 8192, 8192, ""},
         {{"--window", "640x480", "--fullscreen"}, Action::run, true, 640, 480, ""},
         {{"--window", "640x480", "--window", "800x600"}, Action::run, false, 800, 600, ""},
+        {{"--integer-scale"}, Action::run, false, 0, 0, "", true},
+        {{"--fullscreen", "--integer-scale", "--window", "1280x720"}, Action::run, true, 1280, 720, "", true},
+        {{"--integer-scale=1"}, Action::error, false, 0, 0, "unknown option '--integer-scale=1'"},
+        {{"--window", "--integer-scale"}, Action::error, false, 0, 0, "'--integer-scale' is not a size"},
         {{"--help"}, Action::help, false, 0, 0, ""},
         {{"-h"}, Action::help, false, 0, 0, ""},
         {{"--version"}, Action::version, false, 0, 0, ""},
@@ -66,12 +71,13 @@ TEST(CommandLineTest, ArgumentListsAndWhatTheyGive) {
         EXPECT_EQ(line.fullscreen, c.fullscreen) << shown;
         EXPECT_EQ(line.windowWidth, c.width) << shown;
         EXPECT_EQ(line.windowHeight, c.height) << shown;
+        EXPECT_EQ(line.integerScale, c.integerScale) << shown;
     }
 }
 
 TEST(CommandLineTest, TheUsageNamesEveryOption) {
     const std::string usage = usageText();
-    for (const char* option : {"--help", "--version", "--fullscreen", "--window WxH"})
+    for (const char* option : {"--help", "--version", "--fullscreen", "--window WxH", "--integer-scale"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(versionText().rfind("Korvaxe ", 0), 0u);
 }

@@ -4,6 +4,7 @@
 #include "core/Input.h"
 #include "core/SceneMachine.h"
 #include "core/Settings.h"
+#include "render/ArtFrame.h"
 #include "render/Geometry.h"
 
 #include <SDL.h>
@@ -369,6 +370,42 @@ TEST_F(InputTest, F11AndAltReturnToggleFullscreenAndHoldNothing) {
         EXPECT_FALSE(keyReturn) << c.what;
     }
     if (fullscreen()) SDL_SetWindowFullscreen(window, 0);
+}
+
+// F10 switches whole-multiple scaling on and off in menus, in a level and while a rebind waits for its key;
+// it never holds a flag nor becomes a binding.
+TEST_F(InputTest, F10TogglesWholeMultipleScalingAtAnyTimeAndHoldsNothing) {
+    struct Case {
+        const char* what;
+        int scene;
+        bool rebinding;
+    };
+    const Case cases[] = {{"main menu", MAIN_MENU, false}, {"level 1", LEVEL1, false}, {"a rebind", OPTIONS, true}};
+    int32_t binding = SDL_SCANCODE_Z;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetGameState(c.scene);
+        rebindActive = c.rebinding;
+        rebindTarget = &binding;
+        ASSERT_FALSE(integerScaling);
+        pushKey(SDL_SCANCODE_F10, true);
+        stepFrame();
+        EXPECT_TRUE(integerScaling);
+        pushKey(SDL_SCANCODE_F10, true, true);
+        pushKey(SDL_SCANCODE_F10, false);
+        stepFrame();
+        EXPECT_TRUE(integerScaling) << "neither its repeat nor its release toggles";
+        pushKey(SDL_SCANCODE_F10, true);
+        stepFrame();
+        EXPECT_FALSE(integerScaling);
+        pushKey(SDL_SCANCODE_F10, false);
+        stepFrame();
+        for (const bool held : {keyShoot, keyJump, keySecondary, keyLeft, keyRight, keyUp, keyDown, keyReturn, keyEscape})
+            EXPECT_FALSE(held);
+        EXPECT_EQ(rebindActive, c.rebinding);
+        EXPECT_EQ(binding, SDL_SCANCODE_Z);
+        EXPECT_EQ(currentScene, c.scene);
+    }
 }
 
 TEST_F(InputTest, FullscreenFitsTheCameraToTheDesktopsSize) {

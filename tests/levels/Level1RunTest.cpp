@@ -10,7 +10,6 @@
 #include "core/SaveData.h"
 #include "core/SceneMachine.h"
 #include "core/Settings.h"
-#include "enemies/Gorvalind.h"
 #include "levels/LevelRun.h"
 #include "render/Geometry.h"
 #include "player/Player.h"
@@ -54,31 +53,6 @@ private:
     int hitFrame = -1000;
 };
 
-bool bossInPlay() {
-    for (const auto& [id, object] : gameWorld->objects[ENEMY])
-        if (dynamic_cast<const Gorvalind*>(object) || dynamic_cast<const GorvalindHard*>(object)) return true;
-    return false;
-}
-
-// Where the scripted player stands to fight the machine: on the boss platform's floor, short of its wall.
-constexpr float bossFloorTop = 159, bossStandX = 3990;
-
-// A player who runs right and fires all the time, jumps every second to get over the rocks and onto the
-// steps, throws a grenade every three seconds for the soldiers up on the houses, aims up while a helicopter
-// is near and, once the machine has risen, comes down from the platforms and stands on the floor before it,
-// shooting. Keys only: where he gets to is up to the level.
-void playOneFrame(HeldKeys& keys, int frame) {
-    const Vec2 feet = gameWorld->player->transform.position;
-    const bool bossFight = bossInPlay();
-    const bool upOnAPlatform = bossFight && feet.y > bossFloorTop + 20;
-    keys.hold(settings.shootKey, frame % 2 == 0);
-    keys.hold(SDL_SCANCODE_UP, helicopterNear(feet.x));
-    keys.hold(settings.secondaryKey, frame % 180 == 90);
-    keys.hold(settings.jumpKey, !bossFight && frame % 60 < 20);
-    keys.hold(SDL_SCANCODE_LEFT, upOnAPlatform);
-    keys.hold(SDL_SCANCODE_RIGHT, !upOnAPlatform && !(bossFight && feet.x > bossStandX));
-}
-
 // Played by keys alone from the quay through the helicopter, the houses, the ramp and its tanks to the
 // machine on top, which falls; the victory screen takes three confirms, and the time and the medal are on
 // disk. The collider overlay's invulnerability keeps the scripted player alive: the run is about the way
@@ -94,8 +68,8 @@ TEST_F(Level1RunTest, ScriptedRunsWinBothModesAndStoreTheTimeAndTheMedal) {
         SCOPED_TRACE(mode.what);
         const TempWorkDir folder;
         const DefaultTables tables;
-        std::srand(11);
-        seedRandomUnit(11);
+        std::srand(Level1Player::seed);
+        seedRandomUnit(Level1Player::seed);
         showColliders = true;
         const size_t controllersBefore = animationManager.controllers.size();
         StdoutCapture output;
@@ -104,14 +78,14 @@ TEST_F(Level1RunTest, ScriptedRunsWinBothModesAndStoreTheTimeAndTheMedal) {
         pendingScene = mode.scene;
         stepFrame();
         const float viewStartY = cameraTarget.position.y;
-        HeldKeys keys;
+        Level1Player player;
         std::set<uint32_t> killed;
         size_t mostObjects = 0, mostLeftFlying = 0, mostOrphans = 0;
         float furthest = 0, clearedAt = 0, viewRise = 0;
         bool helicopterFought = false;
         int frame = 0;
         for (; frame < 6 * 60 * 60 && currentScene == mode.scene; ++frame) {
-            playOneFrame(keys, frame);
+            player.holdKeys(frame);
             stepFrame();
             if (currentScene != mode.scene) break;
             collectTheDead(killed);
@@ -120,16 +94,15 @@ TEST_F(Level1RunTest, ScriptedRunsWinBothModesAndStoreTheTimeAndTheMedal) {
             helicopterFought = helicopterFought || (cameraLocked && helicopterNear(1700));
             viewRise = cameraTarget.position.y - viewStartY;
             if (!timerRunning && clearedAt == 0) clearedAt = runTime;
-            // Every ten seconds the shooting stops for two: what is flying about must die down. The machine's
-            // fall fills the view with explosions on purpose.
-            if (frame % 600 == 599 && timerRunning) {
-                keys.releaseAll();
-                stepFrames(120);
+            // When the shooting stops for a while, what is flying about must die down. The machine's fall fills
+            // the view with explosions on purpose.
+            if (player.restsAfter(frame)) {
+                stepFrames(Level1Player::restFrames);
                 mostLeftFlying = std::max(mostLeftFlying, shortLivedCount());
                 mostOrphans = std::max(mostOrphans, orphanPictures());
             }
         }
-        keys.releaseAll();
+        player.keys.releaseAll();
         showColliders = false;
         // Taken before any check, whose messages would go to the same output.
         EXPECT_EQ(output.take(), "");

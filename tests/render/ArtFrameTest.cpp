@@ -62,12 +62,12 @@ protected:
         new StaticRenderObject(Transform(topLeft, Vec2(size, size), Vec2(0, 0)), LAYER_SCENERY, texture.get(), nullptr);
     }
 
-    // The red pixels' bounding box on the window.
-    static SDL_Rect redExtent(const ScreenPixels& screen, int height) {
+    // The bounding box of the pixels of `colour` on the window.
+    static SDL_Rect extentOf(const ScreenPixels& screen, int height, SDL_Color colour = red) {
         int left = screen.width, top = height, right = -1, bottom = -1;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < screen.width; ++x)
-                if (screen.at(x, y) == red) {
+                if (screen.at(x, y) == colour) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                     top = std::min(top, y);
@@ -129,7 +129,7 @@ TEST_F(ArtFrameSquareTest, ObjectsBetweenArtPixelsSnapToTheArtPixelBelow) {
         SCOPED_TRACE(c.what);
         placeSquare(Vec2(c.left, c.top), 4);
         const ScreenPixels screen = drawAndRead();
-        const SDL_Rect drawn = redExtent(screen, screen.height);
+        const SDL_Rect drawn = extentOf(screen, screen.height);
         EXPECT_EQ(drawn.x, c.pixelX);
         EXPECT_EQ(drawn.y, c.pixelY);
         // Four units, whole: an art pixel cut by an edge is off the view, not squeezed.
@@ -149,7 +149,7 @@ TEST_F(ArtFrameSquareTest, FractionalScalesKeepArtPixelsSquareAndFillTheWindow) 
         windowHeight = c.height;
         placeSquare(Vec2(-30, 30), 30);
         const ScreenPixels screen = drawAndRead();
-        const SDL_Rect drawn = redExtent(screen, c.height);
+        const SDL_Rect drawn = extentOf(screen, c.height);
         const float pixelsPerUnit = static_cast<float>(c.height) / camera.size.y;
         EXPECT_NEAR(drawn.w, 30 * pixelsPerUnit, 1.0f);
         EXPECT_NEAR(drawn.h, 30 * pixelsPerUnit, 1.0f);
@@ -185,6 +185,93 @@ TEST_F(ArtFrameSquareTest, TheFadeOverlayDrawsOnlyWhenItsTintDarkens) {
     }
     uiScene->clear();
     textures[TEX_WHITE] = white;
+}
+
+}  // namespace
+
+namespace {
+
+// Windows of many shapes; the frame is the view rounded up to whole art pixels.
+TEST(ArtFramePlacementTest, WholeMultiplesAreCentredAndTooSmallAWindowKeepsTheNormalFit) {
+    struct Case {
+        int windowWidth, windowHeight;
+        int frameWidth, frameHeight;
+        SDL_Rect normal, whole;
+    };
+    const Case cases[] = {
+        {912, 660, 304, 220, {0, 0, 912, 660}, {0, 0, 912, 660}},
+        {1000, 700, 315, 220, {0, 0, 1002, 700}, {27, 20, 945, 660}},
+        {1920, 1080, 392, 220, {0, 0, 1924, 1080}, {176, 100, 1568, 880}},
+        {2560, 1440, 392, 220, {0, 0, 2566, 1440}, {104, 60, 2352, 1320}},
+        {660, 912, 304, 421, {0, 0, 660, 914}, {26, 35, 608, 842}},
+        {600, 400, 330, 220, {0, 0, 600, 400}, {135, 90, 330, 220}},
+        {607, 439, 305, 220, {0, 0, 609, 439}, {151, 109, 305, 220}},
+        // Less than one whole multiple each way or one way: the view fills the window as without the option.
+        {300, 200, 330, 220, {0, 0, 300, 200}, {0, 0, 300, 200}},
+        {912, 219, 917, 220, {0, 0, 913, 219}, {0, 0, 913, 219}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.windowWidth << "x" << c.windowHeight);
+        windowWidth = c.windowWidth;
+        windowHeight = c.windowHeight;
+        fitCameraToWindow();
+        for (const bool whole : {false, true}) {
+            const SDL_Rect placed =
+                artFramePlacement(c.frameWidth, c.frameHeight, camera.size, c.windowWidth, c.windowHeight, whole);
+            const SDL_Rect& expected = whole ? c.whole : c.normal;
+            EXPECT_EQ(placed.x, expected.x) << "whole " << whole;
+            EXPECT_EQ(placed.y, expected.y) << "whole " << whole;
+            EXPECT_EQ(placed.w, expected.w) << "whole " << whole;
+            EXPECT_EQ(placed.h, expected.h) << "whole " << whole;
+        }
+    }
+    windowWidth = 912;
+    windowHeight = 660;
+}
+
+// In a real window of the size, a blue view with a red square 30 units wide: with whole multiples the view is
+// three art pixels to a unit, centred in black; without, it fills the window.
+TEST_F(ArtFrameSquareTest, WholeMultiplesShowEveryArtPixelAtOneSizeFramedInBlack) {
+    constexpr SDL_Color blue{0, 0, 255, 255};
+    const std::unique_ptr<SDL_Texture, TextureDeleter> background{solidTexture(blue)};
+    struct Case {
+        int width, height;
+        bool whole;
+        SDL_Rect view;  // the blue
+        int squareSide;
+    };
+    const Case cases[] = {
+        {1000, 700, true, {27, 20, 945, 660}, 90},
+        {1000, 700, false, {0, 0, 1000, 700}, 95},
+        {1920, 1080, true, {176, 100, 1568, 880}, 120},
+        {600, 400, true, {135, 90, 330, 220}, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << (c.whole ? " whole" : " normal"));
+        SDL_SetWindowSize(window, c.width, c.height);
+        windowWidth = c.width;
+        windowHeight = c.height;
+        integerScaling = c.whole;
+        placeSquare(Vec2(-30, 30), 30);
+        new StaticRenderObject(Transform(Vec2(-300, 200), Vec2(600, 400), Vec2(0, 0)), LAYER_BACKGROUND,
+                               background.get(), nullptr);
+        const ScreenPixels screen = drawAndRead();
+        ASSERT_EQ(screen.width, c.width);
+        const SDL_Rect view = extentOf(screen, screen.height, blue);
+        EXPECT_EQ(view.x, c.view.x);
+        EXPECT_EQ(view.y, c.view.y);
+        EXPECT_EQ(view.w, c.view.w);
+        EXPECT_EQ(view.h, c.view.h);
+        const SDL_Rect square = extentOf(screen, screen.height);
+        EXPECT_NEAR(square.w, c.squareSide, c.whole ? 0 : 1);
+        EXPECT_NEAR(square.h, c.squareSide, c.whole ? 0 : 1);
+        int lit = 0;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width; ++x) lit += !(screen.at(x, y) == black);
+        EXPECT_EQ(lit, c.view.w * c.view.h) << "black all round the view";
+    }
+    integerScaling = false;
+    SDL_SetWindowSize(window, 912, 660);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "GameHarness.h"
 
+#include "drivers/ScriptedPlayer.h"
+
 #include "core/Application.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/SceneMachine.h"
 #include "core/Settings.h"
+#include "render/ArtFrame.h"
 #include "core/Scene.h"
 #include "render/Geometry.h"
 
@@ -31,6 +34,7 @@ void resetGameState(int scene) {
                        &latchShoot, &rebindActive, &quitRequested})
         *flag = false;
     rebindTarget = nullptr;
+    integerScaling = false;
     settings = defaultSettings;
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     windowWidth = 912;
@@ -46,14 +50,7 @@ void GameTest::SetUp() {
     resetGameState(TITLE_SCREEN);
 }
 
-void GameTest::pushKey(int scancode, bool down, bool repeat) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.repeat = repeat ? 1 : 0;
-    event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
-    SDL_PushEvent(&event);
-}
+void GameTest::pushKey(int scancode, bool down, bool repeat) { pushKeyEvent(scancode, down, repeat); }
 
 void GameTest::pushResize(int width, int height) { pushWindowEvent(SDL_WINDOWEVENT_RESIZED, width, height); }
 

@@ -6,21 +6,8 @@
 #include "core/Settings.h"
 #include "enemies/BazookaSoldier.h"
 #include "enemies/KnifeSoldiers.h"
-#include "enemies/Vantor.h"
 #include "render/RenderScene.h"
 #include "world/GameWorld.h"
-
-#include <cmath>
-
-void HeldKeys::hold(int scancode, bool down) {
-    if (held[scancode] == down) return;
-    held[scancode] = down;
-    GameTest::pushKey(scancode, down);
-}
-
-void HeldKeys::releaseAll() {
-    for (auto& [scancode, down] : held) hold(scancode, false);
-}
 
 size_t orphanPictures() {
     std::set<uint32_t> ids;
@@ -55,12 +42,6 @@ void collectTheDead(std::set<uint32_t>& dead) {
             (bazooka && bazooka->deathTimer > 0))
             dead.insert(id);
     }
-}
-
-bool helicopterNear(float x) {
-    for (const auto& [id, object] : gameWorld->objects[ENEMY])
-        if (dynamic_cast<const Vantor*>(object) && std::fabs(object->transform.position.x - x) < 200) return true;
-    return false;
 }
 
 Bytes expectedRow(float seconds) {

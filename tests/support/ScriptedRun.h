@@ -1,26 +1,16 @@
 #pragma once
 
 #include "ByteFiles.h"
+#include "drivers/ScriptedPlayer.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
 
-// What scripted runs through a level need: the keys a scripted player holds, and counts of what the world
-// holds along the way.
-
-// The keys a scripted player holds, sent to the game only when they change.
-class HeldKeys {
-public:
-    void hold(int scancode, bool down);
-    void releaseAll();
-
-private:
-    std::map<int, bool> held;
-};
+// What scripted runs through a level need besides their players: counts of what the world holds along the way
+// and what the run leaves on disk.
 
 // Pictures whose object is gone: every render object should belong to a live game object or the player.
 size_t orphanPictures();
@@ -30,8 +20,6 @@ size_t shortLivedCount();
 
 // Adds the soldiers lying dead this frame, by id.
 void collectTheDead(std::set<uint32_t>& dead);
-// A helicopter within 200 units of x, near enough to aim up at.
-bool helicopterNear(float x);
 // A won run's row as data.zelk holds it: "AAA", a zero byte and the seconds.
 Bytes expectedRow(float seconds);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+#include <cstdint>
+
+// 32-bit pixels, row by row, `pitch` bytes from one row to the next.
+struct PixelRows {
+    uint32_t* pixels;
+    int width;
+    int height;
+    int pitch;
+};
+
+// Scales `source` to `placed`, a rectangle in `dest`'s pixels that may reach past its edges, writing only what
+// falls on `dest`. Every pixel takes the source pixel that SDL's nearest-neighbour scaled copy gives it, so the
+// picture is the renderer's to the pixel; each source row is scaled once and its repeats are copied whole.
+void scaleNearest(const PixelRows& source, const PixelRows& dest, const SDL_Rect& placed);
