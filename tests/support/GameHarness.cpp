@@ -3,6 +3,7 @@
 #include "core/Application.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
+#include "core/RecordedRun.h"
 #include "core/SceneMachine.h"
 #include "core/Settings.h"
 #include "core/Scene.h"
@@ -26,6 +27,8 @@ void startHeadlessGame() {
 }
 
 void resetGameState(int scene) {
+    resetRecordedRun();
+    gameClock = sdlClock;
     releaseAllInput();
     for (bool* flag : {&latchDown, &latchUp, &latchLeft, &latchRight, &latchReturn, &latchEscape,
                        &latchShoot, &rebindActive, &quitRequested})
