@@ -16,12 +16,32 @@ constexpr size_t checksumSize = 4;
 constexpr float longestStep = 1.0f;
 constexpr int scancodeCount = 512;
 
-uint32_t crc32(const char* data, size_t size) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < size; ++i) {
-        crc ^= static_cast<uint8_t>(data[i]);
+// A recording is sealed again at every save during play, megabytes of it after an hour: eight bytes a step,
+// through eight tables (the usual CRC-32, computed the fast way), keeps that to a few milliseconds.
+using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+constexpr CrcTables crcTables = [] {
+    CrcTables tables{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint32_t crc = n;
         for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        tables[0][n] = crc;
     }
+    for (size_t t = 1; t < tables.size(); ++t)
+        for (uint32_t n = 0; n < 256; ++n) tables[t][n] = (tables[t - 1][n] >> 8) ^ tables[0][tables[t - 1][n] & 0xFFu];
+    return tables;
+}();
+
+uint32_t crc32(const char* data, size_t size) {
+    const auto byte = [data](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(data[i])); };
+    uint32_t crc = 0xFFFFFFFFu;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const uint32_t low = crc ^ (byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24);
+        crc = crcTables[7][low & 0xFFu] ^ crcTables[6][low >> 8 & 0xFFu] ^ crcTables[5][low >> 16 & 0xFFu] ^
+              crcTables[4][low >> 24] ^ crcTables[3][byte(i + 4)] ^ crcTables[2][byte(i + 5)] ^
+              crcTables[1][byte(i + 6)] ^ crcTables[0][byte(i + 7)];
+    }
+    for (; i < size; ++i) crc = (crc >> 8) ^ crcTables[0][(crc ^ byte(i)) & 0xFFu];
     return ~crc;
 }
 
@@ -73,6 +93,7 @@ std::optional<std::string> frameFault(const RecordedFrame& frame, const Recorded
 
 std::vector<char> encodeRecording(const Recording& recording) {
     Writer out;
+    out.bytes.reserve(headerSize + recording.frames.size() * frameSize + checksumSize);
     out.put(magic);
     out.put(recordingVersion);
     out.put(recording.seeds.unit);
