@@ -3,7 +3,7 @@
 #include "core/Assets.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
-#include "core/Random.h"
+#include "core/RecordedRun.h"
 #include "core/RendererChoice.h"
 #include "core/SaveData.h"
 #include "core/Scene.h"
@@ -93,13 +93,15 @@ bool startUp() {
     loadAssets();
     loadSettings();
     loadData();
+    beginRecordedRun();
     sceneTable[currentScene]->load();
-    std::srand(static_cast<unsigned>(static_cast<int>(randomUnit() * 32767)));
     return true;
 }
 
 void runFrame() {
+    frameTicks = gameClock.ticks();
     pollInput();
+    stepRecordedRun();
     sceneStep();
     animationManager.stepAll();
     beginArtFrame();
@@ -116,6 +118,7 @@ void runGame() {
         runFrame();
         limitFrame(frameStart);
     }
+    finishRecordedRun();
 }
 
 void shutDown() {

@@ -17,15 +17,16 @@ extern SDL_Renderer* renderer;
 float aspectRatio();
 int newUiId();
 
-// Brings up SDL, the window, the renderer, audio, the singletons, the assets, the two data files and the
-// title screen. Returns false (after printing why) when there is no window or renderer to show anything in.
+// Brings up SDL, the window, the renderer, audio, the singletons, the assets, the two data files, the random
+// seeds and the title screen. Returns false (after printing why) when there is no window or renderer to show anything in.
 bool startUp();
 // Opens the window and a renderer; the first steps of startUp, also used by the headless test harness.
 bool openWindow();
 // Creates the sound singleton and the empty render scene, game world and UI scene.
 void createSingletons();
-// One pass of the frame loop without the frame limiter: input, scene step, drawing, present.
+// One pass of the frame loop without the frame limiter: the frame's clock, input (or a replay's), scene step,
+// drawing, present.
 void runFrame();
-// The frame loop: runs frames until quitRequested, each followed by the limiter.
+// The frame loop: runs frames until quitRequested, each followed by the limiter; then writes a recording.
 void runGame();
 void shutDown();

@@ -45,10 +45,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                 return failure("--window: '" + arguments[i] + "' is not a size from " + std::to_string(minWindowWidth) +
                                "x" + std::to_string(minWindowHeight) + " to " + std::to_string(maxWindowSide) + "x" +
                                std::to_string(maxWindowSide));
+        } else if (argument == "--record" || argument == "--replay") {
+            if (i + 1 == arguments.size() || arguments[i + 1].empty() || arguments[i + 1].rfind("--", 0) == 0)
+                return failure(argument + " needs a file, such as " + argument + " run.kvxr");
+            (argument == "--record" ? line.recordPath : line.replayPath) = arguments[++i];
         } else {
             return failure("unknown option '" + argument + "'");
         }
     }
+    // A run is either played or replayed: recording a replay would only copy the file.
+    if (!line.recordPath.empty() && !line.replayPath.empty()) return failure("--record and --replay exclude each other");
     return line;
 }
 
@@ -59,7 +65,9 @@ std::string usageText() {
            "  --fullscreen    start in fullscreen (F11 or Alt+Return toggles it)\n"
            "  --window WxH    start with a window of W by H pixels (at least " +
            std::to_string(minWindowWidth) + "x" + std::to_string(minWindowHeight) + ")\n"
-           "  --integer-scale show the art at whole multiples only, framed in black (F10 toggles it)\n";
+           "  --integer-scale show the art at whole multiples only, framed in black (F10 toggles it)\n"
+           "  --record FILE   write the run, frame by frame, to FILE\n"
+           "  --replay FILE   play the run recorded in FILE, then hand the game back to the keyboard\n";
 }
 
 std::string versionText() { return "Korvaxe " KORVAXE_VERSION "\n"; }

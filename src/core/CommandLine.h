@@ -11,6 +11,8 @@ struct CommandLine {
     bool integerScale = false;
     int windowWidth = 0;  // 0: the default size
     int windowHeight = 0;
+    std::string recordPath;  // --record FILE; empty for none
+    std::string replayPath;  // --replay FILE; empty for none
     std::string error;  // one line naming the bad option, for Action::error
 };
 

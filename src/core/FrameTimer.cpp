@@ -11,6 +11,8 @@ float deltaTime = 0.0f;
 double sleepCarryMs = 0.0;
 
 const FrameClock sdlClock{SDL_GetTicks64, SDL_Delay};
+FrameClock gameClock = sdlClock;
+uint64_t frameTicks = 0;
 
 namespace {
 

@@ -16,6 +16,10 @@ struct FrameClock {
 };
 
 extern const FrameClock sdlClock;
+// Where each frame reads the clock the game sees (SDL's; a test's fake one), and what it read: taken once at
+// the frame's start, so that everything in the frame agrees on the time and a recorded run can answer it.
+extern FrameClock gameClock;
+extern uint64_t frameTicks;  // milliseconds
 
 // 1000 / fpsCap; no budget (0) when the limiter is off.
 float frameBudgetMs();

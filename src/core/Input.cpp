@@ -34,6 +34,8 @@ bool latchShoot = false;
 bool rebindActive = false;
 int32_t* rebindTarget = nullptr;
 bool focusLost = false;
+bool devicesIgnored = false;
+int capturedBinding = -1;
 
 namespace {
 
@@ -42,6 +44,7 @@ enum HeldFlag : int { SHOOT, JUMP, SECONDARY, LEFT, RIGHT, UP, DOWN, RETURN, ESC
 bool* const heldFlags[FLAG_COUNT] = {&keyShoot, &keyJump, &keySecondary, &keyLeft,  &keyRight,
                                      &keyUp,    &keyDown, &keyReturn,    &keyEscape};
 using Holds = std::array<bool, FLAG_COUNT>;
+static_assert(FLAG_COUNT == heldFlagCount);
 
 // What one pad holds: its buttons and its stick apart, so the d-pad and the stick do not release each other.
 struct PadHolds {
@@ -67,8 +70,8 @@ constexpr std::array<int, 6> reservedKeys{SDL_SCANCODE_ESCAPE, SDL_SCANCODE_RETU
 bool captureBinding(int scancode) {
     for (int reserved : reservedKeys)
         if (scancode == reserved) return false;
-    *rebindTarget = scancode;
-    rebindActive = false;
+    storeBinding(scancode);
+    capturedBinding = scancode;
     return true;
 }
 
@@ -182,7 +185,19 @@ void handleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+bool fromDevice(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN: return !isFullscreenKey(event.key);
+    case SDL_KEYUP:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION: return true;
+    default: return false;
+    }
+}
+
 void dispatch(const SDL_Event& event) {
+    if (devicesIgnored && fromDevice(event)) return;
     switch (event.type) {
     case SDL_QUIT:
         quitRequested = true;
@@ -229,6 +244,7 @@ void dispatch(const SDL_Event& event) {
 
 void pollInput() {
     focusLost = false;
+    capturedBinding = -1;
     SDL_Event event;
     while (SDL_PollEvent(&event)) dispatch(event);
 }
@@ -246,6 +262,22 @@ void releaseAllInput() {
     pads.clear();
     for (bool* flag : heldFlags) *flag = false;
     focusLost = false;
+}
+
+uint16_t heldFlagBits() {
+    uint16_t bits = 0;
+    for (int flag = 0; flag < FLAG_COUNT; ++flag)
+        if (*heldFlags[flag]) bits |= static_cast<uint16_t>(1u << flag);
+    return bits;
+}
+
+void setHeldFlagBits(uint16_t bits) {
+    for (int flag = 0; flag < FLAG_COUNT; ++flag) *heldFlags[flag] = (bits >> flag & 1u) != 0;
+}
+
+void storeBinding(int scancode) {
+    *rebindTarget = scancode;
+    rebindActive = false;
 }
 
 bool justPressed(bool held, bool& latch) {

@@ -30,6 +30,19 @@ extern int32_t* rebindTarget;
 // Set by the poll in which the window lost the focus or was minimised; cleared by the next poll.
 extern bool focusLost;
 
+// While a recorded run plays, the keyboard and the pads reach neither the flags nor a waiting rebind: the
+// recording sets them after each poll. The window's own events (close, resize, the fullscreen keys) still count.
+extern bool devicesIgnored;
+// The scancode a waiting rebind took in the last poll, or -1; a recording keeps it.
+extern int capturedBinding;
+
+// The held flags as bits, in the order shoot, jump, secondary, left, right, up, down, return, escape.
+inline constexpr int heldFlagCount = 9;
+uint16_t heldFlagBits();
+void setHeldFlagBits(uint16_t bits);
+// What the capture of a rebind does with a key it accepts: stores it through rebindTarget and ends the wait.
+void storeBinding(int scancode);
+
 // Drains SDL's event queue into the flags, from the keyboard and from every game controller; handles the
 // close request, window resizes, focus loss and the fullscreen keys.
 void pollInput();

@@ -1,5 +1,6 @@
 #include "core/Random.h"
 
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -14,4 +15,14 @@ float randomUnit() { return static_cast<float>(unit(engine)); }
 void seedRandomUnit(uint32_t seed) {
     engine.seed(seed);
     unit.reset();
+}
+
+RandomSeeds freshSeeds() {
+    std::random_device device;
+    return {device(), device()};
+}
+
+void seedRandom(const RandomSeeds& seeds) {
+    seedRandomUnit(seeds.unit);
+    std::srand(seeds.libc);
 }

@@ -1,6 +1,7 @@
 #include "core/SaveData.h"
 
 #include "core/AtomicFile.h"
+#include "core/RecordedRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,7 @@ void loadData() {
 }
 
 void saveData() {
+    if (replayStarted()) return;  // the tables in play are the recording's
     DataImage image;
     std::memcpy(image.tables, leaderboards, sizeof leaderboards);
     std::memcpy(image.medals, medals, sizeof medals);

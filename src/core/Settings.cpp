@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/AtomicFile.h"
+#include "core/RecordedRun.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,4 +32,7 @@ void loadSettings() {
     effectsVolume = std::clamp(effectsVolume, 0, maxVolume);
 }
 
-void saveSettings() { writeFileAtomically(settingsPath, &settings, sizeof settings); }
+void saveSettings() {
+    if (replayStarted()) return;  // the settings in play are the recording's
+    writeFileAtomically(settingsPath, &settings, sizeof settings);
+}

@@ -1,8 +1,10 @@
 #include "core/Application.h"
 #include "core/CommandLine.h"
+#include "core/RecordedRun.h"
 #include "render/ArtFrame.h"
 
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine({argv + 1, argv + argc});
@@ -24,6 +26,20 @@ int main(int argc, char** argv) {
     if (line.windowWidth != 0) {
         windowWidth = line.windowWidth;
         windowHeight = line.windowHeight;
+    }
+    // Both files are settled before any window opens: a replay is read and checked whole, a recording's file
+    // written once empty.
+    if (!line.replayPath.empty()) {
+        auto recording = readRecording(line.replayPath);
+        if (const auto* why = std::get_if<std::string>(&recording)) {
+            std::fprintf(stderr, "korvaxe: cannot replay %s: %s\n", line.replayPath.c_str(), why->c_str());
+            return 2;
+        }
+        startReplay(std::move(std::get<Recording>(recording)));
+    }
+    if (!line.recordPath.empty() && !startRecording(line.recordPath)) {
+        std::fprintf(stderr, "korvaxe: cannot record to %s\n", line.recordPath.c_str());
+        return 2;
     }
     if (!startUp()) return 1;
     runGame();

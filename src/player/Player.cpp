@@ -20,7 +20,6 @@
 #include "world/StaticBoxRules.h"
 
 #include <SDL_render.h>
-#include <SDL_timer.h>
 
 #include <algorithm>
 
@@ -557,7 +556,7 @@ void Player::handleGrenadePress() {
 void Player::handleHit() {
     if (!playerHit) return;
     playerHit = false;
-    const float now = static_cast<float>(SDL_GetTicks()) / 1000;
+    const float now = static_cast<float>(frameTicks) / 1000;
     if (showColliders || now - lastHitTime < invulnerableTime) return;
     playerDying = true;
     --lives;

@@ -80,7 +80,7 @@ public:
     float stateTimer = 0;  // the creep lock after a shot; the death and respawn countdowns
     float shootCrouchLock = 0.5f;
     float deathDuration = 1;
-    float lastHitTime = 0;  // real seconds since start-up of the last fatal hit
+    float lastHitTime = 0;  // seconds on the frame clock (frameTicks) of the last fatal hit
     float invulnerableTime = 3;
     AnimatedObject* respawnEffect = nullptr;  // the world's, not ours
     bool enemyInReach = false;

@@ -1,5 +1,6 @@
 #include "screens/FrontEnd.h"
 
+#include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/Scene.h"
 #include "core/SceneMachine.h"
@@ -7,11 +8,10 @@
 #include "render/UIScene.h"
 #include "render/VerticalMenu.h"
 
-#include <SDL_timer.h>
 
 namespace {
 
-constexpr Uint32 blinkHalfPeriodMs = 500;
+constexpr uint64_t blinkHalfPeriodMs = 500;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ int addBottomLine(const std::string& text, bool primaryFont) {
 }
 
 void blink(int textId, const std::string& text) {
-    uiScene->setText(textId, SDL_GetTicks() / blinkHalfPeriodMs % 2 == 1 ? text : "");
+    uiScene->setText(textId, frameTicks / blinkHalfPeriodMs % 2 == 1 ? text : "");
 }
 
 void goTo(int scene) {

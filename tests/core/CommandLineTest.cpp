@@ -75,9 +75,46 @@ TEST(CommandLineTest, ArgumentListsAndWhatTheyGive) {
     }
 }
 
+// A recording's file is the next argument whatever it looks like, except nothing or another option.
+TEST(CommandLineTest, RecordAndReplayTakeOneFileEach) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* record;
+        const char* replay;
+        const char* errorNames;  // empty when the line is good
+    };
+    const Case cases[] = {
+        {{"--record", "run.kvxr"}, "run.kvxr", "", ""},
+        {{"--replay", "runs/a b.kvxr"}, "", "runs/a b.kvxr", ""},
+        {{"--replay", "-"}, "", "-", ""},
+        {{"--record", "one", "--record", "two", "--fullscreen"}, "two", "", ""},
+        {{"--record"}, "", "", "--record needs a file"},
+        {{"--replay"}, "", "", "--replay needs a file"},
+        {{"--replay", ""}, "", "", "--replay needs a file"},
+        {{"--record", "--fullscreen"}, "", "", "--record needs a file"},
+        {{"--record", "a", "--replay", "b"}, "", "", "--record and --replay exclude each other"},
+        {{"--replay", "b", "--record", "a"}, "", "", "exclude each other"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.arguments) shown += "[" + a + "]";
+        const CommandLine line = parseCommandLine(c.arguments);
+        if (*c.errorNames != 0) {
+            EXPECT_EQ(line.action, Action::error) << shown;
+            EXPECT_NE(line.error.find(c.errorNames), std::string::npos) << shown << ": " << line.error;
+            EXPECT_EQ(line.error.find('\n'), std::string::npos) << shown << ": one line";
+            continue;
+        }
+        EXPECT_EQ(line.action, Action::run) << shown << ": " << line.error;
+        EXPECT_EQ(line.recordPath, c.record) << shown;
+        EXPECT_EQ(line.replayPath, c.replay) << shown;
+    }
+}
+
 TEST(CommandLineTest, TheUsageNamesEveryOption) {
     const std::string usage = usageText();
-    for (const char* option : {"--help", "--version", "--fullscreen", "--window WxH", "--integer-scale"})
+    for (const char* option : {"--help", "--version", "--fullscreen", "--window WxH", "--integer-scale",
+                               "--record FILE", "--replay FILE"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     EXPECT_EQ(versionText().rfind("Korvaxe ", 0), 0u);
 }

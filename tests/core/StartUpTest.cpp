@@ -3,12 +3,17 @@
 
 #include "core/Application.h"
 #include "core/RendererChoice.h"
+#include "core/Replay.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -94,6 +99,48 @@ TEST(StartUpTest, TheCommandLineAnswersBeforeAnyWindowOpens) {
             EXPECT_EQ(run.output, "") << c.arguments << ": the other stream stays empty";
         }
     }
+}
+
+// A replay is read and checked whole before SDL starts: a refused file gives status 2 and one line naming the
+// file and the fault; a good one goes on to the window, which the missing video driver then refuses (1, said
+// on standard output). A recording's file is written before the window too.
+TEST(StartUpTest, ARecordingIsCheckedBeforeAnyWindowOpens) {
+    const char* buildDir = std::getenv("KORVAXE_BUILD_DIR");
+    ASSERT_NE(buildDir, nullptr) << "KORVAXE_BUILD_DIR is not set; ctest sets it";
+    TempWorkDir dir;
+    const std::vector<char> good = encodeRecording(Recording{});
+    std::vector<char> damaged = good;
+    damaged[8] ^= 1;
+    const std::vector<char> cut(good.begin(), good.begin() + 40);
+    for (const auto& [name, bytes] : {std::pair{"good.kvxr", good}, {"damaged.kvxr", damaged}, {"cut.kvxr", cut}})
+        std::ofstream(name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* errors;  // the whole of standard error, or its end when it starts with '*'
+    };
+    const Case cases[] = {
+        {"--replay damaged.kvxr", 2, "korvaxe: cannot replay damaged.kvxr: damaged: its checksum does not match its contents\n"},
+        {"--replay cut.kvxr", 2, "korvaxe: cannot replay cut.kvxr: the file ends inside its header\n"},
+        {"--replay missing.kvxr", 2, "korvaxe: cannot replay missing.kvxr: the file cannot be read\n"},
+        {"--replay assets", 2, "korvaxe: cannot replay assets: the file cannot be read\n"},
+        {"--replay good.kvxr", 1, ""},
+        {"--record assets", 2, "*korvaxe: cannot record to assets\n"},
+        {"--record new.kvxr", 1, ""},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = runGame(buildDir, "SDL_VIDEODRIVER=no-such-driver", Stream::errors, c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        const std::string expected = c.errors;
+        if (expected.starts_with('*'))
+            EXPECT_TRUE(run.output.ends_with(expected.substr(1))) << c.arguments << ": " << run.output;
+        else
+            EXPECT_EQ(run.output, expected) << c.arguments;
+    }
+    // The recording's file exists, empty of frames, before the window was even tried.
+    const auto written = readRecording("new.kvxr");
+    ASSERT_TRUE(std::holds_alternative<Recording>(written)) << std::get<std::string>(written);
+    EXPECT_TRUE(std::get<Recording>(written).frames.empty());
 }
 
 class SoftwareFallbackTest : public GameTest {};

@@ -5,6 +5,7 @@
 #include "core/Application.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
+#include "core/RecordedRun.h"
 #include "core/SceneMachine.h"
 #include "core/Settings.h"
 #include "render/ArtFrame.h"
@@ -29,6 +30,8 @@ void startHeadlessGame() {
 }
 
 void resetGameState(int scene) {
+    resetRecordedRun();
+    gameClock = sdlClock;
     releaseAllInput();
     for (bool* flag : {&latchDown, &latchUp, &latchLeft, &latchRight, &latchReturn, &latchEscape,
                        &latchShoot, &rebindActive, &quitRequested})

@@ -7,7 +7,7 @@
 // test program; assets are not required (missing textures are null and draw nothing).
 void startHeadlessGame();
 
-// Puts input, scene machine and window back to their start-up state and enters `scene` afresh.
+// Puts input, any recording or replay, the frame clock, scene machine and window back to their start-up state and enters `scene` afresh.
 void resetGameState(int scene);
 
 // A fixture for tests that drive the running game: each test starts on a freshly loaded title screen.

@@ -24,7 +24,7 @@ fail() {
 }
 
 # Starts the X server (once: a game started again after the first one ended uses the same server) and the
-# game, and waits for the game's window (in $window).
+# game with the arguments given, and waits for the game's window (in $window).
 start_game() {
   if [ -z "$xvfb" ]; then
     # Let the X server choose a free display itself: no race with other servers started in parallel.
@@ -40,7 +40,7 @@ start_game() {
   for kind in textures music sounds; do ln -sfn "$KORVAXE_SOURCE_DIR/assets/$kind" "$work/assets/$kind"; done
   # The checked build loads KORVAXE_GAME_PRELOAD into the game alone (see scripts/sanitize).
   (cd "$work" && exec env -u SDL_VIDEODRIVER ${KORVAXE_GAME_PRELOAD:+LD_PRELOAD="$KORVAXE_GAME_PRELOAD"} \
-    "$KORVAXE_BUILD_DIR/korvaxe" >"$work/game.out" 2>"$work/game.err") &
+    "$KORVAXE_BUILD_DIR/korvaxe" "$@" >"$work/game.out" 2>"$work/game.err") &
   game=$!
 
   for _ in $(seq 300); do

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Replay.h"
+
+#include <filesystem>
+
+// The game's one recording or replay, if any: --record writes the run to a file as it is played, --replay
+// plays one back with its input, time steps and clock taken from the file instead of the devices.
+
+// Writes an empty recording to `path` at once, so that a path that cannot be written is known before the
+// game starts, then keeps every frame from beginRecordedRun on. False when the file cannot be written.
+bool startRecording(const std::filesystem::path& path);
+// Plays `recording` from beginRecordedRun on.
+void startReplay(Recording recording);
+// Once the two data files are read: seeds both random sources (from the replay, or fresh ones a recording
+// keeps) and puts the replay's own copy of the settings and the tables in place of the player's.
+void beginRecordedRun();
+// Once a frame, right after its poll: a replay sets the frame's held flags, focus loss, captured binding,
+// deltaTime and frameTicks from its next frame; a recording keeps them. A replay that runs out hands the
+// game back to the keyboard and the pads, and says so on standard output.
+void stepRecordedRun();
+// Writes what a recording holds so far; it is also written every ten seconds of frames, so a crash loses
+// little.
+void finishRecordedRun();
+// Forgets any recording or replay, as at start-up; the tests play several in one session.
+void resetRecordedRun();
+// True once a replay has begun, for the rest of the session: the player's data files are then never
+// written, since the tables in play are the recording's.
+bool replayStarted();
+// True while the frames come from a recording.
+bool replaying();
