@@ -2,8 +2,36 @@
 #include "kit/Rng.h"
 #include "levels/Level1Art.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace level1art {
+
+namespace {
+constexpr float bayFactor = level1::background2.factor, fortressFactor = level1::background3.factor;
+constexpr float viewHalfWidth = 152;
+
+// The view's centre when the far bay's right edge stands over the fortress backdrop's column `column`.
+float viewXWithBayEdgeOver(float column) {
+    return (level1::background2.picture.right() - level1::background3.picture.left() - column) / (fortressFactor - bayFactor);
+}
+// The views in which that edge is on the screen at all.
+constexpr float bayEdgeFirstInView = (level1::background2.picture.right() - viewHalfWidth) / (1 - bayFactor);
+constexpr float bayEdgeLastInView = (level1::background2.picture.right() + viewHalfWidth) / (1 - bayFactor);
+}
+
+std::pair<float, float> fortressSeamColumns() {
+    const float a = level1::background2.picture.right() - level1::background3.picture.left();
+    return {a - (fortressFactor - bayFactor) * bayEdgeLastInView, a - (fortressFactor - bayFactor) * bayEdgeFirstInView};
+}
+
+float fortressSkyShift(float column) {
+    const float viewX = std::clamp(viewXWithBayEdgeOver(column), bayEdgeFirstInView, bayEdgeLastInView);
+    return (fortressFactor - bayFactor) * viewRiseAt(viewX);
+}
+
+}
 
 // The harbour's parallax backdrops. The farthest two are pale and blue, the fortress in the middle
 // distance is darker navy, and the back wall of the boss arena is the darkest and least contrasted.
@@ -86,6 +114,18 @@ Image drawBackground2() {
     return image;
 }
 
+// The fortress backdrop's sky, column by column in the far bay's bands as they stand when the bay's right
+// edge passes over that column. Clouds keep to the columns that edge never crosses in view, so none is cut.
+void paintFortressSky(Image& image, int horizon) {
+    const LevelPicture& p = level1::background3.picture;
+    const float top = p.top() + level1::background3.factor * usualViewY;
+    for (int x = 0; x < image.width(); ++x)
+        paintBands(image, PictureSpace(p.left(), top + fortressSkyShift(static_cast<float>(x))), {x, 0, 1, horizon},
+                   harbourSky());
+    const int clearOfSeam = static_cast<int>(fortressSeamColumns().second) + 8, cloudBottom = horizon - 40;
+    paintClouds(image, {clearOfSeam, 0, image.width() - clearOfSeam, cloudBottom}, 1, pal::sky3, pal::sky2, 317);
+}
+
 // The fortress on its island in the middle distance: a flag flies, smoke rises and the sea glitters.
 Image drawBackground3() {
     const LevelPicture& cell = level1::background3.picture;
@@ -93,8 +133,9 @@ Image drawBackground3() {
     const PictureSpace space = backdropSpace(level1::background3);
     static constexpr std::array nearSea{Band{horizonY, pal::sea3}, Band{76, pal::sea2}, Band{56, pal::sea1}};
     Image frame0(w, h);
-    paintSkyAndSea(frame0, space, {0, 0, w, h}, nearSea);
     const int horizon = space.row(horizonY);
+    paintFortressSky(frame0, horizon);
+    paintBands(frame0, space, {0, horizon, w, h - horizon}, nearSea);
     paintFarHills(frame0, 0, w, horizon, 4.0, pal::sky2, pal::sky3);
     // The island's rocks, then the walls and towers on it.
     const std::array<PointF, 6> island{{{20, horizon + 6.0}, {60, horizon - 14.0}, {120, horizon - 22.0},
