@@ -46,7 +46,7 @@ int frameHeight(const LevelPicture& p) { return static_cast<int>(p.height); }
 // Sky and far sea in the backdrop's own space, so neighbouring backdrops and the level picture meet.
 void paintSkyAndSea(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> sea) {
     const int horizon = space.row(horizonY);
-    paintBands(image, space, {area.x, area.y, area.width, horizon - area.y}, harbourSky());
+    paintBands(image, space, {area.x, area.y, area.width, horizon - area.y}, harbourSky(), backdropSkySoftRows);
     const int cloudBottom = horizon - 40;
     paintClouds(image, {area.x, area.y, area.width, cloudBottom - area.y}, area.width / 90 + 1, pal::sky3, pal::sky2,
                 static_cast<uint64_t>(area.width));
@@ -121,7 +121,7 @@ void paintFortressSky(Image& image, int horizon) {
     const float top = p.top() + level1::background3.factor * usualViewY;
     for (int x = 0; x < image.width(); ++x)
         paintBands(image, PictureSpace(p.left(), top + fortressSkyShift(static_cast<float>(x))), {x, 0, 1, horizon},
-                   harbourSky());
+                   harbourSky(), backdropSkySoftRows);
     const int clearOfSeam = static_cast<int>(fortressSeamColumns().second) + 8, cloudBottom = horizon - 40;
     paintClouds(image, {clearOfSeam, 0, image.width() - clearOfSeam, cloudBottom}, 1, pal::sky3, pal::sky2, 317);
 }

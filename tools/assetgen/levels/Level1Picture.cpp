@@ -30,7 +30,8 @@ void paintSky(Image& image) {
     for (int x = windowLeft; x < windowRight; ++x) {
         const float column = space.worldX(x) - fortress.picture.left() - fortress.factor * viewX;
         const float shift = fortressSkyShift(column) - fortress.factor * risen;
-        paintBands(image, PictureSpace(fullLevel.left(), fullLevel.top() + shift), {x, 0, 1, backdropsTop}, harbourSky());
+        paintBands(image, PictureSpace(fullLevel.left(), fullLevel.top() + shift), {x, 0, 1, backdropsTop}, harbourSky(),
+                   backdropSkySoftRows);
     }
     const int cloudTop = space.row(330), cloudBottom = space.row(150);
     paintClouds(image, {0, cloudTop, windowLeft, cloudBottom - cloudTop}, 16, pal::white, pal::sky3, 62);

@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 
-void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> bands) {
-    constexpr float ditherHalfRows = 5;
+void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> bands, float softRows) {
+    // The usual step mixes a quarter to a half of the neighbour over five rows each side; a soft one fades the
+    // mix to nothing over `softRows`, which hides a boundary that drifts slowly across a backdrop.
+    const float ditherHalfRows = softRows > 0 ? softRows : 5, spread = softRows > 0 ? 2 * softRows : 4 * ditherHalfRows;
     for (int row = area.y; row < area.y + area.height; ++row) {
         const float y = space.worldY(row);
         size_t band = 0;
@@ -18,10 +20,10 @@ void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::sp
         // Near the boundary with the band below, mix in its colour; near the one above, the upper colour.
         if (band + 1 < bands.size() && y - bands[band + 1].fromY < ditherHalfRows) {
             other = bands[band + 1].colour;
-            amount = 0.5 - (y - bands[band + 1].fromY) / (4 * ditherHalfRows);
+            amount = 0.5 - (y - bands[band + 1].fromY) / spread;
         } else if (band > 0 && bands[band].fromY - y < ditherHalfRows) {
             other = bands[band - 1].colour;
-            amount = 0.5 - (bands[band].fromY - y) / (4 * ditherHalfRows);
+            amount = 0.5 - (bands[band].fromY - y) / spread;
         }
         image.ditherRect(area.x, row, area.width, 1, colour, other, amount);
     }
