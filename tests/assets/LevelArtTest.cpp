@@ -320,4 +320,36 @@ TEST_F(LevelArt, TheFarBayMeetsTheFortressSkyWithoutAJump) {
     EXPECT_GT(compared, 50);
 }
 
+
+// Up the ramp the view rises above the fortress backdrop, into the level picture's own sky over the backdrop
+// window. Just above and just below that line the shades agree, in the views that show it.
+TEST_F(LevelArt, TheLevelPictureSkyCarriesOnTheFortressSkyOverTheRamp) {
+    const SurfacePtr level = loadTexturePixels("fullLevel.bmp"), fortress = loadTexturePixels("background3.bmp");
+    ASSERT_TRUE(level && fortress);
+    const ParallaxPicture& f = level1::background3;
+    constexpr float windowTop = 285, keepLeft = 3372, keepTall = 3530;
+    int compared = 0;
+    for (float viewX = 3610; viewX <= 3680; viewX += 5) {
+        const float viewY = 112 + std::clamp((viewX - level1::rampRiseFirstX - 45) / level1::rampRiseSpacing, 0.0f, 80.0f);
+        SCOPED_TRACE(viewX);
+        for (float x = std::max(keepLeft, viewX - 152) + 0.5f; x < keepTall; x += 4) {
+            const int fortressColumn = static_cast<int>(x - (f.picture.left() + f.factor * viewX));
+            double above = 0, below = 0;
+            int rows = 0;
+            for (float d = 0.5f; d < 6; ++d) {
+                const int pictureRow = static_cast<int>(level1::fullLevel.top() - (windowTop + d));
+                const int fortressRow = static_cast<int>(f.picture.top() + f.factor * viewY - (windowTop - d));
+                const int s1 = skyShade(pixelAt(level.get(), static_cast<int>(x), pictureRow));
+                const int s3 = skyShade(pixelAt(fortress.get(), fortressColumn, fortressRow));
+                if (s1 < 0 || s3 < 0) continue;
+                above += s1, below += s3, ++rows;
+            }
+            if (rows < 4) continue;
+            EXPECT_LT(std::abs(above - below) / rows, 0.75) << "at x " << x;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 50);
+}
+
 }
