@@ -163,7 +163,7 @@ void wearBricks(Image& image, PixelRect r, const Material& m, uint64_t seed) {
             const int x = r.x + std::max(0, left + 1), width = std::min(r.x + r.width, r.x + left + 16) - x;
             if (width <= 0) continue;
             const double tone = rng.unit();
-            if (tone < 0.22) image.ditherRect(x, y, width, rows, m.body, wearLight(m), 0.5);  // a paler brick
+            if (tone < 0.22) image.ditherRect(x, y, width, rows, m.body, wearLight(m), 0.375);  // a paler brick
             else if (tone < 0.40) image.ditherRect(x, y, width, rows, m.body, m.dark, 0.25);  // a weathered one
             if (rng.chance(0.12)) image.fillRect(x, y + rows - 2, rng.range(2, 4), 2, m.dark);  // a chipped corner
             if (rng.chance(0.08)) {  // a crack across the brick
@@ -171,6 +171,17 @@ void wearBricks(Image& image, PixelRect r, const Material& m, uint64_t seed) {
                 image.line(cx, y, cx + rng.range(-2, 2), y + rows - 1, m.dark);
             }
         }
+    }
+}
+
+// Stains where rain and spray run down a wall, below the lip, fading towards their foot.
+void stainStreaks(Image& image, PixelRect r, const Material& m, uint64_t seed) {
+    Rng rng(seed + 5);
+    for (int i = 0; i < r.width / 60; ++i) {
+        const int x = r.x + rng.range(0, std::max(0, r.width - 4)), width = rng.range(2, 4);
+        const int length = rng.range(r.height / 3, std::max(r.height / 3, r.height - 4));
+        image.ditherRect(x, r.y + 3, width, length / 2, m.body, m.dark, 0.375);
+        image.ditherRect(x, r.y + 3 + length / 2, width, length - length / 2, m.body, m.dark, 0.125);
     }
 }
 
@@ -208,6 +219,7 @@ void paintBlockBody(Image& image, PixelRect r, const Material& m, Surface surfac
     if (r.width <= 0 || r.height <= 0) return;
     image.fillRect(r.x, r.y, r.width, r.height, m.body);
     if (surface == Surface::bricks) wearBricks(image, r, m, seed);
+    if (surface == Surface::bricks && r.height > 12) stainStreaks(image, r, m, seed);
     if (surface == Surface::plates) wearPlates(image, r, m, seed);
     paintPattern(image, r, m, surface, seed);
     image.fillRect(r.x, r.y + r.height - 1, r.width, 1, m.dark);
