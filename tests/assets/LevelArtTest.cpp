@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -235,6 +236,120 @@ TEST_F(LevelArt, RampForegroundLeavesTheBossInSight) {
         const SDL_Rect cell = frameCell(ramp, frame);
         EXPECT_EQ(inkInCell(surface.get(), {cell.x + open.x, cell.y + open.y, open.width, open.height}), 0);
     }
+}
+
+
+// Long walls weather brick by brick: the quay's brick face and the ramp's plated fronts rarely repeat a whole
+// column of pixels a few pattern repeats to the right, as a plain tiled pattern does on every column.
+TEST_F(LevelArt, LongWallsDoNotRepeatTheirPatternExactly) {
+    struct Wall {
+        const char* file;
+        LevelPicture picture;
+        StaticBox box;
+        int period;  // a whole number of the pattern's own repeats: bricks are 16 wide, plates 24
+    };
+    const Wall walls[] = {
+        // The raised quay's brick face above the long quay's painted edge line.
+        {"fullLevel.bmp", level1::fullLevel, solidBox(0, level1::groundBoxes[0].top(), 670, 33), 64},
+        {"fullLevel.bmp", level1::fullLevel, level1::groundBoxes[0], 48},
+        {"rampForeground.bmp", level1::rampForeground, level1::rampBoxes[3], 48},
+        {"rampBackground.bmp", level1::rampBackground, level1::rampBoxes[3], 48},
+    };
+    for (const Wall& wall : walls) {
+        const int period = wall.period;
+        SCOPED_TRACE(wall.file);
+        const SurfacePtr surface = loadTexturePixels(wall.file);
+        ASSERT_TRUE(surface);
+        const PixelRect r = PictureSpace(wall.picture).rect(wall.box);
+        const int x0 = std::max(0, r.x), x1 = std::min(static_cast<int>(wall.picture.width), r.x + r.width) - period;
+        const int y0 = std::max(0, r.y + 3), y1 = std::min(static_cast<int>(wall.picture.height), r.y + r.height - 1);
+        ASSERT_GT(x1 - x0, period);
+        int repeats = 0;
+        for (int x = x0; x < x1; ++x) {
+            bool same = true;
+            for (int y = y0; y < y1 && same; ++y) same = pixelAt(surface.get(), x, y) == pixelAt(surface.get(), x + period, y);
+            repeats += same;
+        }
+        EXPECT_LT(repeats, (x1 - x0) / 4) << repeats << " of " << x1 - x0 << " columns repeat";
+    }
+}
+
+// 0 to 3 for the harbour sky's four shades, -1 for anything else (a cloud, a hill).
+int skyShade(Uint32 argb) {
+    const Uint32 rgb = argb & 0xffffff;
+    const Uint32 shades[] = {0x5488c4, 0x7cacde, 0xa8cef0, 0xd6e8fa};
+    for (int i = 0; i < 4; ++i)
+        if (rgb == shades[i]) return i;
+    return -1;
+}
+
+// The far bay's backdrop is drawn over the fortress's and they scroll at different rates. Wherever the bay's
+// right edge is in view, at the height the view has then risen to up the ramp, the sky on both sides of it
+// has the same bands: averaged over a few rows, the shade on either side differs by less than one step.
+TEST_F(LevelArt, TheFarBayMeetsTheFortressSkyWithoutAJump) {
+    const SurfacePtr bay = loadTexturePixels("background2.bmp"), fortress = loadTexturePixels("background3.bmp");
+    ASSERT_TRUE(bay && fortress);
+    const ParallaxPicture &b = level1::background2, &f = level1::background3;
+    const float firstView = (b.picture.right() - 152) / (1 - b.factor), lastView = (b.picture.right() + 152) / (1 - b.factor);
+    int compared = 0;
+    for (float viewX = firstView; viewX <= lastView; viewX += 8) {
+        // The view rises a unit for every five the player climbs; it leads him and lags a little behind.
+        const float rise = std::clamp((viewX - level1::rampRiseFirstX - 45) / level1::rampRiseSpacing, 0.0f, 80.0f);
+        const float viewY = 112 + rise;
+        const float edge = b.picture.right() + b.factor * viewX;
+        const int fortressColumn = static_cast<int>(edge - (f.picture.left() + f.factor * viewX));
+        ASSERT_GE(fortressColumn, 0);
+        SCOPED_TRACE(viewX);
+        double bayShades = 0, fortressShades = 0;
+        int rows = 0;
+        for (float y = viewY + 110; y > 100; --y) {
+            const int bayRow = static_cast<int>(b.picture.top() + b.factor * viewY - y);
+            const int fortressRow = static_cast<int>(f.picture.top() + f.factor * viewY - y);
+            // Only the open sky above the fortress's flag: the walls there are painted in sky shades too.
+            if (bayRow < 0 || fortressRow < 0 || bayRow >= bay->h || fortressRow >= 50) continue;
+            const int s2 = skyShade(pixelAt(bay.get(), bay->w - 1, bayRow));
+            const int s3 = skyShade(pixelAt(fortress.get(), fortressColumn, fortressRow));
+            if (s2 < 0 || s3 < 0) continue;
+            bayShades += s2, fortressShades += s3;
+            if (++rows == 6) {
+                EXPECT_LT(std::abs(bayShades - fortressShades) / rows, 0.75) << "at height " << y;
+                bayShades = fortressShades = 0, rows = 0, ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 50);
+}
+
+
+// Up the ramp the view rises above the fortress backdrop, into the level picture's own sky over the backdrop
+// window. Just above and just below that line the shades agree, in the views that show it.
+TEST_F(LevelArt, TheLevelPictureSkyCarriesOnTheFortressSkyOverTheRamp) {
+    const SurfacePtr level = loadTexturePixels("fullLevel.bmp"), fortress = loadTexturePixels("background3.bmp");
+    ASSERT_TRUE(level && fortress);
+    const ParallaxPicture& f = level1::background3;
+    constexpr float windowTop = 285, keepLeft = 3372, keepTall = 3530;
+    int compared = 0;
+    for (float viewX = 3610; viewX <= 3680; viewX += 5) {
+        const float viewY = 112 + std::clamp((viewX - level1::rampRiseFirstX - 45) / level1::rampRiseSpacing, 0.0f, 80.0f);
+        SCOPED_TRACE(viewX);
+        for (float x = std::max(keepLeft, viewX - 152) + 0.5f; x < keepTall; x += 4) {
+            const int fortressColumn = static_cast<int>(x - (f.picture.left() + f.factor * viewX));
+            double above = 0, below = 0;
+            int rows = 0;
+            for (float d = 0.5f; d < 6; ++d) {
+                const int pictureRow = static_cast<int>(level1::fullLevel.top() - (windowTop + d));
+                const int fortressRow = static_cast<int>(f.picture.top() + f.factor * viewY - (windowTop - d));
+                const int s1 = skyShade(pixelAt(level.get(), static_cast<int>(x), pictureRow));
+                const int s3 = skyShade(pixelAt(fortress.get(), fortressColumn, fortressRow));
+                if (s1 < 0 || s3 < 0) continue;
+                above += s1, below += s3, ++rows;
+            }
+            if (rows < 4) continue;
+            EXPECT_LT(std::abs(above - below) / rows, 0.75) << "at x " << x;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 50);
 }
 
 }

@@ -2,8 +2,37 @@
 #include "kit/Rng.h"
 #include "levels/Level1Art.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+
+namespace level1art {
+
+namespace {
+constexpr float bayFactor = level1::background2.factor, fortressFactor = level1::background3.factor;
+constexpr float viewHalfWidth = 152;
+
+// The view's centre when the far bay's right edge stands over the fortress backdrop's column `column`.
+float viewXWithBayEdgeOver(float column) {
+    return (level1::background2.picture.right() - level1::background3.picture.left() - column) / (fortressFactor - bayFactor);
+}
+// The views in which that edge is on the screen at all.
+constexpr float bayEdgeFirstInView = (level1::background2.picture.right() - viewHalfWidth) / (1 - bayFactor);
+constexpr float bayEdgeLastInView = (level1::background2.picture.right() + viewHalfWidth) / (1 - bayFactor);
+}
+
+std::pair<float, float> fortressSeamColumns() {
+    const float a = level1::background2.picture.right() - level1::background3.picture.left();
+    return {a - (fortressFactor - bayFactor) * bayEdgeLastInView, a - (fortressFactor - bayFactor) * bayEdgeFirstInView};
+}
+
+float fortressSkyShift(float column) {
+    const float viewX = std::clamp(viewXWithBayEdgeOver(column), bayEdgeFirstInView, bayEdgeLastInView);
+    return (fortressFactor - bayFactor) * viewRiseAt(viewX);
+}
+
+}
 
 // The harbour's parallax backdrops. The farthest two are pale and blue, the fortress in the middle
 // distance is darker navy, and the back wall of the boss arena is the darkest and least contrasted.
@@ -18,7 +47,7 @@ int frameHeight(const LevelPicture& p) { return static_cast<int>(p.height); }
 // Sky and far sea in the backdrop's own space, so neighbouring backdrops and the level picture meet.
 void paintSkyAndSea(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> sea) {
     const int horizon = space.row(horizonY);
-    paintBands(image, space, {area.x, area.y, area.width, horizon - area.y}, harbourSky());
+    paintBands(image, space, {area.x, area.y, area.width, horizon - area.y}, harbourSky(), backdropSkySoftRows);
     const int cloudBottom = horizon - 40;
     paintClouds(image, {area.x, area.y, area.width, cloudBottom - area.y}, area.width / 90 + 1, pal::sky3, pal::sky2,
                 static_cast<uint64_t>(area.width));
@@ -86,6 +115,20 @@ Image drawBackground2() {
     return image;
 }
 
+// The fortress backdrop's sky, column by column in the far bay's bands as they stand when the bay's right
+// edge passes over that column. Clouds keep to the columns that edge never crosses in view, so none is cut.
+// The bands fade softly, so where they drift down across the columns the edge sweeps they read as haze.
+void paintFortressSky(Image& image, int horizon) {
+    const LevelPicture& p = level1::background3.picture;
+    const float top = p.top() + level1::background3.factor * usualViewY;
+    for (int x = 0; x < image.width(); ++x)
+        paintBands(image, PictureSpace(p.left(), top + fortressSkyShift(static_cast<float>(x))), {x, 0, 1, horizon},
+                   harbourSky(), backdropSkySoftRows);
+    // Nor do they reach the rows where the level picture's own sky begins over the ramp.
+    const int clearOfSeam = static_cast<int>(fortressSeamColumns().second) + 8, cloudTop = 40, cloudBottom = horizon - 40;
+    paintClouds(image, {clearOfSeam, cloudTop, image.width() - clearOfSeam, cloudBottom - cloudTop}, 1, pal::sky3, pal::sky2, 317);
+}
+
 // The fortress on its island in the middle distance: a flag flies, smoke rises and the sea glitters.
 Image drawBackground3() {
     const LevelPicture& cell = level1::background3.picture;
@@ -93,8 +136,9 @@ Image drawBackground3() {
     const PictureSpace space = backdropSpace(level1::background3);
     static constexpr std::array nearSea{Band{horizonY, pal::sea3}, Band{76, pal::sea2}, Band{56, pal::sea1}};
     Image frame0(w, h);
-    paintSkyAndSea(frame0, space, {0, 0, w, h}, nearSea);
     const int horizon = space.row(horizonY);
+    paintFortressSky(frame0, horizon);
+    paintBands(frame0, space, {0, horizon, w, h - horizon}, nearSea);
     paintFarHills(frame0, 0, w, horizon, 4.0, pal::sky2, pal::sky3);
     // The island's rocks, then the walls and towers on it.
     const std::array<PointF, 6> island{{{20, horizon + 6.0}, {60, horizon - 14.0}, {120, horizon - 22.0},
@@ -140,45 +184,108 @@ Image drawBackground3() {
     return image;
 }
 
+// The back wall's plating: panels of slightly different age, lit along their left seam, bolted at the corners
+// and stained where water runs down from the pipes.
+void paintLairPlating(Image& image, int w, int h) {
+    Rng rng(44);
+    for (int x = 0; x < w; x += 32)
+        for (int y = 0; y < h; y += 48) {
+            const double age = rng.unit();
+            if (age < 0.35) image.ditherRect(x + 2, y + 2, 29, 45, pal::navy0, pal::navy1, 0.25);
+            else if (age < 0.5) image.ditherRect(x + 2, y + 2, 29, 45, pal::navy0, pal::nearBlack, 0.25);
+            for (const auto& [bx, by] : {std::pair{x + 4, y + 4}, std::pair{x + 28, y + 4}, std::pair{x + 4, y + 44}, std::pair{x + 28, y + 44}}) {
+                image.set(bx, by, pal::steel1);
+                image.set(bx + 1, by + 1, pal::nearBlack);
+            }
+            if (rng.chance(0.5)) {  // a stain running down from the top seam
+                const int sx = x + rng.range(6, 26), length = rng.range(8, 30);
+                for (int k = 0; k < length; ++k)
+                    if ((sx + k) % 2 == 0) image.set(sx, y + 3 + k, k < 4 ? pal::rust0 : pal::nearBlack);
+            }
+        }
+    for (int x = 0; x < w; x += 32) {
+        image.fillRect(x, 0, 1, h, pal::nearBlack);
+        image.fillRect(x + 1, 0, 1, h, pal::navy1);
+    }
+    for (int y = 40; y < h; y += 48) {
+        image.fillRect(0, y, w, 2, pal::steel0);
+        image.fillRect(0, y, w, 1, pal::navy1);
+    }
+}
+
+// A pipe along the wall, round in section: lit on top, dark beneath, held by brackets.
+void paintLairPipe(Image& image, int y, int thickness, int w) {
+    image.fillRect(0, y, w, thickness, pal::steel0);
+    image.fillRect(0, y, w, 1, pal::steel1);
+    image.fillRect(0, y + thickness - 1, w, 1, pal::nearBlack);
+    for (int x = 10; x < w; x += 40) {
+        image.fillRect(x, y - 1, 3, thickness + 2, pal::steel1);
+        image.fillRect(x + 2, y - 1, 1, thickness + 2, pal::nearBlack);
+    }
+}
+
 // The back wall of the boss arena: dark plating, a turning vent fan and a run of chasing lamps.
 Image drawBackground4() {
     const LevelPicture& cell = level1::background4.picture;
     const int w = frameWidth(cell), h = frameHeight(cell), frames = cell.frameCount;
     Image frame0(w, h, pal::navy0);
-    for (int x = 0; x < w; x += 32) {
-        frame0.fillRect(x, 0, 1, h, pal::nearBlack);
-        frame0.fillRect(x + 1, 0, 1, h, pal::navy1);
-        for (int y = 6; y < h; y += 24) frame0.set(x + 4, y, pal::steel1);
-    }
-    for (int y = 40; y < h; y += 48) frame0.fillRect(0, y, w, 2, pal::steel0);
-    // Pipes along the top and a grille over the floor line.
-    frame0.fillRect(0, 14, w, 6, pal::steel0);
-    frame0.fillRect(0, 14, w, 1, pal::steel1);
-    frame0.fillRect(0, 26, w, 4, pal::steel0);
+    paintLairPlating(frame0, w, h);
+    // Pipes along the top, a valve wheel on one, and a grille over the floor line with hazard paint above it.
+    paintLairPipe(frame0, 14, 6, w);
+    paintLairPipe(frame0, 26, 4, w);
+    frame0.fillCircle(220, 17, 5, pal::rust1);
+    frame0.fillCircle(220, 17, 3, pal::steel0);
+    frame0.set(218, 15, pal::rust3);
     for (int x = 0; x < w; x += 4) frame0.fillRect(x, h - 22, 2, 22, pal::nearBlack);
     frame0.fillRect(0, h - 24, w, 2, pal::steel1);
+    for (int x = 0; x < w; ++x)
+        for (int y = h - 30; y < h - 26; ++y) frame0.set(x, y, ((x + y) / 4) % 2 ? pal::fire1 : pal::nearBlack);
     const double fanX = w / 2.0, fanY = 92, fanR = 34;
-    frame0.fillCircle(fanX, fanY, fanR + 4, pal::steel0);
+    // The fan's housing: a steel ring lit on its upper left, in shadow on its lower right.
+    frame0.fillCircle(fanX, fanY, fanR + 5, pal::steel0);
+    for (int y = static_cast<int>(fanY - fanR - 5); y <= fanY + fanR + 5; ++y)
+        for (int x = static_cast<int>(fanX - fanR - 5); x <= fanX + fanR + 5; ++x) {
+            const double dx = x - fanX, dy = y - fanY, r = std::hypot(dx, dy);
+            if (r < fanR + 1 || r > fanR + 5) continue;
+            const double facing = -(dx + dy) / (r * std::sqrt(2.0));
+            if (facing > 0.45) frame0.set(x, y, (x + y) % 2 || facing > 0.8 ? pal::steel1 : pal::steel0);
+            else if (facing < -0.45) frame0.set(x, y, pal::nearBlack);
+        }
+    for (int b = 0; b < 8; ++b) {  // the housing's bolts
+        const double a = b * M_PI / 4;
+        frame0.set(static_cast<int>(fanX + (fanR + 3) * std::cos(a)), static_cast<int>(fanY + (fanR + 3) * std::sin(a)), pal::steel2);
+    }
     frame0.fillCircle(fanX, fanY, fanR, pal::nearBlack);
 
     Image image(w * frames, h);
     for (int f = 0; f < frames; ++f) {
         const int x0 = f * w;
         image.blit(frame0, x0, 0);
-        // Four blades: a quarter turn per loop, so the last frame leads into the first.
+        // Four blades: a quarter turn per loop, so the last frame leads into the first. Each blade's leading
+        // edge catches the light.
         for (int b = 0; b < 4; ++b) {
             const double a = b * M_PI / 2 + (M_PI / 2) * f / frames;
             const std::array<PointF, 3> blade{{{x0 + fanX, fanY},
                                                {x0 + fanX + fanR * std::cos(a - 0.35), fanY + fanR * std::sin(a - 0.35)},
                                                {x0 + fanX + fanR * std::cos(a + 0.35), fanY + fanR * std::sin(a + 0.35)}}};
             image.fillPolygon(blade, pal::navy1);
+            image.line(static_cast<int>(x0 + fanX), static_cast<int>(fanY), static_cast<int>(blade[2].x), static_cast<int>(blade[2].y), pal::navy2);
         }
+        // A guard of thin bars in front of the blades.
+        for (int gy = static_cast<int>(fanY - fanR) + 6; gy < fanY + fanR; gy += 8)
+            for (int gx = static_cast<int>(fanX - fanR); gx <= fanX + fanR; ++gx)
+                if (std::hypot(gx - fanX, gy - fanY) < fanR) image.set(x0 + gx, gy, pal::steel0);
         image.fillCircle(x0 + fanX, fanY, 5, pal::steel1);
+        image.fillCircle(x0 + fanX - 1, fanY - 1, 2, pal::steel2);
         for (int i = 0; i < 9; ++i) {
             const int lx = x0 + 15 + i * 31;
             const bool lit = (i + f) % 4 == 0;
+            image.fillRect(lx - 1, 43, 7, 5, pal::nearBlack);  // the lamp's cage
             image.fillRect(lx, 44, 5, 3, lit ? pal::fire2 : pal::rust0);
-            if (lit) image.fillRect(lx + 1, 43, 3, 1, pal::fire3);
+            if (lit) {
+                image.fillRect(lx + 1, 43, 3, 1, pal::fire3);
+                image.ditherRect(lx - 2, 48, 9, 3, pal::navy0, pal::rust1, 0.25);  // its glow on the wall below
+            }
         }
     }
     return image;

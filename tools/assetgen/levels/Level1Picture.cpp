@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 // The whole harbour as one picture: its own sky over the quay and the fortress, clear columns where the
 // parallax backdrops show through, and every box of the level painted where it stands.
@@ -21,9 +22,17 @@ void paintSky(Image& image) {
     const int windowLeft = space.column(backdropWindowLeft), windowRight = space.column(backdropWindowRight);
     paintBands(image, space, {0, 0, windowLeft, pictureHeight}, harbourSky());
     paintBands(image, space, {windowRight, 0, pictureWidth - windowRight, pictureHeight}, harbourSky());
-    // Where the camera has risen up the ramp, the view reaches above the far fortress backdrop.
+    // Where the camera has risen up the ramp, the view reaches above the far fortress backdrop. There this
+    // sky carries on the fortress backdrop's bands as they stand in that view, so they meet at its top.
     const int backdropsTop = space.row(285);
-    paintBands(image, space, {windowLeft, 0, windowRight - windowLeft, backdropsTop}, harbourSky());
+    const ParallaxPicture& fortress = level1::background3;
+    constexpr float risen = 72, viewX = level1::rampRiseFirstX + 45 + risen * level1::rampRiseSpacing;
+    for (int x = windowLeft; x < windowRight; ++x) {
+        const float column = space.worldX(x) - fortress.picture.left() - fortress.factor * viewX;
+        const float shift = fortressSkyShift(column) - fortress.factor * risen;
+        paintBands(image, PictureSpace(fullLevel.left(), fullLevel.top() + shift), {x, 0, 1, backdropsTop}, harbourSky(),
+                   backdropSkySoftRows);
+    }
     const int cloudTop = space.row(330), cloudBottom = space.row(150);
     paintClouds(image, {0, cloudTop, windowLeft, cloudBottom - cloudTop}, 16, pal::white, pal::sky3, 62);
     paintClouds(image, {windowRight, cloudTop, pictureWidth - windowRight, cloudBottom - cloudTop}, 6, pal::white, pal::sky3, 63);
@@ -70,29 +79,90 @@ void paintSubmarine(Image& image) {
     for (size_t i = 0; i < hullPoints.size(); ++i)
         outline[i] = {hullPoints[i].x - fullLevel.left(), fullLevel.top() - hullPoints[i].y};
     image.fillPolygon(outline, pal::navy1);
+    // The hull is a cylinder lit from above and the left: a bright band along its shoulder, shading into a dark
+    // belly, with a red boot-topping along the waterline. Plating seams run along it and rivets stud them.
     const PixelRect body = space.rect(1338, bottom, 1562, top);
+    std::vector<bool> hull(static_cast<size_t>(body.width * body.height));
+    auto onHull = [&](int x, int y) {
+        return x >= body.x && y >= body.y && x < body.x + body.width && y < body.y + body.height &&
+               hull[static_cast<size_t>((y - body.y) * body.width + x - body.x)];
+    };
     for (int y = body.y; y < body.y + body.height; ++y)
         for (int x = body.x; x < body.x + body.width; ++x) {
             if (image.get(x, y) != pal::navy1) continue;
-            const int fromTop = y - body.y, fromBottom = body.y + body.height - y;
-            if (fromTop > 3 && fromTop < 9 && (x + y) % 2) image.set(x, y, pal::navy2);  // light along the upper hull
-            else if (fromBottom < 14) image.set(x, y, (x + y) % 2 && fromBottom > 10 ? pal::navy1 : pal::navy0);
-            else if (fromTop % 14 == 0 || (x - body.x) % 30 == 0) image.set(x, y, pal::navy0);
+            hull[static_cast<size_t>((y - body.y) * body.width + x - body.x)] = true;
+            const double t = static_cast<double>(y - body.y) / body.height, lean = (x - body.x) * 0.04 / body.width;
+            const double light = 1 - t * 1.25 + (t < 0.18 ? 0.25 : 0) - lean;
+            Rgba c = light > 0.78 ? ((x + y) % 2 ? pal::navy2 : pal::navy3) : light > 0.62 ? pal::navy2
+                   : light > 0.48 ? ((x + y) % 2 ? pal::navy1 : pal::navy2) : light > 0.2 ? pal::navy1
+                   : light > 0.05 ? ((x + y) % 2 ? pal::navy0 : pal::navy1) : pal::navy0;
+            const int fromBottom = body.y + body.height - y;
+            if (fromBottom <= 6) c = fromBottom == 6 ? pal::red2 : (x + y) % 3 ? pal::red0 : pal::red1;
+            image.set(x, y, c);
         }
-    for (int x = body.x + 40; x < body.x + body.width - 40; x += 34) {
-        image.fillCircle(x, body.y + 20, 4, pal::steel1);
-        image.fillCircle(x, body.y + 20, 2.5, pal::sea0);
-        image.set(x - 1, body.y + 19, pal::sea3);
+    Rng rng(66);
+    for (int seam = 0; seam < 2; ++seam) {
+        const int y = body.y + 12 + seam * 14;
+        for (int x = body.x; x < body.x + body.width; ++x) {
+            if (!onHull(x, y)) continue;
+            image.set(x, y, pal::navy0);
+            if (x % 6 == 2 && onHull(x, y - 2)) image.set(x, y - 2, pal::steel2);  // rivets over the seam
+        }
     }
-    // Conning tower and periscope on the deck.
-    const PixelRect tower = space.rect(1412, deck.top(), 1452, deck.top() + 34);
-    image.fillRect(tower.x, tower.y, tower.width, tower.height, pal::navy1);
-    image.fillRect(tower.x, tower.y, tower.width, 2, pal::navy3);
-    image.fillRect(tower.x, tower.y, 2, tower.height, pal::navy2);
-    image.fillRect(tower.x + tower.width - 2, tower.y, 2, tower.height, pal::navy0);
-    image.fillRect(tower.x + 8, tower.y - 14, 2, 14, pal::steel1);
-    image.fillRect(tower.x + 8, tower.y - 14, 6, 2, pal::steel1);
-    for (int i = 0; i < 3; ++i) image.fillRect(tower.x + 6 + i * 11, tower.y + 8, 5, 4, pal::navy0);
+    for (int x = body.x + 16; x < body.x + body.width - 16; x += 26)
+        for (int y = body.y + 5; y < body.y + body.height - 7; ++y)
+            if (onHull(x, y) && onHull(x + 1, y)) image.set(x, y, pal::navy0);  // frame lines
+    for (int x = body.x + 30; x < body.x + body.width - 30; x += 8)  // limber holes at the deck casing
+        image.fillRect(x, body.y + 3, 4, 2, pal::nearBlack);
+    for (int x = body.x + 40; x < body.x + body.width - 40; x += 34) {  // portholes with a glint
+        image.fillCircle(x, body.y + 24, 4, pal::steel1);
+        image.fillCircle(x, body.y + 24, 2.5, pal::sea0);
+        image.set(x - 1, body.y + 23, pal::sea3);
+        image.set(x + 3, body.y + 27, pal::steel0);
+    }
+    for (int i = 0; i < 26; ++i) {  // rust weeping from the seams and the waterline
+        const int x = rng.range(body.x + 6, body.x + body.width - 6), y = body.y + 12 + rng.range(0, 1) * 14;
+        for (int k = 1; k < rng.range(3, 9); ++k)
+            if (onHull(x, y + k) && (x + k) % 3) image.set(x, y + k, k < 3 ? pal::rust1 : pal::rust0);
+    }
+    // The conning tower: a streamlined sail on the deck, raked at the front, with a bridge rim, windows,
+    // a hatch rail, and the periscope and radio masts above it.
+    const PixelRect tower = space.rect(1408, deck.top(), 1460, deck.top() + 34);
+    const int tx = tower.x, ty = tower.y, tw = tower.width, th = tower.height;
+    const std::array<PointF, 6> sail{{{tx + 0.0, ty + th + 0.0}, {tx + 4.0, ty + 8.0}, {tx + 10.0, ty + 0.0},
+                                      {tx + tw - 6.0, ty + 0.0}, {tx + tw + 0.0, ty + 10.0}, {tx + tw + 0.0, ty + th + 0.0}}};
+    image.fillPolygon(sail, pal::navy1);
+    for (int y = ty; y < ty + th; ++y)
+        for (int x = tx; x < tx + tw; ++x) {
+            if (image.get(x, y) != pal::navy1) continue;
+            const double u = static_cast<double>(x - tx) / tw;
+            if (u < 0.18) image.set(x, y, pal::navy2);  // the curved front takes the light
+            else if (u < 0.26 && (x + y) % 2) image.set(x, y, pal::navy2);
+            else if (u > 0.86) image.set(x, y, (x + y) % 2 && u < 0.93 ? pal::navy1 : pal::navy0);
+        }
+    image.fillRect(tx + 10, ty, tw - 16, 1, pal::navy3);
+    image.line(tx + 4, ty + 8, tx + 10, ty, pal::navy3);
+    image.fillRect(tx + 3, ty + 9, tw - 3, 2, pal::navy0);  // the bridge rim
+    image.fillRect(tx + 4, ty + 9, tw - 5, 1, pal::steel2);
+    for (int i = 0; i < 4; ++i) {
+        image.fillRect(tx + 12 + i * 8, ty + 3, 5, 3, pal::nearBlack);
+        image.set(tx + 12 + i * 8, ty + 3, pal::sky1);
+    }
+    for (int y = ty + 14; y < ty + th - 2; y += 5) image.fillRect(tx + tw - 12, y, 5, 1, pal::steel0);  // rungs
+    image.fillRect(tx + 8, ty + th - 9, 12, 2, pal::steel1);  // the deck gun's shield
+    image.fillRect(tx + 14, ty - 16, 2, 16, pal::steel1);     // periscope with its head
+    image.fillRect(tx + 14, ty - 16, 1, 16, pal::steel2);
+    image.fillRect(tx + 12, ty - 18, 6, 3, pal::steel1);
+    image.set(tx + 12, ty - 17, pal::sky3);
+    image.fillRect(tx + 26, ty - 10, 1, 10, pal::steel0);     // radio mast and its wire
+    image.line(tx + 26, ty - 10, tx + tw + 40, ty + th, pal::steel0);
+    image.fillRect(tx + 34, ty - 6, 3, 6, pal::steel0);      // snorkel head
+    image.fillRect(tx + 33, ty - 7, 5, 2, pal::steel1);
+    image.fillRect(tx + 2, ty + 20, 8, 6, pal::navy0);        // the hull number
+    image.fillRect(tx + 3, ty + 21, 2, 4, pal::white);
+    image.fillRect(tx + 6, ty + 21, 3, 1, pal::white);
+    image.fillRect(tx + 6, ty + 24, 3, 1, pal::white);
+    image.fillRect(tx + 8, ty + 22, 1, 2, pal::white);
 }
 
 void paintWarehouse(Image& image) {

@@ -2,11 +2,23 @@
 #include "kit/Rng.h"
 #include "levels/Level1Art.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 // The small Level 1 pictures that sit on or in front of the level picture.
 namespace level1art {
+
+// Steel-grey shade of a lit surface, brightness 0 (in shadow) to 1 (facing the light), dithered between the
+// ramp's steps so the facets read as form rather than flat fills.
+Rgba stoneShade(double light, int x, int y) {
+    static constexpr std::array<Rgba, 4> ramp{pal::steel0, pal::steel1, pal::steel2, pal::steel3};
+    static constexpr std::array<int, 16> bayer{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+    const double level = std::clamp(light, 0.0, 0.999) * 3;
+    const int step = static_cast<int>(level);
+    const bool up = (level - step) * 16 > bayer[(y % 4) * 4 + x % 4] + 0.5;
+    return ramp[std::min(3, step + (up ? 1 : 0))];
+}
 
 Image drawRock() {
     const LevelPicture picture{0, 0, level1::rockWidth, level1::rockHeight};
@@ -18,28 +30,45 @@ Image drawRock() {
     const std::array<PointF, 10> outline{{{x0, y0}, {x1, y0}, {w - 4.0, y0 + 5}, {w - 1.0, y0 + 16}, {double(w), y0 + 30},
                                           {w - 2.0, double(h)}, {2, double(h)}, {0, y0 + 28}, {1, y0 + 14}, {x0 - 3, y0 + 4}}};
     image.fillPolygon(outline, pal::steel1);
-    // Lit from the upper left: lighter facets there, shadow towards the lower right.
+    // Broken into facets, each tilted its own way; a facet's light is how far it turns to the upper left,
+    // plus the curve of the whole boulder, so the left shoulder is bright and the lower right in shadow.
+    Rng rng(21);
+    struct Facet {
+        double x, y, tilt;
+    };
+    std::array<Facet, 11> facets{};
+    for (Facet& f : facets) f = {rng.range(2.0, w - 2.0), rng.range(y0 + 2, h - 2.0), rng.range(-0.22, 0.22)};
+    auto facetAt = [&](int x, int y) {
+        size_t best = 0;
+        for (size_t i = 1; i < facets.size(); ++i)
+            if (std::hypot(x - facets[i].x, y - facets[i].y) < std::hypot(x - facets[best].x, y - facets[best].y)) best = i;
+        return best;
+    };
     for (int y = top.y; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             if (!image.opaqueAt(x, y)) continue;
-            const double light = 1.1 * x / w + 0.9 * (y - y0) / (h - y0);
-            if (light < 0.55) image.set(x, y, (x + y) % 2 || light < 0.4 ? pal::steel2 : pal::steel1);
-            else if (light > 1.35) image.set(x, y, (x + y) % 2 || light > 1.5 ? pal::steel0 : pal::steel1);
+            const size_t f = facetAt(x, y);
+            const double dome = 0.95 - 0.55 * x / w - 0.6 * (y - y0) / (h - y0);
+            const bool edge = facetAt(x + 1, y + 1) != f;  // the crease below and right of a facet
+            // Just under the flat top the stone stays below the lip's shade, so the edge to stand on reads.
+            const double cap = y < top.y + 7 ? 0.6 : 1.0;
+            image.set(x, y, edge ? pal::steel0 : stoneShade(std::min(cap, dome + facets[f].tilt), x, y));
+            if (!edge && cap > 0.6 && facetAt(x - 1, y - 1) != f && dome > 0.3) image.set(x, y, pal::steel3);  // its lit rim
         }
-    Rng rng(21);
-    for (int i = 0; i < 7; ++i) {  // cracks with a lit edge
-        int x = rng.range(8, w - 10), y = rng.range(top.y + 6, h - 8);
-        for (int step = 0; step < 6; ++step) {
+    for (int i = 0; i < 4; ++i) {  // a few deep cracks
+        int x = rng.range(10, w - 12), y = rng.range(top.y + 8, h - 10);
+        for (int step = 0; step < 5; ++step) {
             const int nx = x + rng.range(-2, 2), ny = y + rng.range(1, 3);
-            image.line(x, y, nx, ny, pal::steel0);
-            image.set(x - 1, y, pal::steel2);
+            image.line(x, y, nx, ny, pal::nearBlack);
             x = nx, y = ny;
         }
     }
-    for (int i = 0; i < 26; ++i) {  // moss at the foot
-        const int x = rng.range(2, w - 3), y = h - rng.range(1, 6);
-        if (image.opaqueAt(x, y)) image.set(x, y, rng.chance(0.5) ? pal::olive1 : pal::olive0);
+    for (int i = 0; i < 60; ++i) {  // lichen on the lit side, moss and wet dirt at the foot
+        const int x = rng.range(1, w - 2), y = i < 20 ? rng.range(top.y + 4, top.y + 18) : h - rng.range(1, 7);
+        if (!image.opaqueAt(x, y) || (i < 20 && x > w / 2)) continue;
+        image.set(x, y, i < 20 ? pal::olive2 : rng.chance(0.5) ? pal::olive1 : pal::olive0);
     }
+    // The flat top is worn smooth by boots: a bright lip over a lit row.
     image.fillRect(top.x, top.y, top.width, 1, pal::steel3);
     image.fillRect(top.x + 1, top.y + 1, top.width - 2, 1, pal::steel2);
     return image;

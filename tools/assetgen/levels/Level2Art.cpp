@@ -71,6 +71,40 @@ void paintWindows(Image& image, const PixelRect& wall, uint64_t seed) {
         }
 }
 
+// Old town walls: damp running down from the cornice, a darker plinth splashed by the street, cracks, and on
+// rendered walls patches where the plaster has fallen and the brick shows. A drainpipe runs down one side.
+void weatherFacade(Image& image, const PixelRect& wall, const Material& m, bool rendered, uint64_t seed) {
+    Rng rng(seed);
+    const int ground = space.row(groundY);
+    for (int x = wall.x + 2; x < wall.x + wall.width - 1; x += rng.range(5, 13)) {  // damp streaks
+        const int length = rng.range(6, 26);
+        image.ditherRect(x, wall.y + 4, rng.range(2, 4), length, m.body, m.dark, rng.range(0.2, 0.4));
+    }
+    image.ditherRect(wall.x, ground - 38, wall.width, 8, m.body, m.dark, 0.5);  // the plinth
+    image.fillRect(wall.x, ground - 38, wall.width, 1, m.light);
+    for (int i = 0; i < 3; ++i) {  // cracks, zig-zagging down
+        int x = wall.x + rng.range(6, wall.width - 8), y = wall.y + rng.range(8, std::max(9, wall.height - 60));
+        for (int step = 0; step < 6; ++step) {
+            const int nx = x + rng.range(-2, 2), ny = y + rng.range(2, 4);
+            image.line(x, y, nx, ny, m.dark);
+            x = nx, y = ny;
+        }
+    }
+    if (rendered)
+        for (int i = 0; i < 3; ++i) {  // fallen plaster, the brick behind it
+            const int pw = rng.range(8, 18), ph = rng.range(5, 9);
+            const int px = wall.x + rng.range(4, std::max(5, wall.width - pw - 4)), py = wall.y + rng.range(10, std::max(11, wall.height - 50));
+            image.fillRect(px, py, pw, ph, pal::rust2);
+            for (int row = py + 2; row < py + ph; row += 3) image.fillRect(px, row, pw, 1, pal::rust1);
+            for (int col = px + 3; col < px + pw; col += 6) image.fillRect(col, py, 1, ph, pal::rust1);
+            image.strokeRect(px - 1, py - 1, pw + 2, ph + 2, m.light);
+        }
+    const int pipe = rng.chance(0.5) ? wall.x + 3 : wall.x + wall.width - 5;
+    image.fillRect(pipe, wall.y + 4, 2, ground - wall.y - 4, pal::steel1);
+    image.fillRect(pipe, wall.y + 4, 1, ground - wall.y - 4, pal::steel2);
+    for (int y = wall.y + 12; y < ground; y += 20) image.fillRect(pipe - 1, y, 4, 1, pal::steel0);
+}
+
 // Chimneys, aerials and a water tank break the roof line.
 void paintRoof(Image& image, const PixelRect& wall, uint64_t seed) {
     Rng rng(seed);
@@ -98,7 +132,9 @@ void paintTown(Image& image) {
     const int ground = space.row(groundY);
     for (const Facade& f : town) {
         const PixelRect wall = space.rect(f.left, groundY, f.right, f.top);
-        paintBlockBody(image, wall, f.wall, Surface::plain, static_cast<uint64_t>(f.left));
+        const bool bricks = f.wall.body == brick.body;
+        paintBlockBody(image, wall, f.wall, bricks ? Surface::bricks : Surface::plain, static_cast<uint64_t>(f.left));
+        weatherFacade(image, wall, f.wall, !bricks, static_cast<uint64_t>(f.left) + 11);
         image.fillRect(wall.x, wall.y, wall.width, 4, f.wall.dark);  // cornice
         image.fillRect(wall.x, wall.y, wall.width, 1, f.wall.lip);
         image.fillRect(wall.x, wall.y, 2, wall.height, f.wall.light);
@@ -186,21 +222,68 @@ void paintBeach(Image& image) {
     }
 }
 
+// Corrugated steel cladding: ribs lit on their left, streaked by rust below the eaves and dented here and there.
+void paintCladding(Image& image, const PixelRect& shed, uint64_t seed) {
+    Rng rng(seed);
+    image.fillRect(shed.x, shed.y, shed.width, shed.height, pal::steel1);
+    for (int x = shed.x; x < shed.x + shed.width; x += 4) {
+        image.fillRect(x, shed.y, 1, shed.height, pal::steel2);
+        image.fillRect(x + 2, shed.y, 1, shed.height, pal::steel0);
+    }
+    for (int i = 0; i < shed.width / 8; ++i) {
+        const int x = shed.x + rng.range(0, shed.width - 2), length = rng.range(4, 30);
+        for (int y = shed.y + 2; y < shed.y + 2 + length; ++y)
+            if ((x + y) % 2 == 0) image.set(x, y, y < shed.y + 8 ? pal::rust1 : pal::rust0);
+    }
+    for (int i = 0; i < 4; ++i)  // dents where forklifts hit it
+        image.ditherRect(shed.x + rng.range(0, shed.width - 10), shed.y + shed.height - rng.range(8, 16), rng.range(5, 10), 4,
+                         pal::steel1, pal::steel0, 0.5);
+    image.fillRect(shed.x, shed.y + shed.height - 1, shed.width, 1, pal::steel0);
+    image.fillRect(shed.x + shed.width - 1, shed.y, 1, shed.height, pal::steel0);
+}
+
 void paintHarbourSide(Image& image) {
     // Warehouses with roller doors behind the second row of cars, then a chain fence up to the walkway.
-    for (float x = beachRight; x < walkwayLeft - 40; x += 230) {
+    int index = 0;
+    for (float x = beachRight; x < walkwayLeft - 40; x += 230, ++index) {
+        Rng rng(static_cast<uint64_t>(x) * 3 + 1);
         const PixelRect shed = space.rect(x + 10, groundY, x + 210, 120);
-        paintBlockBody(image, shed, {pal::steel2, pal::steel2, pal::steel1, pal::steel0}, Surface::plates, static_cast<uint64_t>(x));
+        paintCladding(image, shed, rng.next());
+        static constexpr std::array<Rgba, 3> roofs{pal::rust1, pal::steel1, pal::olive1};
+        const Rgba roofColour = roofs[static_cast<size_t>(index) % roofs.size()];
         const std::array<PointF, 3> roof{{{shed.x - 4.0, double(shed.y)}, {shed.x + shed.width / 2.0, shed.y - 22.0},
                                           {shed.x + shed.width + 4.0, double(shed.y)}}};
-        image.fillPolygon(roof, pal::rust1);
+        image.fillPolygon(roof, roofColour);
+        for (int rx = shed.x; rx < shed.x + shed.width; rx += 6)  // roof sheets, shadowed towards the right
+            image.line(rx, shed.y - 1, rx + (rx - shed.x - shed.width / 2) / 12, shed.y - 4, shadeDown(roofColour));
         image.line(shed.x - 4, shed.y, shed.x + shed.width / 2, shed.y - 22, pal::rust3);
+        image.fillRect(shed.x - 4, shed.y, shed.width + 8, 1, pal::steel0);  // the gutter
         const int doorTop = space.row(80), ground = space.row(groundY);
+        const int open = rng.range(0, 2);  // one door of the two stands part open, or none
         for (int d = 0; d < 2; ++d) {
             const int dx = shed.x + 24 + d * 96;
+            image.fillRect(dx - 2, doorTop - 2, 64, 2, pal::steel0);  // the lintel
             image.fillRect(dx, doorTop, 60, ground - doorTop, pal::steel1);
-            for (int y = doorTop; y < ground; y += 3) image.fillRect(dx, y, 60, 1, pal::steel0);
+            for (int y = doorTop; y < ground; y += 3) {
+                image.fillRect(dx, y, 60, 1, pal::steel0);
+                image.fillRect(dx, y + 1, 60, 1, pal::steel2);
+            }
+            if (d == open) {  // rolled up a way: the dark inside and crates stacked in it
+                const int gap = rng.range(14, 24);
+                image.fillRect(dx, ground - gap, 60, gap, pal::nearBlack);
+                for (int c = 0; c < 3; ++c) {
+                    const int cx = dx + 4 + c * 18, ch = rng.range(6, std::min(14, gap));
+                    image.fillRect(cx, ground - ch, 14, ch, pal::khaki0);
+                    image.fillRect(cx, ground - ch, 14, 1, pal::khaki1);
+                }
+            }
+            for (int y = doorTop + 4; y < ground - 2; y += 7)  // rust bleeding from the slats
+                if (rng.chance(0.5)) image.fillRect(dx + rng.range(2, 56), y, 1, rng.range(2, 6), pal::rust0);
         }
+        // The yard's number over the doors, on a painted board.
+        image.fillRect(shed.x + shed.width / 2 - 10, shed.y + 8, 20, 9, index % 2 ? pal::navy1 : pal::red1);
+        image.fillRect(shed.x + shed.width / 2 - 10, shed.y + 8, 20, 1, pal::white);
+        for (int k = 0; k <= index; ++k) image.fillRect(shed.x + shed.width / 2 - 7 + k * 4, shed.y + 10, 2, 5, pal::white);
     }
 }
 
@@ -209,11 +292,30 @@ void paintFields(Image& image) {
     const PixelRect field = space.rect(walkwayRight, groundY, static_cast<float>(pictureWidth), 44);
     image.ditherRect(field.x, field.y, field.width, field.height, pal::olive2, pal::olive1, 0.3);
     Rng rng(91);
-    for (int i = 0; i < 12; ++i) {
+    for (int row = field.y + 2; row < field.y + field.height; row += 3)  // furrows, closer together towards the back
+        image.ditherRect(field.x, row, field.width, 1, pal::olive1, pal::olive0, 0.35);
+    for (int i = 0; i < field.width / 3; ++i)  // tufts and wild flowers
+        image.set(field.x + rng.range(0, field.width - 1), field.y + rng.range(0, field.height - 1),
+                  rng.chance(0.8) ? pal::olive3 : rng.chance(0.5) ? pal::fire3 : pal::white);
+    for (int i = 0; i < 12; ++i) {  // trees of a few kinds, lit from the upper left
         const int x = field.x + 20 + i * 36 + rng.range(0, 12), base = field.y + 6;
-        image.fillRect(x, base - 26, 4, 26, pal::rust0);
-        image.fillCircle(x + 2, base - 34, 12 + rng.range(0, 4), pal::olive1);
-        image.fillCircle(x - 2, base - 38, 7, pal::olive2);
+        const int kind = rng.range(0, 2), r = 10 + rng.range(0, 5);
+        const int height = kind == 1 ? 34 : 22 + rng.range(0, 8);
+        image.fillRect(x, base - height, 4, height, pal::rust0);
+        image.fillRect(x, base - height, 1, height, pal::rust1);
+        if (kind == 1) {  // a poplar: tall and narrow
+            image.fillEllipse(x + 2, base - height - 10, 6, 18, pal::olive0);
+            image.fillEllipse(x + 1, base - height - 12, 4.5, 15, pal::olive1);
+            image.fillEllipse(x, base - height - 16, 2.5, 8, pal::olive2);
+        } else {
+            const double cx = x + 2, cy = base - height - r + 4;
+            image.fillCircle(cx, cy, r, pal::olive0);
+            image.fillCircle(cx - 1.5, cy - 1.5, r - 2, pal::olive1);
+            image.fillCircle(cx - r * 0.35, cy - r * 0.35, r * 0.5, pal::olive2);
+            if (kind == 2) image.fillCircle(cx + r * 0.6, cy + 2, r * 0.55, pal::olive1);  // a second crown
+            for (int k = 0; k < 6; ++k) image.set(static_cast<int>(cx) + rng.range(-r / 2, r / 2), static_cast<int>(cy) + rng.range(-r / 2, r / 2), pal::olive3);
+        }
+        image.ditherRect(x - 8, base - 1, 20, 2, pal::olive1, pal::olive0, 0.5);  // its shadow on the grass
     }
     const int fenceTop = space.row(groundY + 16), ground = space.row(groundY);
     for (int x = field.x; x < field.x + field.width; x += 10) image.fillRect(x, fenceTop, 2, ground - fenceTop, pal::khaki1);

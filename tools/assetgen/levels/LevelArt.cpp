@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 
-void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> bands) {
-    constexpr float ditherHalfRows = 5;
+void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> bands, float softRows) {
+    // The usual step mixes a quarter to a half of the neighbour over five rows each side; a soft one fades the
+    // mix to nothing over `softRows`, which hides a boundary that drifts slowly across a backdrop.
+    const float ditherHalfRows = softRows > 0 ? softRows : 5, spread = softRows > 0 ? 2 * softRows : 4 * ditherHalfRows;
     for (int row = area.y; row < area.y + area.height; ++row) {
         const float y = space.worldY(row);
         size_t band = 0;
@@ -18,10 +20,10 @@ void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::sp
         // Near the boundary with the band below, mix in its colour; near the one above, the upper colour.
         if (band + 1 < bands.size() && y - bands[band + 1].fromY < ditherHalfRows) {
             other = bands[band + 1].colour;
-            amount = 0.5 - (y - bands[band + 1].fromY) / (4 * ditherHalfRows);
+            amount = 0.5 - (y - bands[band + 1].fromY) / spread;
         } else if (band > 0 && bands[band].fromY - y < ditherHalfRows) {
             other = bands[band - 1].colour;
-            amount = 0.5 - (bands[band].fromY - y) / (4 * ditherHalfRows);
+            amount = 0.5 - (bands[band].fromY - y) / spread;
         }
         image.ditherRect(area.x, row, area.width, 1, colour, other, amount);
     }
@@ -143,9 +145,82 @@ void paintPattern(Image& image, PixelRect r, const Material& m, Surface surface,
 }
 }
 
+// A number that depends only on the seed and a cell's place, so each brick or panel weathers on its own and
+// no stretch of a long wall repeats another.
+uint64_t cellHash(uint64_t seed, int a, int b) {
+    Rng rng(seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(a) * 7919 + static_cast<uint64_t>(b) * 104729);
+    return rng.next();
+}
+
+// The lightest shade wear may use: never the lip's, which marks where to stand.
+Rgba wearLight(const Material& m) { return m.light == m.lip ? m.body : m.light; }
+
+void wearBricks(Image& image, PixelRect r, const Material& m, uint64_t seed) {
+    for (int course = 0; course * 6 < r.height; ++course) {
+        const int y = r.y + course * 6, rows = std::min(5, r.y + r.height - y);
+        for (int left = (course % 2) * 8 - 16; left < r.width; left += 16) {
+            Rng rng(cellHash(seed, course, left));
+            const int x = r.x + std::max(0, left + 1), width = std::min(r.x + r.width, r.x + left + 16) - x;
+            if (width <= 0) continue;
+            const double tone = rng.unit();
+            if (tone < 0.22) image.ditherRect(x, y, width, rows, m.body, wearLight(m), 0.375);  // a paler brick
+            else if (tone < 0.40) image.ditherRect(x, y, width, rows, m.body, m.dark, 0.25);  // a weathered one
+            if (rng.chance(0.12)) image.fillRect(x, y + rows - 2, rng.range(2, 4), 2, m.dark);  // a chipped corner
+            if (rng.chance(0.08)) {  // a crack across the brick
+                const int cx = x + rng.range(2, std::max(2, width - 3));
+                image.line(cx, y, cx + rng.range(-2, 2), y + rows - 1, m.dark);
+            }
+        }
+    }
+}
+
+// Stains where rain and spray run down a wall, below the lip, fading towards their foot.
+void stainStreaks(Image& image, PixelRect r, const Material& m, uint64_t seed) {
+    Rng rng(seed + 5);
+    for (int i = 0; i < r.width / 60; ++i) {
+        const int x = r.x + rng.range(0, std::max(0, r.width - 4)), width = rng.range(2, 4);
+        const int length = rng.range(r.height / 3, std::max(r.height / 3, r.height - 4));
+        image.ditherRect(x, r.y + 3, width, length / 2, m.body, m.dark, 0.375);
+        image.ditherRect(x, r.y + 3 + length / 2, width, length - length / 2, m.body, m.dark, 0.125);
+    }
+}
+
+void wearPlates(Image& image, PixelRect r, const Material& m, uint64_t seed) {
+    for (int band = 0; band * 12 < r.height; ++band)
+        for (int col = 0; col * 24 < r.width; ++col) {
+            Rng rng(cellHash(seed, band, col));
+            const int x = r.x + col * 24 + 1, y = r.y + band * 12;
+            const int width = std::min(23, r.x + r.width - x), rows = std::min(11, r.y + r.height - y);
+            if (width <= 0 || rows <= 0) continue;
+            const double tone = rng.unit();
+            if (tone < 0.2) image.ditherRect(x, y, width, rows, m.body, m.dark, 0.25);  // a panel gone dull
+            else if (tone < 0.3) image.ditherRect(x, y, width, rows, m.body, wearLight(m), 0.25);  // a newer one
+            if (rng.chance(0.3)) {  // a rust or water streak running down from a seam
+                const int sx = x + rng.range(1, std::max(1, width - 2)), length = rng.range(4, 14);
+                for (int k = 0; k < length; ++k)
+                    if ((k + sx) % 3 != 2) image.set(sx, y + k, k < 3 ? pal::rust1 : shadeDown(m.body));
+            }
+            if (rng.chance(0.7)) {  // a damp or oily stain, dithered into the panel
+                const int sw = rng.range(5, 16), sh = std::min(rows, rng.range(2, 6));
+                const int sx = x + rng.range(0, std::max(0, width - sw)), sy = y + rng.range(0, std::max(0, rows - sh));
+                image.ditherRect(sx, sy, std::min(sw, x + width - sx), sh, m.body, shadeDown(m.body), rng.range(0.2, 0.45));
+            }
+            for (int speck = rng.range(3, 8); speck > 0; --speck)  // pits and grit
+                image.set(x + rng.range(0, width - 1), y + rng.range(0, rows - 1), rng.chance(0.6) ? m.dark : wearLight(m));
+            if (rng.chance(0.15)) {  // a scuff, lit along its upper edge
+                const int sx = x + rng.range(0, std::max(0, width - 6)), sy = y + rng.range(2, std::max(2, rows - 2));
+                image.fillRect(sx, sy, rng.range(3, 6), 1, m.dark);
+                image.set(sx, sy - 1, wearLight(m));
+            }
+        }
+}
+
 void paintBlockBody(Image& image, PixelRect r, const Material& m, Surface surface, uint64_t seed) {
     if (r.width <= 0 || r.height <= 0) return;
     image.fillRect(r.x, r.y, r.width, r.height, m.body);
+    if (surface == Surface::bricks) wearBricks(image, r, m, seed);
+    if (surface == Surface::bricks && r.height > 12) stainStreaks(image, r, m, seed);
+    if (surface == Surface::plates) wearPlates(image, r, m, seed);
     paintPattern(image, r, m, surface, seed);
     image.fillRect(r.x, r.y + r.height - 1, r.width, 1, m.dark);
     image.fillRect(r.x + r.width - 1, r.y, 1, r.height, m.dark);

@@ -14,8 +14,11 @@ struct Band {
     float fromY;
     Rgba colour;
 };
-// Fills the area with the bands (highest first), dithering a few rows around each boundary.
-void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> bands);
+// Fills the area with the bands (highest first), dithering a few rows around each boundary, or fading the
+// dither out over `softRows` on each side when that is given.
+void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> bands, float softRows = 0);
+// How far the backdrops' sky and the sky over them fade each band into the next.
+inline constexpr float backdropSkySoftRows = 12;
 
 // The sky over the harbour, shared so that neighbouring pictures meet in the same colours.
 std::span<const Band> harbourSky();

@@ -15,6 +15,66 @@ constexpr float horizonY = 70;
 constexpr std::array duskSky{Band{1e9f, pal::navy0}, Band{196, pal::navy1}, Band{160, pal::sky0}, Band{126, pal::sky1},
                              Band{102, pal::rust3}, Band{86, pal::fire2}, Band{horizonY, pal::steel0}};
 
+// A burnt-out block's face: courses of masonry, loose and missing stones, the sunset catching its broken top
+// and bent reinforcing bars sticking out of it.
+void paintRuinFace(Image& image, int x, int top, int width, uint64_t seed) {
+    Rng rng(seed);
+    const int h = image.height();
+    for (int y = top + 3; y < h; ++y)
+        for (int wx = x + 1; wx < x + width; ++wx) {
+            if (image.get(wx, y) != pal::steel0) continue;
+            const int course = (y - top) / 4;
+            if ((y - top) % 4 == 0 || (wx - x + course % 2 * 5) % 10 == 0) image.set(wx, y, pal::navy0);
+            else if (rng.chance(0.04)) image.set(wx, y, pal::steel1);
+        }
+    for (int i = 0; i < width / 6; ++i) {  // stones knocked out of the wall
+        const int sx = x + rng.range(2, std::max(2, width - 5)), sy = rng.range(top + 6, h - 8);
+        if (image.get(sx, sy) == pal::clear) continue;
+        image.fillRect(sx, sy, 4, 3, pal::nearBlack);
+        image.fillRect(sx, sy + 3, 4, 1, pal::steel1);
+    }
+    for (int wx = x + 1; wx < x + width; ++wx)  // the broken edge glows in the low sun
+        for (int y = top; y < top + 30 && y < h; ++y)
+            if (image.get(wx, y) != pal::clear && image.get(wx, y) != pal::steel1) {
+                image.set(wx, y, pal::rust1);
+                break;
+            }
+    for (int bar = 0; bar < 3; ++bar) {
+        const int bx = x + rng.range(3, std::max(3, width - 3));
+        image.line(bx, top + 1, bx + rng.range(-4, 4), top - rng.range(3, 8), pal::rust0);
+    }
+}
+
+void paintRuinWindow(Image& image, int x, int y, bool burning) {
+    image.fillRect(x, y, 3, 4, burning ? pal::fire2 : pal::nearBlack);
+    if (!burning) return;
+    image.fillRect(x + 1, y + 1, 1, 3, pal::fire3);
+    image.fillRect(x - 1, y + 4, 5, 1, pal::rust1);  // the glow on the sill
+    image.fillRect(x, y - 2, 2, 2, pal::smoke0);     // soot above
+}
+
+// Heaps of rubble along the foot of the ruins: lumps of masonry lit on their upper left, dust and scrap
+// between them, so the lower half reads as wreckage rather than flat shadow.
+void paintRubble(Image& image, int from, uint64_t seed) {
+    Rng rng(seed);
+    const int w = image.width(), h = image.height();
+    for (int y = from; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (image.get(x, y) == pal::steel0 && (x * 3 + y * 5) % 11 == 0) image.set(x, y, pal::smoke0);
+    for (int i = 0; i < w / 5; ++i) {
+        const double cx = rng.range(0, w), cy = rng.range(h - 34, h - 2), rx = rng.range(3.0, 9.0), ry = rx * 0.6;
+        image.fillEllipse(cx, cy, rx, ry, pal::steel0);
+        image.fillEllipse(cx - rx * 0.3, cy - ry * 0.35, rx * 0.6, ry * 0.45, pal::smoke0);
+        image.set(static_cast<int>(cx - rx * 0.5), static_cast<int>(cy - ry * 0.6), pal::smoke1);
+        image.fillRect(static_cast<int>(cx - rx * 0.6), static_cast<int>(cy + ry) - 1, static_cast<int>(rx * 1.4), 1, pal::nearBlack);
+    }
+    for (int i = 0; i < 14; ++i) {  // girders and planks poking out of the heaps
+        const int x = rng.range(0, w - 20), y = rng.range(h - 30, h - 6);
+        image.line(x, y, x + rng.range(10, 22), y - rng.range(-4, 8), rng.chance(0.5) ? pal::rust0 : pal::steel1, 2);
+    }
+    for (int i = 0; i < w / 3; ++i) image.set(rng.range(0, w - 1), rng.range(h - 20, h - 1), rng.chance(0.6) ? pal::khaki0 : pal::steel1);
+}
+
 Image drawSurvivalBackground() {
     const ParallaxPicture& bg = survival::background;
     const PictureSpace space = backdropSpace(bg);
@@ -34,12 +94,14 @@ Image drawSurvivalBackground() {
                                           {double(x + width), top + rng.range(6, 20) + 0.0},
                                           {double(x + width), double(h)}}};
         image.fillPolygon(ruin, pal::steel0);
+        paintRuinFace(image, x, top, width, rng.next());
         image.fillRect(x, top, 1, h - top, pal::steel1);
         for (int wy = top + 5; wy < horizon + 6; wy += 9)
             for (int wx = x + 4; wx < x + width - 6; wx += 8)
-                if (rng.chance(0.5)) image.fillRect(wx, wy, 3, 4, rng.chance(0.15) ? pal::fire2 : pal::nearBlack);
+                if (rng.chance(0.5)) paintRuinWindow(image, wx, wy, rng.chance(0.15));
         x += width + rng.range(4, 16);
     }
+    paintRubble(image, horizon + 12, 303);
     return image;
 }
 
