@@ -13,8 +13,10 @@ namespace humanoids {
 namespace {
 constexpr Placement feet{0, 0, 0, 0, bazookaFrameWidth / 2, bazookaFrameHeight, true};
 
-const Look rebel{ramps::skin, ramps::olive, ramps::olive, ramps::khaki, ramps::boots, ramps::hair, ramps::khaki, ramps::leather,
-                 ramps::khaki, true, false, ramps::red, true, 0.5};
+// The heavy-weapons crew wears the rebels' colours the other way round (khaki tunic, olive trousers) under
+// a sand helmet and a leather pack, so it tells apart from the rifle soldiers at a glance.
+const Look rebel{ramps::skin, ramps::khaki, ramps::khaki, ramps::olive, ramps::boots, ramps::hair, ramps::sand, ramps::rust,
+                 ramps::leather, true, false, ramps::red, true, 0.5};
 
 // Points the tube along `aim` with its mouth at `muzzle`; the shells leave close to these points.
 Pose aimed(PointF muzzle, double aim, double lean) {
@@ -69,10 +71,19 @@ void generate(const Output& out) {
         return p;
     });
     row(walk, [](int i, int n) {
-        Pose p = carried();
-        walkLegs(p, cycle(i, n), 0.9);
-        p.lean = 3;
-        return planted(p);
+        auto step = [n](int k) {
+            Pose p = carried();
+            walkLegs(p, cycle((k + n) % n, n), 0.9);
+            p.lean = 3;
+            return planted(p);
+        };
+        Pose p = step(i);
+        // The tube's weight lags the stride: it dips after the body and the pack bounces.
+        const double bob = p.hip.y - step(i - 1).hip.y;
+        p.grip.y -= 0.8 * bob;
+        p.aim -= 3 * bob;
+        p.gearLag = -1.6 * bob;
+        return p;
     });
     row(spare, [](int i, int n) {
         Pose p = carried();
