@@ -30,6 +30,13 @@ Pose aimed(PointF muzzle, double aim, double lean) {
 Pose carried() { return aimed({18, 36}, 25, -2); }
 Pose forward() { return aimed({22, 30}, 0, 0); }
 
+Pose walkStep(int i, int n) {
+    Pose p = carried();
+    walkLegs(p, cycle(i, n), 0.9);
+    p.lean = 3;
+    return planted(p);
+}
+
 struct Shot {
     int entry;
     PointF muzzle;
@@ -71,18 +78,12 @@ void generate(const Output& out) {
         return p;
     });
     row(walk, [](int i, int n) {
-        auto step = [n](int k) {
-            Pose p = carried();
-            walkLegs(p, cycle((k + n) % n, n), 0.9);
-            p.lean = 3;
-            return planted(p);
-        };
-        Pose p = step(i);
+        Pose p = walkStep(i, n);
         // The tube's weight lags the stride: it dips after the body and the pack bounces.
-        const double bob = p.hip.y - step(i - 1).hip.y;
-        p.grip.y -= 0.8 * bob;
-        p.aim -= 3 * bob;
-        p.gearLag = -1.6 * bob;
+        const double rise = riseSinceLastFrame(walkStep, i, n);
+        p.grip.y -= 0.8 * rise;
+        p.aim -= 3 * rise;
+        p.gearLag = -1.6 * rise;
         return p;
     });
     row(spare, [](int i, int n) {

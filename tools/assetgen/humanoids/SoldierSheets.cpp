@@ -47,20 +47,20 @@ Pose throwFrame(double t, bool release) {
     return p;
 }
 
-// A walk step with the gear answering it: the pack and the helmet are still where the body was a frame
-// ago, and the head nods against the bob.
+Pose walkStep(int i, int n) {
+    Pose p = relaxedStand();
+    walkLegs(p, cycle(i, n));
+    p.lean = 4;
+    return planted(p);
+}
+
+// A walk step with the gear answering it: the pack and the helmet lag the bob, and the head nods against it.
 Pose marching(int i, int n) {
-    auto step = [n](int k) {
-        Pose p = relaxedStand();
-        walkLegs(p, cycle((k + n) % n, n));
-        p.lean = 4;
-        return planted(p);
-    };
-    Pose p = step(i);
-    const double bob = p.hip.y - step(i - 1).hip.y;
-    p.gearLag = -1.6 * bob;
-    p.headTilt = -3 * bob;
-    p.lean += 1.5 * bob;
+    Pose p = walkStep(i, n);
+    const double rise = riseSinceLastFrame(walkStep, i, n);
+    p.gearLag = -1.6 * rise;
+    p.headTilt = -3 * rise;
+    p.lean += 1.5 * rise;
     return p;
 }
 
