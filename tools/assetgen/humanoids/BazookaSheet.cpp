@@ -5,6 +5,7 @@
 #include "humanoids/Sheet.h"
 #include "kit/Output.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace humanoids {
@@ -108,7 +109,15 @@ void generate(const Output& out) {
     row(lower, [](int i, int n) { return mix(forward(), carried(), (i + 1.0) / n); });
     row(death, [](int i, int n) {
         Pose p = fallBackwards(progress(i, n));
-        if (i < 2) p.held = Held::bazooka, p.aiming = true, p.aim = 30 + 20 * i, p.grip = {8.0 - 2 * i, 30.0 - i};
+        p.held = Held::bazooka, p.aiming = true;
+        if (i < 2) {
+            p.aim = 30 + 20 * i, p.grip = {8.0 - 2 * i, 30.0 - i};
+        } else {  // the tube slips out of his hands, tumbles, bounces once and lies still
+            const double t = std::min(1.0, (i - 2) / 8.0);
+            p.dropped = true;
+            p.aim = keyed({70, 120, 175, 190, 182, 184, 180, 180, 180}, t);
+            p.grip = {keyed({6, 6, 5, 4, 3.5, 3, 3, 3, 3}, t), keyed({29, 24, 16, 7, 5.6, 7.5, 5.6, 5.6, 5.6}, t)};
+        }
         return p;
     });
     drawShell(sheet);

@@ -85,7 +85,7 @@ Skeleton build(const Pose& pose) {
     const auto fromTorso = [&](Limb l) { return l.swing -= pose.lean, l; };
     s.frontArm = placeArm(frontShoulder, fromTorso(pose.frontArm));
     s.backArm = placeArm(backShoulder, fromTorso(pose.backArm));
-    if (pose.aiming && pose.held != Held::none) {
+    if (pose.aiming && pose.held != Held::none && !pose.dropped) {
         const GearShape& gear = gearShape(pose.held);
         s.frontArm = reach(frontShoulder, pose.grip);
         if (!pose.backHandFree) s.backArm = reach(backShoulder, gearPoint(pose.grip, pose.aim, gear.foregrip));

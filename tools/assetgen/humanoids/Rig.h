@@ -26,6 +26,7 @@ struct Pose {
     // hands reach for it; otherwise the item hangs from the front hand along the forearm.
     Held held = Held::none;
     bool aiming = false;
+    bool dropped = false;  // with `aiming`: the item is let go and lies at `grip`, the hands keep their angles
     PointF grip{0, 0};
     double aim = 0;
     int flash = 0;          // muzzle flash size, 0 for none
