@@ -152,9 +152,10 @@ void drawSoldier(Image& sheet, const Look& look) {
         return planted(p);
     });
     row(crouchDown, [](int i, int n) { return ducked((i + 1.0) / n, 0); });
-    row(crouched, [](int i, int n) {  // shaking, and glancing up now and then
+    row(crouched, [](int i, int n) {  // shivering, and glancing up now and then
         Pose p = ducked(1, wave(i, n));
-        p.headTilt += 8 * std::sin(6.283 * cycle(i, n));
+        p.headTilt += 10 * std::sin(6.283 * cycle(i, n));
+        p.lean += i % 2 ? 1.5 : -1.5;
         return p;
     });
     row(standUp, [](int i, int n) { return ducked(1.0 - (i + 1.0) / n, 0); });
