@@ -246,4 +246,92 @@ TEST(HumanoidArtTest, MuzzleFlashesLieOnTheSideEachSheetFaces) {
     }
 }
 
+
+// Pixels whose colour or alpha differ between two cells of the same size.
+int changedPixels(const SDL_Surface* s, const SDL_Rect& a, const SDL_Rect& b) {
+    int changed = 0;
+    for (int y = 0; y < a.h; ++y)
+        for (int x = 0; x < a.w; ++x) changed += pixelAt(s, a.x + x, a.y + y) != pixelAt(s, b.x + x, b.y + y);
+    return changed;
+}
+
+// A looping strip whose neighbouring frames differ by a stray pixel or two reads as a still picture, or as
+// a stutter where it wraps round; a walk or a crawl has to move the whole figure from frame to frame.
+TEST(HumanoidArtTest, EveryFrameOfTheLoopingCyclesMovesOnFromTheLast) {
+    struct Cycle {
+        Strip strip;
+        int least;  // changed pixels between any two neighbouring frames, the wrap included
+    };
+    using namespace upperRecord;
+    std::vector<Cycle> cycles{
+        {player("tavenLegs.bmp", legsAnimations[walk]), 60},
+        {bazooka(bazookaAnimations[bazookaEntry::walk]), 40},
+        {bazooka(bazookaAnimations[bazookaEntry::idle]), 6},
+    };
+    for (const char* file : upperSheets) {
+        cycles.push_back({player(file, upperAnimations[walk]), 30});
+        cycles.push_back({player(file, upperAnimations[idle]), 6});
+        cycles.push_back({player(file, upperAnimations[crouchWalk]), 40});
+    }
+    for (const char* file : soldierSheets) {
+        for (int e : {soldierEntry::idle, soldierEntry::spare, soldierEntry::poseA, soldierEntry::poseB, soldierEntry::poseC,
+                      soldierEntry::crouched, soldierEntry::startled})
+            cycles.push_back({soldier(file, soldierAnimations[e]), 6});
+        cycles.push_back({soldier(file, soldierAnimations[soldierEntry::walk]), 40});
+        cycles.push_back({soldier(file, soldierAnimations[soldierEntry::crawl]), 40});
+    }
+    for (const Cycle& c : cycles) {
+        const SurfacePtr sheet = loadTexturePixels(c.strip.file);
+        ASSERT_NE(sheet, nullptr) << c.strip.file;
+        const int n = c.strip.record.frameCount;
+        for (int i = 0; i < n; ++i) {
+            const int changed = changedPixels(sheet.get(), c.strip.frame(i), c.strip.frame((i + 1) % n));
+            EXPECT_GE(changed, c.least) << c.strip.file << " strip " << c.strip.record.stripOffset << " frames " << i << " and "
+                                        << (i + 1) % n;
+        }
+    }
+}
+
+
+// The front-most inked column of a cell, and the row of its topmost ink there, from the top of the figure.
+struct FrontTip {
+    int x = -1, yBelowTop = -1;
+};
+
+FrontTip frontTip(const SDL_Surface* s, const SDL_Rect& cell) {
+    FrontTip tip;
+    const int top = inkRows(s, cell).top;
+    for (int x = cell.w - 1; x >= 0 && tip.x < 0; --x)
+        for (int y = 0; y < cell.h; ++y)
+            if (alphaAt(s, cell.x + x, cell.y + y) > 0) {
+                tip = {x, y - top};
+                break;
+            }
+    return tip;
+}
+
+// The running player swings his arms against his legs: the weapon's muzzle (the front-most part of the
+// upper body) travels back and forth and up and down against the head rather than riding along locked,
+// and the second half of the stride is not the first one again.
+TEST(HumanoidArtTest, TheWeaponSwingsThroughThePlayersRunAndTheTwoStridesDiffer) {
+    const AnimationRecord& walk = upperAnimations[upperRecord::walk];
+    for (const char* file : upperSheets) {
+        SCOPED_TRACE(file);
+        const SurfacePtr sheet = loadTexturePixels(file);
+        ASSERT_NE(sheet, nullptr);
+        int left = playerFrameWidth, right = 0, high = playerFrameHeight, low = 0;
+        for (int i = 0; i < walk.frameCount; ++i) {
+            const FrontTip tip = frontTip(sheet.get(), player(file, walk).frame(i));
+            ASSERT_GE(tip.x, 0) << "frame " << i;
+            left = std::min(left, tip.x), right = std::max(right, tip.x);
+            high = std::min(high, tip.yBelowTop), low = std::max(low, tip.yBelowTop);
+        }
+        EXPECT_GE(right - left, 2);
+        EXPECT_GE(low - high, 2);
+        const int half = walk.frameCount / 2;
+        for (int i = 0; i < half; ++i)
+            EXPECT_GE(changedPixels(sheet.get(), player(file, walk).frame(i), player(file, walk).frame(i + half)), 30) << "frame " << i;
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "humanoids/Sheet.h"
 #include "kit/Output.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace humanoids {
@@ -13,8 +14,10 @@ namespace humanoids {
 namespace {
 constexpr Placement feet{0, 0, 0, 0, bazookaFrameWidth / 2, bazookaFrameHeight, true};
 
-const Look rebel{ramps::skin, ramps::olive, ramps::olive, ramps::khaki, ramps::boots, ramps::hair, ramps::khaki, ramps::leather,
-                 ramps::khaki, true, false, ramps::red, true, 0.5};
+// The heavy-weapons crew wears the rebels' colours the other way round (khaki tunic, olive trousers) under
+// a sand helmet and a leather pack, so it tells apart from the rifle soldiers at a glance.
+const Look rebel{ramps::skin, ramps::khaki, ramps::khaki, ramps::olive, ramps::boots, ramps::hair, ramps::sand, ramps::rust,
+                 ramps::leather, true, false, ramps::red, true, 0.5};
 
 // Points the tube along `aim` with its mouth at `muzzle`; the shells leave close to these points.
 Pose aimed(PointF muzzle, double aim, double lean) {
@@ -27,6 +30,13 @@ Pose aimed(PointF muzzle, double aim, double lean) {
 
 Pose carried() { return aimed({18, 36}, 25, -2); }
 Pose forward() { return aimed({22, 30}, 0, 0); }
+
+Pose walkStep(int i, int n) {
+    Pose p = carried();
+    walkLegs(p, cycle(i, n), 0.9);
+    p.lean = 3;
+    return planted(p);
+}
 
 struct Shot {
     int entry;
@@ -69,10 +79,13 @@ void generate(const Output& out) {
         return p;
     });
     row(walk, [](int i, int n) {
-        Pose p = carried();
-        walkLegs(p, cycle(i, n), 0.9);
-        p.lean = 3;
-        return planted(p);
+        Pose p = walkStep(i, n);
+        // The tube's weight lags the stride: it dips after the body and the pack bounces.
+        const double rise = riseSinceLastFrame(walkStep, i, n);
+        p.grip.y -= 0.8 * rise;
+        p.aim -= 3 * rise;
+        p.gearLag = -1.6 * rise;
+        return p;
     });
     row(spare, [](int i, int n) {
         Pose p = carried();
@@ -96,7 +109,15 @@ void generate(const Output& out) {
     row(lower, [](int i, int n) { return mix(forward(), carried(), (i + 1.0) / n); });
     row(death, [](int i, int n) {
         Pose p = fallBackwards(progress(i, n));
-        if (i < 2) p.held = Held::bazooka, p.aiming = true, p.aim = 30 + 20 * i, p.grip = {8.0 - 2 * i, 30.0 - i};
+        p.held = Held::bazooka, p.aiming = true;
+        if (i < 2) {
+            p.aim = 30 + 20 * i, p.grip = {8.0 - 2 * i, 30.0 - i};
+        } else {  // the tube slips out of his hands, tumbles, bounces once and lies still
+            const double t = std::min(1.0, (i - 2) / 8.0);
+            p.dropped = true;
+            p.aim = keyed({70, 120, 175, 190, 182, 184, 180, 180, 180}, t);
+            p.grip = {keyed({6, 6, 5, 4, 3.5, 3, 3, 3, 3}, t), keyed({29, 24, 16, 7, 5.6, 7.5, 5.6, 5.6, 5.6}, t)};
+        }
         return p;
     });
     drawShell(sheet);

@@ -33,7 +33,7 @@ void FigureBuilder::render(Image& sheet) const {
             for (int x = bx0; x <= bx1; ++x) {
                 if (!mask[y * w + x]) {
                     const bool edge = in(x - 1, y) || in(x + 1, y) || in(x, y - 1) || in(x, y + 1);
-                    if (edge && inked[y * w + x] && !part.flat) cell.set(x, y, part.ramp->c[0]);
+                    if (edge && inked[y * w + x] && !part.flat && !part.joined) cell.set(x, y, part.ramp->c[0]);
                     continue;
                 }
                 cell.set(x, y, part.flat ? part.flatColour : shade(part, in(x - 1, y) && in(x, y - 1) && in(x - 1, y - 1),

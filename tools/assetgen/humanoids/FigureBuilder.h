@@ -17,6 +17,7 @@ struct Part {
     const Ramp* ramp = nullptr;
     bool far = false;      // drawn a shade darker: it is behind the body
     bool flat = false;     // one colour, no shading (eyes, buckles, flashes)
+    bool joined = false;   // part of the shape before it: no dark edge between them
     Rgba flatColour{};
 
     bool covers(double x, double y) const {
@@ -80,11 +81,11 @@ public:
         p.a = toCell(a), p.b = toCell(b), p.r0 = r0, p.r1 = r1, p.ramp = &ramp, p.far = far;
         parts.push_back(p);
     }
-    void blob(unsigned layer, PointF c, double rx, double ry, const Ramp& ramp, bool far = false) {
+    void blob(unsigned layer, PointF c, double rx, double ry, const Ramp& ramp, bool far = false, bool joined = false) {
         if (!(layers & layer)) return;
         Part p;
         p.kind = Part::ellipse;
-        p.a = p.b = toCell(c), p.r0 = rx, p.r1 = ry, p.ramp = &ramp, p.far = far;
+        p.a = p.b = toCell(c), p.r0 = rx, p.r1 = ry, p.ramp = &ramp, p.far = far, p.joined = joined;
         parts.push_back(p);
     }
     void shape(unsigned layer, std::vector<PointF> rigPoints, const Ramp& ramp, bool far = false) {

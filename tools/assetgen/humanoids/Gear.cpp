@@ -12,20 +12,32 @@ GearPiece box(double x0, double y0, double x1, double y1, const Ramp& ramp) {
 }
 
 GearShape makePistol() {
-    return {{box(-1.0, 0.0, 5.5, 2.2, ramps::gunmetal), box(-1.0, -3.0, 1.2, 0.4, ramps::gunmetal)}, {6.0, 1.2}, {0.0, -0.5}};
+    // A slide over the frame, a hammer at the back and the grip raked back.
+    return {{box(-1.0, 0.0, 5.5, 2.2, ramps::gunmetal), box(-1.6, 1.4, -0.6, 2.8, ramps::gunmetal),
+             GearPiece{{{-1.2, 0.4}, {1.2, 0.4}, {0.6, -3.0}, {-1.8, -2.8}}, &ramps::leather}},
+            {6.0, 1.2},
+            {0.0, -0.5}};
 }
 
 GearShape makeHeavyGun() {
-    return {{box(-9.0, -0.6, -4.0, 2.4, ramps::rust), box(-4.5, -1.8, 6.5, 3.8, ramps::gunmetal), box(6.5, -0.6, 15.0, 3.0, ramps::steel),
-             box(15.0, 0.4, 21.0, 2.0, ramps::gunmetal), box(21.0, -0.2, 23.5, 2.6, ramps::gunmetal),
+    // A stock, a boxy receiver with a carry handle, a ribbed barrel jacket and a flared flash hider; the
+    // ammunition box hangs under it.
+    return {{box(-9.0, -0.6, -4.0, 2.4, ramps::rust), box(-4.5, -1.8, 6.5, 3.8, ramps::gunmetal), box(-1.0, 3.8, 4.5, 5.4, ramps::gunmetal),
+             box(6.5, -0.6, 15.0, 3.0, ramps::steel), box(8.5, -0.6, 9.5, 3.0, ramps::gunmetal), box(11.5, -0.6, 12.5, 3.0, ramps::gunmetal),
+             box(15.0, 0.4, 21.0, 2.0, ramps::gunmetal), GearPiece{{{21.0, 0.0}, {23.8, -0.8}, {23.8, 3.4}, {21.0, 2.6}}, &ramps::gunmetal},
              box(-1.2, -5.6, 4.6, -1.8, ramps::olive), box(-0.8, -3.0, 1.0, 0.0, ramps::gunmetal)},
             {24.0, 1.2},
             {10.0, -0.6}};
 }
 
+// The heavy projector that throws both the flames and the rockets: a short tube with a wide bell mouth,
+// a red fuel tank slung under the breech and a pilot nozzle under the bell, nothing like the soldiers'
+// long bazooka.
 GearShape makeLauncher() {
-    return {{box(-9.0, -0.5, 17.0, 4.0, ramps::olive), box(17.0, -1.2, 21.5, 4.6, ramps::gunmetal), box(-11.0, 0.0, -9.0, 3.5, ramps::gunmetal),
-             box(2.0, -4.5, 7.0, -0.5, ramps::rust), box(-0.8, -3.0, 1.0, 0.0, ramps::gunmetal)},
+    return {{box(-11.0, 0.0, -9.0, 3.5, ramps::gunmetal), box(-9.0, -0.5, 15.0, 4.0, ramps::olive), box(1.0, 4.0, 4.5, 5.6, ramps::gunmetal),
+             GearPiece{{{15.0, -0.5}, {21.5, -2.0}, {21.5, 5.4}, {15.0, 4.0}}, &ramps::gunmetal}, box(15.5, -2.4, 19.0, -0.5, ramps::rust),
+             GearPiece{{{-8.0, -1.0}, {-1.0, -1.0}, {-0.4, -3.0}, {-1.0, -5.2}, {-8.0, -5.2}, {-8.6, -3.0}}, &ramps::red},
+             box(-5.2, -5.2, -4.2, -1.0, ramps::steel), box(7.0, -3.5, 9.0, -0.5, ramps::gunmetal), box(-0.8, -3.0, 1.0, 0.0, ramps::gunmetal)},
             {22.0, 1.7},
             {9.0, -0.5}};
 }

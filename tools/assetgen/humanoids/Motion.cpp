@@ -1,5 +1,7 @@
 #include "humanoids/Motion.h"
 
+#include "humanoids/Sheet.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +19,24 @@ Limb stepLeg(double phase, double stride) {
     leg.foot = std::max(0.0, -leg.swing) * 0.7 - std::max(0.0, c) * 8.0 * stride;
     return leg;
 }
+// One leg through a run cycle, keyed every twelfth of it from its own contact: stance (contact, down,
+// passing, up, toe-off) over the first half, then the knee folds high and the foot reaches forward again.
+Limb runLeg(double phase) {
+    const double t = phase - std::floor(phase);
+    return {keyed({32, 22, 10, 0, -12, -26, -36, -32, -12, 16, 38, 44, 32}, t),
+            keyed({12, 40, 34, 26, 16, 8, 14, 68, 104, 112, 84, 40, 12}, t),
+            keyed({-14, -2, 0, 0, 6, 24, 48, 56, 36, 14, 0, -10, -14}, t)};
+}
 }  // namespace
+
+void runLegs(Pose& pose, double phase) {
+    pose.frontLeg = runLeg(phase);
+    pose.backLeg = runLeg(phase + 0.5);
+    // Each arm is furthest out as the opposite foot lands.
+    const double c = std::cos(turn * phase);
+    pose.frontArm = {-38.0 * c, 70 + 20 * c, 0};
+    pose.backArm = {38.0 * c, 70 - 20 * c, 0};
+}
 
 void standLegs(Pose& pose) {
     pose.frontLeg = {9, 6, 0};

@@ -10,6 +10,10 @@ namespace humanoids {
 void standLegs(Pose& pose);
 // One walk cycle (two steps) over phase 0..1; `stride` scales the swing. Swings the free arms too.
 void walkLegs(Pose& pose, double phase, double stride = 1.0);
+// One run cycle over phase 0..1, drawn from the four keys of each step: the front foot's contact at 0,
+// the down (weight sinking onto the bent knee), the passing and the up (the push off the toes); the back
+// leg is half a cycle behind. Swings the arms against the legs.
+void runLegs(Pose& pose, double phase);
 // Knees deep, hips low; `depth` 0 stands, 1 squats fully.
 void crouchLegs(Pose& pose, double depth);
 // A creeping crouched step over phase 0..1.

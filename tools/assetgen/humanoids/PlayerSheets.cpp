@@ -43,11 +43,40 @@ Pose standing(const Weapon& w) {
 
 const double standHip = standing(weapons[0]).hip.y;
 
-// The player moves at a jog, so the stride is longer than the soldiers'.
+// The player runs: a real cycle, with the body bobbing over the stance leg.
 Pose walkingLegs(int i, int n) {
     Pose p;
-    walkLegs(p, cycle(i, n), 1.3);
+    runLegs(p, cycle(i, n));
     return planted(p);
+}
+
+// The upper body over the run: it rides the legs' bob, leans in hardest as the weight sinks on each step
+// and swings the arms against the legs. The pistol swings in one hand while the free arm pumps; the heavy
+// weapons, held in both hands, sway and dip with the stride.
+Pose running(const Pose& stand, Held held, int i, int n) {
+    const Pose legs = walkingLegs(i, n);
+    // The hands travel round a small loop, a beat behind the feet: furthest back just after the front foot
+    // lands, lowest after the passing. The body sinks most on each down, a beat after each contact.
+    const double beat = 6.283185307179586 * (cycle(i, n) - 1.0 / 12);
+    const double swing = std::cos(beat), lift = std::sin(beat), sink = std::cos(2 * beat);
+    Pose p = stand;
+    p.grip.y += legs.hip.y - p.hip.y - 0.6 * sink;
+    p.hip = legs.hip;
+    p.lean += 6 + 2.5 * sink;
+    p.headTilt = -2 - 3 * sink;
+    p.bandFlutter = 1.5 + 1.2 * swing;  // the tails stream back on the run
+    if (held == Held::pistol) {
+        p.backHandFree = true;
+        p.backArm = legs.backArm;
+        p.grip.x -= 2.0 * swing;
+        p.grip.y -= 1.2 * lift;
+        p.aim = -5 * swing;
+    } else {
+        p.grip.x -= 1.4 * swing;
+        p.grip.y -= 1.0 * lift;
+        p.aim = 3 * swing;
+    }
+    return p;
 }
 
 Pose crouching(const Weapon& w, double depth) {
@@ -61,42 +90,63 @@ Pose crouching(const Weapon& w, double depth) {
     return p;
 }
 
-// Recoil and flash of one shot, `k` frames after it.
-void recoil(Pose& p, int k, Held held) {
-    const double kick[] = {1.8, 1.2, 0.6, 0.2};
-    const double back = k < 4 ? kick[k] : 0.0;
-    const double dx = std::cos(p.aim * 3.14159265 / 180) * back, dy = std::sin(p.aim * 3.14159265 / 180) * back;
-    p.grip.x -= dx;
-    p.grip.y -= dy;
-    if (held != Held::pistol) p.lean -= back;
+// How hard each weapon kicks: the gun is driven back along its barrel, its muzzle climbs and the
+// shoulders rock back with it.
+struct Kick {
+    double back, climb, lean;
+};
+Kick kickOf(Held held) {
+    switch (held) {
+    case Held::pistol: return {2.6, 12, 1.5};
+    case Held::heavyGun: return {2.2, 3, 2.5};
+    default: return {3.6, 8, 5};
+    }
+}
+
+// Recoil and flash of one shot, `k` frames after it; `shot` counts the shots of a burst, whose muzzle climbs
+// a little further with each.
+void recoil(Pose& p, int k, Held held, int shot = 0) {
+    const double fade[] = {1.0, 0.55, 0.25, 0.08};
+    const double f = k < 4 ? fade[k] : 0.0;
+    const Kick kick = kickOf(held);
+    const double a = p.aim * 3.14159265 / 180;
+    p.grip.x -= std::cos(a) * kick.back * f;
+    p.grip.y -= std::sin(a) * kick.back * f;
+    p.aim += kick.climb * (1 + 0.6 * shot) * f;
+    p.lean -= kick.lean * f;
+    p.headTilt += 4 * f;
     p.flash = k == 0 ? (held == Held::pistol ? 2 : 3) : k == 1 ? 1 : 0;
     p.afterShot = k;
 }
 
-// The shot pattern of a strip: the pistol and launcher fire once, the machine gun fires a burst.
+// The shot pattern of a strip: the pistol and launcher fire once, the machine gun fires a burst of four.
 int framesSinceShot(Held held, int i) { return held == Held::heavyGun ? (i < 8 ? i % 2 : i - 6) : i; }
+int shotOfBurst(Held held, int i) { return held == Held::heavyGun ? std::min(i, 7) / 2 : 0; }
+void fire(Pose& p, Held held, int i) { recoil(p, framesSinceShot(held, i), held, shotOfBurst(held, i)); }
 
+// The throw winds up first: the body rocks back and the arm cocks behind the head, then the whole body
+// whips forward over the top and follows through past the release.
 Pose throwing(Pose p, double t) {
-    // Back, up behind the head, over the top and down in front.
     p.backHandFree = true;
-    p.backArm = {keyed({-50, -165, -200, -260, -295}, t), keyed({40, 70, 30, 10, 20}, t), 0};
+    p.backArm = {keyed({-40, -150, -215, -280, -310}, t), keyed({70, 110, 20, 10, 35}, t), 0};
     p.grenadeInBackHand = t < 0.6;
-    p.lean += (t < 0.4 ? -6 : 8) * std::sin(3.14159 * t);
-    p.aim = -25;
-    p.grip.x -= 4;
-    p.grip.y -= 2;
+    p.lean += keyed({-7, -12, 6, 12, 5}, t);
+    p.headTilt = keyed({8, 12, 0, -8, -3}, t);
+    p.aim = keyed({-10, -5, -25, -35, -20}, t);
+    p.grip.x -= keyed({1, 2, 4, 5, 3}, t);
+    p.grip.y -= keyed({-1, -1, 2, 3, 2}, t);
     return p;
 }
 
+// The stab draws back and up before it comes down across the body, sinks through and recovers.
 Pose slashing(Pose p, double t) {
-    const double swing[] = {150, 175, 120, 70, 85, 110};
-    const int k = std::min(5, static_cast<int>(t * 5.999));
     p.aiming = false;
     if (p.held != Held::pistol) p.slung = p.held;
     p.held = Held::knife;
-    p.frontArm = {swing[k], k >= 3 ? 15.0 : 40.0, 0};
-    p.backArm = {20, 50, 0};
-    p.lean += k >= 2 && k <= 4 ? 8 : 0;
+    p.frontArm = {keyed({-45, 150, 105, 45, 55, 35}, t), keyed({35, 50, 15, 10, 25, 70}, t), 0};
+    p.backArm = {keyed({40, 55, 10, -15, -5, 20}, t), 50, 0};
+    p.lean += keyed({-6, -9, 8, 14, 11, 3}, t);
+    p.headTilt = keyed({5, 10, -6, -12, -8, 0}, t);
     return p;
 }
 
@@ -107,7 +157,7 @@ void drawUpper(Image& sheet, const Weapon& w) {
         at.feetY -= lift;
         drawStrip(sheet, r, playerFrameWidth, playerFrameHeight, at, taven, layers, [&](int i, int n) {
             Pose p = poseAt(i, n);
-            p.bandFlutter = 1.2 * std::sin(1.9 * i);  // the headband's tails never hang still
+            p.bandFlutter += 1.2 * std::sin(1.9 * i);  // the headband's tails never hang still
             return p;
         });
     };
@@ -118,14 +168,7 @@ void drawUpper(Image& sheet, const Weapon& w) {
         p.grip.y += 0.6 * wave(i, n);
         return p;
     });
-    row(upperAnimations[walk], layerUpper, [&](int i, int n) {
-        const Pose legs = walkingLegs(i, n);
-        Pose p = stand;
-        p.grip.y += legs.hip.y - p.hip.y;
-        p.hip = legs.hip;
-        p.lean += 3;
-        return p;
-    });
+    row(upperAnimations[walk], layerUpper, [&](int i, int n) { return running(stand, w.held, i, n); });
     // The game flips the sprite as the turn starts, so the first frame still looks back over the shoulder.
     row(upperAnimations[turn], layerWhole, [&](int i, int) {
         Pose p = stand;
@@ -167,12 +210,12 @@ void drawUpper(Image& sheet, const Weapon& w) {
     });
     row(upperAnimations[shoot], layerUpper, [&](int i, int) {
         Pose p = stand;
-        recoil(p, framesSinceShot(w.held, i), w.held);
+        fire(p, w.held, i);
         return p;
     });
     row(upperAnimations[crouchShoot], layerWhole, [&](int i, int) {
         Pose p = crouching(w, 1);
-        recoil(p, framesSinceShot(w.held, i), w.held);
+        fire(p, w.held, i);
         return p;
     });
     row(upperAnimations[throwGrenade], layerUpper, [&](int i, int n) { return throwing(stand, progress(i, n)); });
@@ -200,7 +243,7 @@ void drawUpper(Image& sheet, const Weapon& w) {
     });
     row(aimAnimations[shootUp], layerUpper, [&](int i, int) {
         Pose p = aimed(1);
-        recoil(p, framesSinceShot(w.held, i), w.held);
+        fire(p, w.held, i);
         return p;
     });
     // The game draws the aiming-down rows lower (by 4, and by 27 while shooting); drawing the torso that much
@@ -216,7 +259,7 @@ void drawUpper(Image& sheet, const Weapon& w) {
     row(aimAnimations[holdDown], layerUpper, [&](int, int) { return down(); }, 4);
     row(aimAnimations[shootDown], layerUpper, [&](int i, int) {
         Pose p = down();
-        recoil(p, framesSinceShot(w.held, i), w.held);
+        fire(p, w.held, i);
         return p;
     }, 27);
 }

@@ -86,7 +86,7 @@ void generate(const Output& out) {
     });
     row(powRecord::runningOff, [](int i, int n) {
         Pose p;
-        walkLegs(p, cycle(i, n), 1.35);
+        runLegs(p, cycle(i, n));
         p.lean = 14;
         p.frontArm.bend = p.backArm.bend = 95;
         p.headTilt = 5;

@@ -85,7 +85,7 @@ Skeleton build(const Pose& pose) {
     const auto fromTorso = [&](Limb l) { return l.swing -= pose.lean, l; };
     s.frontArm = placeArm(frontShoulder, fromTorso(pose.frontArm));
     s.backArm = placeArm(backShoulder, fromTorso(pose.backArm));
-    if (pose.aiming && pose.held != Held::none) {
+    if (pose.aiming && pose.held != Held::none && !pose.dropped) {
         const GearShape& gear = gearShape(pose.held);
         s.frontArm = reach(frontShoulder, pose.grip);
         if (!pose.backHandFree) s.backArm = reach(backShoulder, gearPoint(pose.grip, pose.aim, gear.foregrip));
@@ -130,11 +130,17 @@ void addHead(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& 
     auto at = [&](double a, double b) { return c + fwd * a + up * b; };
     f.limb(layerUpper, s.shoulder, s.neck + s.torsoUp * 1.0, 1.8, 1.8, look.skin, false);
     f.blob(layerUpper, c, 4.5, 4.8, look.skin);
-    f.blob(layerUpper, at(1.2, -2.7), 2.8, 1.7, look.skin);  // jaw
+    f.blob(layerUpper, at(1.2, -2.7), 2.8, 1.7, look.skin, false, true);  // the jaw, one shape with the head
     if (look.beard) f.shape(layerUpper, {at(-1.4, -1.0), at(2.2, -1.4), at(4.4, -1.8), at(3.6, -4.0), at(1.0, -4.8), at(-1.4, -3.6)}, look.hair);
     if (look.helmet) {
-        f.shape(layerUpper, {at(-5.6, -1.2), at(-5.2, 3.0), at(-2.6, 5.8), at(1.0, 6.2), at(4.2, 4.8), at(5.4, 2.6), at(6.9, 1.9),
-                             at(6.7, 1.1), at(2.0, 1.3), at(-3.0, 0.0)},
+        // The helmet rides on its own offset so it can bounce on a walk and come off in a fall.
+        const double tip = pose.helmetTip * degrees, lift = 0.5 * pose.gearLag + pose.helmetLift;
+        auto helm = [&](double a, double b) {
+            const double ta = a * std::cos(tip) - b * std::sin(tip), tb = a * std::sin(tip) + b * std::cos(tip);
+            return at(ta, tb + 0.6 + lift);
+        };
+        f.shape(layerUpper, {helm(-5.6, -1.2), helm(-5.2, 3.0), helm(-2.6, 5.8), helm(1.0, 6.2), helm(4.2, 4.8), helm(5.3, 2.4),
+                             helm(6.4, 1.6), helm(6.2, 0.9), helm(2.0, 1.1), helm(-3.0, 0.0)},
                 look.cap);
     } else {
         f.shape(layerUpper, {at(-4.9, -3.4), at(-5.6, 1.0), at(-5.0, 4.2), at(-2.6, 6.0), at(0.4, 6.6), at(2.2, 5.8), at(4.2, 5.2),
@@ -149,10 +155,15 @@ void addHead(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& 
     if (look.goggles) {
         f.shape(layerUpper, {at(1.2, -0.6), at(4.9, -0.6), at(4.9, 1.6), at(1.2, 1.6)}, ramps::sea);
         f.dot(layerUpper, at(3.8, 1.0), pal::white);
-    } else if (pose.eyesShut)
+    } else if (pose.eyesShut) {
         f.dot(layerUpper, at(2.9, -0.4), look.skin.c[0]);
-    else
+        f.dot(layerUpper, at(3.9, -0.4), look.skin.c[0]);
+    } else {
         f.dot(layerUpper, at(2.9, -0.4), pal::nearBlack);
+        f.dot(layerUpper, at(1.9, -0.4), pal::white);
+    }
+    f.dot(layerUpper, at(5.1, -1.4), look.skin.c[3]);  // the nose catches the light
+    f.dot(layerUpper, at(3.6, -3.0), look.skin.c[0]);  // the mouth
 }
 
 void addGear(FigureBuilder& f, Held held, PointF grip, double angle) {
@@ -180,7 +191,11 @@ void addAfterShot(FigureBuilder& f, const Pose& pose) {
 }
 void addTorso(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& look) {
     if (pose.slung != Held::none) addGear(f, pose.slung, s.hip + s.torsoAcross * -3.0 + s.torsoUp * 2.0, 110 - pose.lean);
-    if (look.backpack) f.shape(layerUpper, torsoBox(s, {{-7.2, 4.0}, {-3.0, 3.4}, {-3.0, 12.0}, {-6.4, 12.4}}), look.gear);
+    if (look.backpack) {
+        const double g = pose.gearLag;
+        f.shape(layerUpper, torsoBox(s, {{-7.2, 4.0 + g}, {-3.0, 3.4 + g}, {-3.0, 12.0 + g}, {-6.4, 12.4 + g}}), look.gear);
+        f.shape(layerUpper, torsoBox(s, {{-7.6, 7.0 + g}, {-5.6, 7.0 + g}, {-5.6, 9.6 + g}, {-7.6, 9.6 + g}}), look.belt);  // its flap
+    }
     const double r = s.rise;
     f.shape(layerUpper, torsoBox(s, {{-3.8, 0.0}, {3.8, 0.0}, {4.9, 8.6 + r}, {4.0, 13.2 + r}, {-3.0, 13.8 + r}, {-4.8, 11.0 + r}}), look.shirt);
     f.shape(layerUpper, torsoBox(s, {{-3.4, 12.0}, {-2.0, 12.9}, {4.3, 2.8}, {4.0, 1.4}}), look.gear);  // strap
@@ -222,6 +237,9 @@ Pose mix(const Pose& a, const Pose& b, double t) {
     p.aim = lerp(a.aim, b.aim, t);
     p.bandFlutter = lerp(a.bandFlutter, b.bandFlutter, t);
     p.breath = lerp(a.breath, b.breath, t);
+    p.gearLag = lerp(a.gearLag, b.gearLag, t);
+    p.helmetLift = lerp(a.helmetLift, b.helmetLift, t);
+    p.helmetTip = lerp(a.helmetTip, b.helmetTip, t);
     return p;
 }
 

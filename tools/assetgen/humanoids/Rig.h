@@ -26,6 +26,7 @@ struct Pose {
     // hands reach for it; otherwise the item hangs from the front hand along the forearm.
     Held held = Held::none;
     bool aiming = false;
+    bool dropped = false;  // with `aiming`: the item is let go and lies at `grip`, the hands keep their angles
     PointF grip{0, 0};
     double aim = 0;
     int flash = 0;          // muzzle flash size, 0 for none
@@ -37,6 +38,10 @@ struct Pose {
     bool grenadeInBackHand = false;
     Held slung = Held::none;  // carried on the back while the hands are busy
     bool facesBack = false;  // drawn facing the other way: the first moment of a turn
+    // Secondary motion: loose gear lags behind the body. `gearLag` lifts the pack (and half as much the
+    // helmet) along the torso, in pixels; `helmetLift` and `helmetTip` (degrees, backwards) knock the
+    // helmet off the head in a fall.
+    double gearLag = 0, helmetLift = 0, helmetTip = 0;
 };
 
 // Blends two poses; flags and held items switch at the half-way point.

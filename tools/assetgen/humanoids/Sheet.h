@@ -44,6 +44,13 @@ inline double cycle(int i, int n) { return static_cast<double>(i) / n; }
 inline double wave(int i, int n) { return 0.5 - 0.5 * std::cos(6.283185307179586 * cycle(i, n)); }
 inline double smooth(double t) { return t * t * (3 - 2 * t); }
 
+// How far the hips rose since the frame before in a looping strip drawn by `poseAt(frame, count)`: loose
+// gear, still where the body was a frame ago, lags by that much.
+template <class PoseAt>
+double riseSinceLastFrame(PoseAt poseAt, int i, int n) {
+    return poseAt(i, n).hip.y - poseAt((i + n - 1) % n, n).hip.y;
+}
+
 // A value through evenly spaced keys over t = 0..1.
 inline double keyed(std::initializer_list<double> keys, double t) {
     const int n = static_cast<int>(keys.size()) - 1;

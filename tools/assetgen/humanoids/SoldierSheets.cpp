@@ -47,6 +47,23 @@ Pose throwFrame(double t, bool release) {
     return p;
 }
 
+Pose walkStep(int i, int n) {
+    Pose p = relaxedStand();
+    walkLegs(p, cycle(i, n));
+    p.lean = 4;
+    return planted(p);
+}
+
+// A walk step with the gear answering it: the pack and the helmet lag the bob, and the head nods against it.
+Pose marching(int i, int n) {
+    Pose p = walkStep(i, n);
+    const double rise = riseSinceLastFrame(walkStep, i, n);
+    p.gearLag = -1.6 * rise;
+    p.headTilt = -3 * rise;
+    p.lean += 1.5 * rise;
+    return p;
+}
+
 void drawSoldier(Image& sheet, const Look& look) {
     const Look burnt = scorched(look);
     auto rowIn = [&](const Look& l, int entry, auto poseAt) {
@@ -60,12 +77,7 @@ void drawSoldier(Image& sheet, const Look& look) {
         p.frontArm.swing += 4 * wave(i, n);
         return p;
     });
-    row(walk, [](int i, int n) {
-        Pose p = relaxedStand();
-        walkLegs(p, cycle(i, n));
-        p.lean = 4;
-        return planted(p);
-    });
+    row(walk, [](int i, int n) { return marching(i, n); });
     row(spare, [](int i, int n) {
         Pose p = relaxedStand();
         p.headTilt = 15 * std::sin(6.283 * cycle(i, n));
@@ -117,11 +129,14 @@ void drawSoldier(Image& sheet, const Look& look) {
         p.headTilt = 22 - 14 * wave(i, n);
         return p;
     });
-    row(poseC, [](int i, int n) {  // a hand over the eyes, looking out
+    row(poseC, [](int i, int n) {  // a hand over the eyes, looking out and leaning into it
+        const double a = 6.283 * cycle(i, n);
         Pose p = relaxedStand();
-        p.frontArm = {150, 150, 0};
-        p.headTilt = 6 * std::sin(6.283 * cycle(i, n));
-        p.lean = 3;
+        p.frontArm = {150 + 4 * std::cos(a), 150, 0};
+        p.backArm = {-25, 100, 0};  // the other hand on the hip
+        p.headTilt = 6 * std::sin(a);
+        p.lean = 3 + 3 * std::cos(a);
+        p.breath = wave(i, n);
         return p;
     });
     row(knifeSlash, [](int i, int n) {
@@ -137,7 +152,12 @@ void drawSoldier(Image& sheet, const Look& look) {
         return planted(p);
     });
     row(crouchDown, [](int i, int n) { return ducked((i + 1.0) / n, 0); });
-    row(crouched, [](int i, int n) { return ducked(1, wave(i, n)); });
+    row(crouched, [](int i, int n) {  // shivering, and glancing up now and then
+        Pose p = ducked(1, wave(i, n));
+        p.headTilt += 10 * std::sin(6.283 * cycle(i, n));
+        p.lean += i % 2 ? 1.5 : -1.5;
+        return p;
+    });
     row(standUp, [](int i, int n) { return ducked(1.0 - (i + 1.0) / n, 0); });
     row(crawl, [](int i, int n) { return crawling(cycle(i, n)); });
     row(deathCrouched, [](int i, int n) { return crouchedDeath(progress(i, n)); });
