@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -90,44 +93,6 @@ std::vector<Event> events(const Song& song, const Track& track, int& steps) {
     return out;
 }
 
-// Drums are small effects: noise for the skins and cymbals, a falling sine for the kick's body, a
-// triangle for the snare's. Each sits at its own level and a little off centre.
-struct DrumPiece {
-    Effect sound;
-    float gain, pan;
-};
-
-const DrumPiece& drum(char hit) {
-    static const std::map<char, DrumPiece> kit{
-        {'k', {{{{.voice = {.wave = Wave::Sine, .frequency = 160, .slide = -9, .deltaSlide = 40, .sustain = 0.02,
-                            .punch = 0.5, .decay = 0.2}},
-                 {.voice = {.wave = Wave::Noise, .frequency = 6000, .sustain = 0.002, .decay = 0.01, .lowPass = 3000},
-                  .gain = 0.35}}},
-               2.0f, 0.0f}},
-        {'s', {{{{.voice = {.wave = Wave::Noise, .frequency = 9000, .sustain = 0.01, .punch = 0.6, .decay = 0.16,
-                            .lowPass = 7000, .highPass = 400}},
-                 {.voice = {.wave = Wave::Triangle, .frequency = 190, .slide = -2, .sustain = 0.01, .decay = 0.08},
-                  .gain = 0.6}}},
-               1.3f, 0.05f}},
-        {'h', {{{{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.005, .decay = 0.04,
-                            .highPass = 7000}}}},
-               0.35f, 0.3f}},
-        {'o', {{{{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.02, .decay = 0.22,
-                            .highPass = 6000}}}},
-               0.35f, 0.3f}},
-        {'c', {{{{.voice = {.wave = Wave::Noise, .frequency = 18000, .sustain = 0.02, .punch = 0.4, .decay = 1.2,
-                            .lowPass = 12000, .highPass = 3500}}}},
-               0.6f, -0.25f}},
-        {'t', {{{{.voice = {.wave = Wave::Triangle, .frequency = 110, .slide = -1.5, .sustain = 0.02, .decay = 0.25}}}},
-               1.0f, -0.3f}},
-        {'m', {{{{.voice = {.wave = Wave::Triangle, .frequency = 165, .slide = -1.5, .sustain = 0.02, .decay = 0.22}}}},
-               1.0f, 0.3f}},
-    };
-    const auto found = kit.find(hit);
-    if (found == kit.end()) throw std::runtime_error(std::string("no drum ") + hit);
-    return found->second;
-}
-
 std::vector<float> renderNote(const Instrument& in, int note, double gate) {
     const double release = std::max(in.release, 0.003);
     std::vector<float> out(static_cast<size_t>(samplesOf(gate + release)));
@@ -136,63 +101,178 @@ std::vector<float> renderNote(const Instrument& in, int note, double gate) {
     if (in.lowPass > 0) filter.set(in.lowPass, 0);
     const double frequency = noteFrequency(note) * std::exp2(in.detune / 1200.0);
     const size_t attackEnd = static_cast<size_t>(samplesOf(std::max(in.attack, 0.002)));
-    const size_t gateEnd = static_cast<size_t>(samplesOf(gate));
-    const size_t releaseLength = out.size() - std::min(out.size(), gateEnd);
+    const size_t gateEnd = std::min(out.size(), static_cast<size_t>(samplesOf(gate)));
     const double fall = std::exp(-1.0 / (std::max(in.decay, 1e-3) * Audio::sampleRate));
+    const bool moves = in.vibratoDepth > 0 || in.glide != 0 || in.pwmDepth > 0;
     double above = 1.0 - in.sustain;  // the decaying part of the level over the sustain
-    double held = 0, pitch = frequency;
-    // Vibrato is slow: retuning every 32 samples is smooth and spares most of the trigonometry.
+    double level = 0, pitch = frequency, duty = in.duty;
+    // Vibrato, glide and pulse width move slowly: retuning every 32 samples is smooth, steps like a
+    // chip's pitch registers and spares most of the trigonometry.
     constexpr size_t retune = 32;
     for (size_t i = 0; i < out.size(); ++i) {
-        double level;
-        if (i < gateEnd) {
-            if (i < attackEnd) level = static_cast<double>(i) / static_cast<double>(attackEnd);
-            else {
-                level = in.sustain + above;
-                above *= fall;
-            }
-            held = level;
-        } else {
-            level = held * (1.0 - static_cast<double>(i - gateEnd) / static_cast<double>(releaseLength));
-        }
-        if (in.vibratoDepth > 0 && i % retune == 0) {
+        if (moves && i % retune == 0) {
             const double t = static_cast<double>(i) / Audio::sampleRate;
             const double grow = std::clamp((t - in.vibratoDelay) / 0.15, 0.0, 1.0);
-            const double semitones = grow * in.vibratoDepth * std::sin(2.0 * std::numbers::pi * in.vibratoRate * t);
+            double semitones = grow * in.vibratoDepth * std::sin(2.0 * std::numbers::pi * in.vibratoRate * t);
+            if (t < in.glideTime) semitones += in.glide * (1.0 - t / in.glideTime);
             pitch = frequency * std::exp2(semitones / 12.0);
+            duty = in.duty + in.pwmDepth * std::sin(2.0 * std::numbers::pi * in.pwmRate * t);
         }
-        float s = osc.next(pitch, in.duty);
+        if (i < attackEnd && i < gateEnd) level = static_cast<double>(i) / static_cast<double>(attackEnd);
+        else if (i < gateEnd) {
+            level = in.sustain + above;
+            above *= fall;
+        }
+        float s = osc.next(pitch, duty);
         if (in.lowPass > 0) s = filter.process(s);
         out[i] = static_cast<float>(s * level);
     }
+    // The release falls linearly from wherever the gate left the level.
+    const size_t releaseLength = out.size() - gateEnd;
+    for (size_t i = gateEnd; i < out.size(); ++i)
+        out[i] *= static_cast<float>(1.0 - static_cast<double>(i - gateEnd) / static_cast<double>(releaseLength));
     return out;
 }
 
-class StereoMix {
-public:
-    StereoMix(size_t frames, bool wrap) : left(frames), right(frames), wrap(wrap) {}
+// Runs work(0) .. work(count - 1) on a few threads. Every item writes only its own result, so the
+// outcome does not depend on which thread ran what.
+template <class Work>
+void inParallel(size_t count, const Work& work) {
+    const size_t threads = std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::atomic<size_t> next = 0;
+    auto worker = [&] {
+        for (size_t i; (i = next++) < count;) work(i);
+    };
+    std::vector<std::jthread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+}
+
+// A few bars of the song mixed on their own: every note that starts in them, with its whole tail.
+struct Block {
+    long start = 0;
+    std::vector<float> left{}, right{};
 
     void add(const std::vector<float>& mono, long at, float gain, float pan) {
+        const long from = at - start;
+        const size_t end = static_cast<size_t>(from) + mono.size();
+        if (left.size() < end) left.resize(end), right.resize(end);
         const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4.0;
-        mixAt(left, mono, at, gain * static_cast<float>(std::cos(angle)), wrap);
-        mixAt(right, mono, at, gain * static_cast<float>(std::sin(angle)), wrap);
+        mixAt(left, mono, from, gain * static_cast<float>(std::cos(angle)), false);
+        mixAt(right, mono, from, gain * static_cast<float>(std::sin(angle)), false);
     }
-
-    std::vector<float> left, right;
-
-private:
-    bool wrap;
 };
 
-// The master stage: a gentle memoryless saturation rounds the few highest peaks, then one gain sets
-// the peak. Memoryless, so a loop's seam stays as smooth as the mix was.
-void master(StereoMix& mix) {
-    std::array<std::vector<float>*, 2> channels{&mix.left, &mix.right};
-    normalise(channels, 1.0f);
+struct Placed {
+    const Track* track;
+    Event event;
+};
+
+constexpr int barsPerBlock = 4;
+
+// The mix of a song: rendered a block at a time in parallel and summed in block order, so the same
+// song always gives the same samples.
+std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_t frames) {
+    const double step = stepSeconds(song);
+    auto at = [&](double steps) { return samplesOf(steps * step); };
+    std::map<char, std::vector<float>> drums;
+    std::vector<std::vector<Placed>> blocks;
+    for (const Track& track : song.tracks) {
+        int unused = 0;
+        for (const Event& e : events(song, track, unused)) {
+            for (char hit : e.hits) {
+                const auto piece = song.kit.find(hit);
+                if (piece == song.kit.end()) throw std::runtime_error(std::string("no drum ") + hit);
+                if (!drums.contains(hit)) drums.emplace(hit, renderEffect(piece->second.sound, seed + hit));
+            }
+            const size_t block = static_cast<size_t>(e.step / (barsPerBlock * stepsPerBar));
+            if (blocks.size() <= block) blocks.resize(block + 1);
+            blocks[block].push_back({&track, e});
+        }
+    }
+    std::vector<Block> mixed(blocks.size());
+    inParallel(blocks.size(), [&](size_t b) {
+        Block& out = mixed[b];
+        out.start = at(static_cast<double>(b) * barsPerBlock * stepsPerBar);
+        for (const auto& [track, e] : blocks[b]) {
+            const float gain = static_cast<float>(track->gain), pan = static_cast<float>(track->pan);
+            if (track->drums) {
+                for (char hit : e.hits) {
+                    const Drum& piece = song.kit.at(hit);
+                    out.add(drums.at(hit), at(e.step), gain * static_cast<float>(piece.gain),
+                            pan + static_cast<float>(piece.pan));
+                }
+                continue;
+            }
+            const std::vector<float> note = renderNote(track->instrument, e.note, e.steps * step);
+            out.add(note, at(e.step), gain, pan);
+            if (track->echo > 0) {
+                const float echo = static_cast<float>(track->echo);
+                out.add(note, at(e.step + track->echoSteps), gain * echo, -pan - 0.3f);
+                out.add(note, at(e.step + 2 * track->echoSteps), gain * echo * echo, pan + 0.3f);
+            }
+        }
+    });
+    std::array<std::vector<float>, 2> mix{std::vector<float>(frames), std::vector<float>(frames)};
+    for (const Block& b : mixed) {
+        mixAt(mix[0], b.left, b.start, 1.0f, song.loops);
+        mixAt(mix[1], b.right, b.start, 1.0f, song.loops);
+    }
+    return mix;
+}
+
+// Chunks of a channel for the master stage to work on in parallel.
+constexpr size_t masterChunks = 16;
+
+template <class Work>
+void overChunks(std::array<std::vector<float>, 2>& mix, const Work& work) {
+    inParallel(2 * masterChunks, [&](size_t i) {
+        std::vector<float>& c = mix[i % 2];
+        const size_t chunk = i / 2, size = c.size();
+        work(std::span<float>(c.data() + size * chunk / masterChunks, c.data() + size * (chunk + 1) / masterChunks));
+    });
+}
+
+void scaleToPeak(std::array<std::vector<float>, 2>& mix, float peak) {
+    std::array<float, 2 * masterChunks> largest{};
+    inParallel(2 * masterChunks, [&](size_t i) {
+        const std::vector<float>& c = mix[i % 2];
+        const size_t chunk = i / 2, size = c.size();
+        for (size_t j = size * chunk / masterChunks; j < size * (chunk + 1) / masterChunks; ++j)
+            largest[i] = std::max(largest[i], std::abs(c[j]));
+    });
+    const float most = *std::max_element(largest.begin(), largest.end());
+    if (most <= 0) return;
+    const float scale = peak / most;
+    overChunks(mix, [&](std::span<float> part) {
+        for (float& s : part) s *= scale;
+    });
+}
+
+// A square's envelope, a kick's falling sine and the saturation of uneven peaks leave a small offset;
+// taking each channel's mean out keeps the speaker centred and, being one constant, leaves a loop's
+// seam as smooth as it was.
+void removeOffset(std::vector<float>& channel) {
+    double sum = 0;
+    for (float s : channel) sum += s;
+    const float mean = static_cast<float>(sum / static_cast<double>(std::max<size_t>(channel.size(), 1)));
+    for (float& s : channel) s -= mean;
+}
+
+// The master stage: a gentle memoryless saturation rounds the few highest peaks, the offset goes, a
+// jingle fades out, then one gain sets the peak. Nothing here has memory, so a loop's seam stays as
+// smooth as the mix was.
+void master(std::array<std::vector<float>, 2>& mix, const Song& song) {
+    scaleToPeak(mix, 1.0f);
     const float drive = 1.4f, norm = std::tanh(drive);
-    for (std::vector<float>* c : channels)
-        for (float& s : *c) s = std::tanh(drive * s) / norm;
-    normalise(channels, musicPeak);
+    overChunks(mix, [&](std::span<float> part) {
+        for (float& s : part) s = std::tanh(drive * s) / norm;
+    });
+    for (std::vector<float>& c : mix) {
+        removeOffset(c);
+        if (!song.loops) fadeOut(c, song.fadeSeconds);
+    }
+    scaleToPeak(mix, musicPeak);
 }
 
 }
@@ -217,38 +297,9 @@ int songSteps(const Song& song) {
 
 Audio renderSong(const Song& song, uint64_t seed) {
     const int steps = songSteps(song);
-    const double step = stepSeconds(song);
-    auto at = [&](double steps) { return samplesOf(steps * step); };
-    const size_t frames = static_cast<size_t>(song.loops ? at(steps) : at(steps) + samplesOf(song.tailSeconds));
-    StereoMix mix(frames, song.loops);
-    std::map<char, std::vector<float>> drums;
-    for (const Track& track : song.tracks) {
-        int unused = 0;
-        for (const Event& e : events(song, track, unused)) {
-            if (track.drums) {
-                for (char hit : e.hits) {
-                    auto cached = drums.find(hit);
-                    const DrumPiece& piece = drum(hit);
-                    if (cached == drums.end()) cached = drums.emplace(hit, renderEffect(piece.sound, seed + hit)).first;
-                    mix.add(cached->second, at(e.step), static_cast<float>(track.gain) * piece.gain,
-                            static_cast<float>(track.pan) + piece.pan);
-                }
-                continue;
-            }
-            const std::vector<float> note = renderNote(track.instrument, e.note, e.steps * step);
-            const float gain = static_cast<float>(track.gain), pan = static_cast<float>(track.pan);
-            mix.add(note, at(e.step), gain, pan);
-            if (track.echo > 0) {
-                const float echo = static_cast<float>(track.echo);
-                mix.add(note, at(e.step + track.echoSteps), gain * echo, -pan - 0.3f);
-                mix.add(note, at(e.step + 2 * track.echoSteps), gain * echo * echo, pan + 0.3f);
-            }
-        }
-    }
-    if (!song.loops) {
-        fadeOut(mix.left, song.fadeSeconds);
-        fadeOut(mix.right, song.fadeSeconds);
-    }
-    master(mix);
-    return Audio{std::move(mix.left), std::move(mix.right)};
+    const long length = samplesOf(steps * stepSeconds(song));
+    const size_t frames = static_cast<size_t>(song.loops ? length : length + samplesOf(song.tailSeconds));
+    std::array<std::vector<float>, 2> mix = mixSong(song, seed, frames);
+    master(mix, song);
+    return Audio{std::move(mix[0]), std::move(mix[1])};
 }
