@@ -109,22 +109,24 @@ std::vector<float> renderNote(const Instrument& in, int note, double gate) {
     // Vibrato, glide and pulse width move slowly: retuning every 32 samples is smooth, steps like a
     // chip's pitch registers and spares most of the trigonometry.
     constexpr size_t retune = 32;
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (moves && i % retune == 0) {
-            const double t = static_cast<double>(i) / Audio::sampleRate;
+    for (size_t run = 0; run < out.size(); run += retune) {
+        if (moves) {
+            const double t = static_cast<double>(run) / Audio::sampleRate;
             const double grow = std::clamp((t - in.vibratoDelay) / 0.15, 0.0, 1.0);
             double semitones = grow * in.vibratoDepth * std::sin(2.0 * std::numbers::pi * in.vibratoRate * t);
             if (t < in.glideTime) semitones += in.glide * (1.0 - t / in.glideTime);
             pitch = frequency * std::exp2(semitones / 12.0);
             duty = in.duty + in.pwmDepth * std::sin(2.0 * std::numbers::pi * in.pwmRate * t);
         }
+        osc.fill(out.data() + run, std::min(retune, out.size() - run), pitch, duty);
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
         if (i < attackEnd && i < gateEnd) level = static_cast<double>(i) / static_cast<double>(attackEnd);
         else if (i < gateEnd) {
             level = in.sustain + above;
             above *= fall;
         }
-        float s = osc.next(pitch, duty);
-        if (in.lowPass > 0) s = filter.process(s);
+        const float s = in.lowPass > 0 ? filter.process(out[i]) : out[i];
         out[i] = static_cast<float>(s * level);
     }
     // The release falls linearly from wherever the gate left the level.
@@ -153,10 +155,14 @@ struct Block {
     long start = 0;
     std::vector<float> left{}, right{};
 
+    // Sized once for everything the block will hold, so the adds never move it.
+    void reach(const std::vector<float>& mono, long at) {
+        const size_t end = static_cast<size_t>(at - start) + mono.size();
+        if (left.size() < end) left.resize(end), right.resize(end);
+    }
+
     void add(const std::vector<float>& mono, long at, float gain, float pan) {
         const long from = at - start;
-        const size_t end = static_cast<size_t>(from) + mono.size();
-        if (left.size() < end) left.resize(end), right.resize(end);
         const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4.0;
         mixAt(left, mono, from, gain * static_cast<float>(std::cos(angle)), false);
         mixAt(right, mono, from, gain * static_cast<float>(std::sin(angle)), false);
@@ -164,54 +170,82 @@ struct Block {
 };
 
 struct Placed {
-    const Track* track;
+    size_t track;
     Event event;
+};
+
+// A note's samples depend only on its instrument, pitch and length, and a tune repeats its notes far
+// more often than it has different ones: each is rendered once.
+struct NoteKey {
+    size_t track;
+    int note, steps;
+    auto operator<=>(const NoteKey&) const = default;
 };
 
 constexpr int barsPerBlock = 4;
 
-// The mix of a song: rendered a block at a time in parallel and summed in block order, so the same
-// song always gives the same samples.
+// The mix of a song: the distinct notes rendered in parallel, then a few bars at a time mixed in
+// parallel and summed in bar order, so the same song always gives the same samples.
 std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_t frames) {
     const double step = stepSeconds(song);
     auto at = [&](double steps) { return samplesOf(steps * step); };
     std::map<char, std::vector<float>> drums;
+    std::map<NoteKey, std::vector<float>> notes;
     std::vector<std::vector<Placed>> blocks;
-    for (const Track& track : song.tracks) {
+    for (size_t t = 0; t < song.tracks.size(); ++t) {
         int unused = 0;
-        for (const Event& e : events(song, track, unused)) {
+        for (const Event& e : events(song, song.tracks[t], unused)) {
             for (char hit : e.hits) {
-                const auto piece = song.kit.find(hit);
-                if (piece == song.kit.end()) throw std::runtime_error(std::string("no drum ") + hit);
-                if (!drums.contains(hit)) drums.emplace(hit, renderEffect(piece->second.sound, seed + hit));
+                if (!song.kit.contains(hit)) throw std::runtime_error(std::string("no drum ") + hit);
+                drums.try_emplace(hit);
             }
+            if (!song.tracks[t].drums) notes.try_emplace({t, e.note, e.steps});
             const size_t block = static_cast<size_t>(e.step / (barsPerBlock * stepsPerBar));
             if (blocks.size() <= block) blocks.resize(block + 1);
-            blocks[block].push_back({&track, e});
+            blocks[block].push_back({t, e});
         }
     }
+    std::vector<std::pair<const char, std::vector<float>>*> pieces;
+    for (auto& piece : drums) pieces.push_back(&piece);
+    std::vector<std::pair<const NoteKey, std::vector<float>>*> distinct;
+    for (auto& note : notes) distinct.push_back(&note);
+    inParallel(pieces.size() + distinct.size(), [&](size_t i) {
+        if (i < pieces.size()) {
+            auto& [hit, samples] = *pieces[i];
+            samples = renderEffect(song.kit.at(hit).sound, seed + static_cast<uint64_t>(hit));
+            return;
+        }
+        auto& [key, samples] = *distinct[i - pieces.size()];
+        samples = renderNote(song.tracks[key.track].instrument, key.note, key.steps * step);
+    });
     std::vector<Block> mixed(blocks.size());
     inParallel(blocks.size(), [&](size_t b) {
         Block& out = mixed[b];
         out.start = at(static_cast<double>(b) * barsPerBlock * stepsPerBar);
-        for (const auto& [track, e] : blocks[b]) {
-            const float gain = static_cast<float>(track->gain), pan = static_cast<float>(track->pan);
-            if (track->drums) {
-                for (char hit : e.hits) {
-                    const Drum& piece = song.kit.at(hit);
-                    out.add(drums.at(hit), at(e.step), gain * static_cast<float>(piece.gain),
-                            pan + static_cast<float>(piece.pan));
+        // Measured first, then mixed: `place` is either the block's reach or its add.
+        auto mix = [&](auto place) {
+            for (const auto& [t, e] : blocks[b]) {
+                const Track& track = song.tracks[t];
+                const float gain = static_cast<float>(track.gain), pan = static_cast<float>(track.pan);
+                if (track.drums) {
+                    for (char hit : e.hits) {
+                        const Drum& piece = song.kit.at(hit);
+                        place(drums.at(hit), at(e.step), gain * static_cast<float>(piece.gain),
+                              pan + static_cast<float>(piece.pan));
+                    }
+                    continue;
                 }
-                continue;
+                const std::vector<float>& note = notes.at({t, e.note, e.steps});
+                place(note, at(e.step), gain, pan);
+                if (track.echo > 0) {
+                    const float echo = static_cast<float>(track.echo);
+                    place(note, at(e.step + track.echoSteps), gain * echo, -pan - 0.3f);
+                    place(note, at(e.step + 2 * track.echoSteps), gain * echo * echo, pan + 0.3f);
+                }
             }
-            const std::vector<float> note = renderNote(track->instrument, e.note, e.steps * step);
-            out.add(note, at(e.step), gain, pan);
-            if (track->echo > 0) {
-                const float echo = static_cast<float>(track->echo);
-                out.add(note, at(e.step + track->echoSteps), gain * echo, -pan - 0.3f);
-                out.add(note, at(e.step + 2 * track->echoSteps), gain * echo * echo, pan + 0.3f);
-            }
-        }
+        };
+        mix([&](const std::vector<float>& mono, long when, float, float) { out.reach(mono, when); });
+        mix([&](const std::vector<float>& mono, long when, float gain, float pan) { out.add(mono, when, gain, pan); });
     });
     std::array<std::vector<float>, 2> mix{std::vector<float>(frames), std::vector<float>(frames)};
     for (const Block& b : mixed) {
@@ -259,14 +293,21 @@ void removeOffset(std::vector<float>& channel) {
     for (float& s : channel) s -= mean;
 }
 
+// A rational stand-in for tanh(1.4 x) / tanh(1.4) on [-1, 1], steady and odd like it, at a fraction
+// of its cost over millions of samples.
+float softClip(float x) {
+    const float d = 1.4f * x, d2 = d * d;
+    constexpr float atOne = 1.4f * (27 + 1.4f * 1.4f) / (27 + 9 * 1.4f * 1.4f);
+    return d * (27 + d2) / (27 + 9 * d2) / atOne;
+}
+
 // The master stage: a gentle memoryless saturation rounds the few highest peaks, the offset goes, a
 // jingle fades out, then one gain sets the peak. Nothing here has memory, so a loop's seam stays as
 // smooth as the mix was.
 void master(std::array<std::vector<float>, 2>& mix, const Song& song) {
     scaleToPeak(mix, 1.0f);
-    const float drive = 1.4f, norm = std::tanh(drive);
     overChunks(mix, [&](std::span<float> part) {
-        for (float& s : part) s = std::tanh(drive * s) / norm;
+        for (float& s : part) s = softClip(s);
     });
     for (std::vector<float>& c : mix) {
         removeOffset(c);

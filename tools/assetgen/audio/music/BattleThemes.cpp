@@ -39,7 +39,8 @@ Song thunderRigSong() {
                          "Db5 Eb5 F5 Ab5 Db5 Eb5 F5 Ab5 C6 Bb5 Ab5 F5 Eb5:2 Db5:2 | C5 E5 G5 Bb5 C6:4 Db6:4 B5:4 | "
                          "Ab5 C6 F6 C6 Ab5 C6 F6 C6 G5 C6 E6 C6 G5 C6 E6 C6 | "
                          "G5 Bb5 Eb6 Bb5 G5 Bb5 Eb6 Bb5 F5 Bb5 D6 Bb5 F5 Bb5 D6 Bb5 | "
-                         "F5 Ab5 Db6 Ab5 F5 Ab5 Db6 Ab5 Gb5 Bb5 Db6 Bb5 Gb5 Bb5 Db6 Bb5 | C6:4 B5:4 Bb5:4 A5:2 Ab5:2 |"},
+                         "F5 Ab5 Db6 Ab5 F5 Ab5 Db6 Ab5 Gb5 Bb5 Db6 Bb5 Gb5 Bb5 Db6 Bb5 | "
+                         "C6:4 B5:4 Bb5:4 A5:2 Ab5:2 |"},
                 {"climb", "C5:4 Db5:4 E5:4 G5:4 | Bb5:4 Db6:4 E6:8 | F6:8 E6:4 Db6:4 | C6:8 G5:4 E5:4 |"},
                 {"beat", "kh h kh h sh h kh h kh h kh h sh h kh kh | "},
                 {"crash", "kc h kh h sh h kh h kh h kh h sh h kh kh | "},
@@ -147,7 +148,8 @@ Song survivalSong() {
                           "F#4:16 | F#4:16 | A4:16 | F#4:16 |",
                  .gain = 0.15, .pan = -0.35},
                 {.drums = true,
-                 .notes = "@kicksx2 @four @four @crash @beat @beat @fill | @crash @beatx6 @fill | @crash @fourx6 @fill | "
+                 .notes = "@kicksx2 @four @four @crash @beat @beat @fill | @crash @beatx6 @fill | "
+                          "@crash @fourx6 @fill | "
                           "@crash @beat @beat @fill | @stopC @stopx6 @fill | @kicksx2 @clapsx5 @roll | "
                           "@crash @beatx6 @fill | @crash @fourx6 @fill | @stopC @stop @stop @roll |",
                  .gain = 0.55},

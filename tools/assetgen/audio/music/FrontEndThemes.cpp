@@ -40,10 +40,13 @@ Song mainMenuSong() {
             },
         .tracks =
             {
-                {.instrument = brassLead, .notes = "@call @tuneA D5:16 | @tuneB -:64 | @tuneA D5:12 -:4 |", .gain = 0.4, .pan = -0.1,
-                 .echo = 0.22, .echoSteps = 4},
-                {.instrument = brassChord, .notes = "@call^-12 @tuneA^-12 D4:16 | @tuneB^-12 @bridge @descant", .gain = 0.2,
-                 .pan = 0.2},
+                // The lead breathes before the loop comes round to the call.
+                {.instrument = brassLead,
+                 .notes = "@call @tuneA D5:16 | @tuneB -:64 | @tuneA D5:12 -:4 |",
+                 .gain = 0.4, .pan = -0.1, .echo = 0.22, .echoSteps = 4},
+                {.instrument = brassChord,
+                 .notes = "@call^-12 @tuneA^-12 D4:16 | @tuneB^-12 @bridge @descant",
+                 .gain = 0.2, .pan = 0.2},
                 {.instrument = brassChord,
                  .notes = "@brass^2 @brass^3 @brass @brass @lowA @lowB D4:16 | Eb4:16 | Eb4:16 | C4:16 | @lowA",
                  .gain = 0.17, .pan = 0.35},
@@ -51,7 +54,8 @@ Song mainMenuSong() {
                  .notes = "@brass^5 @brass^7 @brass^5 @brass^9 @highA @highB G4:16 | G4:16 | G4:16 | F4:16 | @highA",
                  .gain = 0.17, .pan = -0.35},
                 {.instrument = triangleBass,
-                 .notes = "@bass^-2 @bass^-9 @bass^-7 @bass^-7 @bassA @bassB G2:16 | Eb2:16 | C2:16 | F2:8 C3:8 | @bassA",
+                 .notes = "@bass^-2 @bass^-9 @bass^-7 @bass^-7 @bassA @bassB "
+                          "G2:16 | Eb2:16 | C2:16 | F2:8 C3:8 | @bassA",
                  .gain = 0.6},
                 {.drums = true,
                  .notes = "@timp @timp @timp @timpRoll | @crash @marchx6 @roll | @crash @marchx6 @roll | "

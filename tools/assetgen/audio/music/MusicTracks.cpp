@@ -25,7 +25,9 @@ constexpr NamedSong songs[] = {
 const bool registered = [] {
     uint64_t seed = 100;
     for (const NamedSong& s : songs)
-        GroupRegistration(s.group, [s, seed = seed++](const Output& out) { out.music(s.file, renderSong(s.compose(), seed)); });
+        GroupRegistration(s.group, [s, seed = seed++](const Output& out) {
+            out.music(s.file, renderSong(s.compose(), seed));
+        });
     return true;
 }();
 

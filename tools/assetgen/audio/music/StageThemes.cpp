@@ -174,7 +174,8 @@ Song stage2Song() {
                  .gain = 0.15, .pan = -0.2},
                 {.drums = true,
                  .notes = "@intro @intro @beat @fill | @crash @beatx6 @fill @crash @beatx6 @fill | "
-                          "@crashB @beatBx6 @fill | @halfC @halfx6 @roll | @crash @drivex6 @fill @crash @drivex6 @fill | "
+                          "@crashB @beatBx6 @fill | @halfC @halfx6 @roll | "
+                          "@crash @drivex6 @fill @crash @drivex6 @fill | "
                           "@crash @beat @beat @fill |",
                  .gain = 0.6},
             },
