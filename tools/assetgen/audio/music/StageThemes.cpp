@@ -47,7 +47,7 @@ Song stage1Song() {
                 {"bridgeHorn", "F5:8 E5:4 C5:4 | D5:8 C5:4 A4:4 | C5:12 A4:4 | G#4:8 E4:8 | A4:8 B4:4 C5:4 | "
                                "D5:8 E5:4 F5:4 | G#5:12 E5:4 | B4:4 -:12 |"},
                 {"turnLead", "A5:12 G5:2 F5:2 | E5:4 D5:4 B4:4 G4:4 | A4:4 C5:4 F5:4 A5:4 | G#5:8 B5:4 E5:4 |"},
-                {"turnHorn", "F5:12 E5:2 D5:2 | C5:4 B4:4 G4:4 D4:4 | F4:4 A4:4 C5:4 F5:4 | E5:8 G#5:4 B4:4 |"},
+                {"turnHorn", "F5:12 E5:2 D5:2 | D5:4 B4:4 G4:4 D4:4 | F4:4 A4:4 C5:4 F5:4 | E5:8 G#5:4 B4:4 |"},
                 {"beat", "kh . h . sh . h . kh . kh . sh . h h |"},
                 {"crash", "kc . h . sh . h . kh . kh . sh . h h |"},
                 {"fill", "kh . h . sh . h . s s s s m m t t |"},
@@ -104,7 +104,7 @@ Song stage2Song() {
         .bpm = 138,
         .patterns =
             {
-                {"bass", "E2:3 E2:3 E3:2 E2:3 E2:3 D3:2 |"},
+                {"bass", "E2:3 E2:3 E3:2 E2:3 E2:3 B2:2 |"},
                 {"long", "E2:8 E2:4 B2:4 |"},
                 {"bA", "@bass @bass^-2 @bass^-4 @bass^7"},
                 // Off-beat stabs: one voice on the chord's third, one on its fifth.
