@@ -66,8 +66,9 @@ Song mainMenuSong() {
     };
 }
 
-// The credits, G major at 80: a flute-like tune over a soft arpeggio and a slow bass, no drums but a
-// hat on the off-beats in the second half; it plays once and dies away on the tonic.
+// The credits, G major at 80, 24 bars: two bars of arpeggio, a flute-like tune over the soft
+// arpeggio and a slow bass (8), a middle strain in E minor with a bell under it and brushed drums (8),
+// and the tune's closing phrase (6); it plays once and dies away on the tonic.
 Song creditsSong() {
     return {
         .bpm = 80,
@@ -77,25 +78,35 @@ Song creditsSong() {
                 {"min", "C3:2 G3:2 Eb4:2 G3:2 C3:2 G3:2 Eb4:2 G3:2 | "},
                 {"bass", "C3:8 G2:8 | "},
                 {"offbeat", ". . h . . . h . . . h . . . h . | "},
+                {"brush", "k . h . r . h . . . h . r . h h |"},
+                {"brushEnd", "k . h . r . h . k . h . r r r r |"},
+                {"tune", "B4:4 D5:4 G5:6 F#5:2 | E5:8 B4:8 | C5:4 E5:4 G5:4 E5:4 | D5:4 F#5:4 A5:8 | "
+                         "B5:6 A5:2 G5:8 | F#5:6 E5:2 D5:8 | E5:4 G5:4 C6:6 B5:2 | A5:8 F#5:4 D5:4 | "},
+                {"middle", "B4:4 E5:4 G5:6 F#5:2 | E5:8 C5:4 E5:4 | A5:6 G5:2 E5:4 C5:4 | D#5:8 F#5:4 B5:4 | "
+                           "B5:6 A5:2 G5:4 E5:4 | G5:6 F#5:2 E5:4 G5:4 | F#5:8 A5:4 D6:4 | C6:4 A5:4 F#5:4 D5:4 | "},
+                {"close", "G5:6 F#5:2 E5:8 | E5:4 D5:4 C5:4 E5:4 | D5:6 B4:2 G4:8 | A4:4 D5:4 F#5:4 A5:4 | "
+                          "G5:8 E5:8 | G5:16 | "},
             },
         .tracks =
             {
                 {.instrument = fluteLead,
-                 .notes = "B4:4 D5:4 G5:6 F#5:2 | E5:8 B4:8 | C5:4 E5:4 G5:4 E5:4 | D5:4 F#5:4 A5:8 | "
-                          "B5:6 A5:2 G5:8 | F#5:6 E5:2 D5:8 | E5:4 G5:4 C6:6 B5:2 | A5:8 F#5:4 D5:4 | "
-                          "G5:6 F#5:2 E5:8 | E5:4 D5:4 C5:4 E5:4 | D5:6 B4:2 G4:8 | A4:4 D5:4 F#5:4 A5:4 | "
-                          "G5:8 E5:8 | G5:16 | ",
+                 .notes = "-:32 | @tune @middle @close",
                  .gain = 0.5, .pan = -0.1, .echo = 0.3, .echoSteps = 6},
+                {.instrument = bell,
+                 .notes = "-:160 | G4:16 | G4:16 | E4:16 | F#4:16 | G4:16 | E4:16 | F#4:16 | F#4:16 | -:96 |",
+                 .gain = 0.22, .pan = 0.3},
                 {.instrument = softArp,
-                 .notes = "@maj^7 @min^4 @maj @maj^2 @maj^7 @min^-1 @maj @maj^2 "
+                 .notes = "@maj^7 @maj @maj^7 @min^4 @maj @maj^2 @maj^7 @min^-1 @maj @maj^2 "
+                          "@min^4 @maj @min^-3 @maj^-1 @min^4 @maj @maj^2 @maj^2 "
                           "@min^4 @maj @maj^7 @maj^2 @maj G3:16 | ",
                  .gain = 0.2, .pan = 0.4},
                 {.instrument = triangleBass,
-                 .notes = "@bass^-5 @bass^4 @bass @bass^2 @bass^-5 @bass^-1 @bass @bass^2 "
+                 .notes = "@bass^-5 @bass @bass^-5 @bass^4 @bass @bass^2 @bass^-5 @bass^-1 @bass @bass^2 "
+                          "@bass^4 @bass @bass^-3 @bass^-1 @bass^4 @bass @bass^2 @bass^2 "
                           "@bass^4 @bass @bass^-5 @bass^2 @bass G2:16 | ",
                  .gain = 0.55},
-                {.drums = true, .notes = "-:16 | -:16 | -:16 | -:16 | -:16 | -:16 | -:16 | -:16 | @offbeatx4 "
-                                         "@offbeat -:16 | ",
+                {.drums = true,
+                 .notes = "-:32 | -:64 | @offbeatx4 @brushx7 @brushEnd @offbeatx5 -:16 | ",
                  .gain = 0.45},
             },
         .kit = kits::soft(),
