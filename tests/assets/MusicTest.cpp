@@ -94,19 +94,26 @@ TEST(Music, ThemesComeRoundOnlyAsAWhole) {
 
 // Every looping theme has a band of its own: no instrument and no drum sound appears in two of them.
 TEST(Music, EachThemeHasItsOwnInstrumentsAndDrums) {
-    std::vector<Song> songs;
-    for (const Theme& theme : themes) songs.push_back(theme.compose());
-    for (size_t a = 0; a < songs.size(); ++a)
-        for (size_t b = a + 1; b < songs.size(); ++b) {
-            for (const Track& x : songs[a].tracks)
-                for (const Track& y : songs[b].tracks)
-                    EXPECT_FALSE(!x.drums && !y.drums && x.instrument == y.instrument)
-                        << musicPaths[themes[a].id] << " and " << musicPaths[themes[b].id] << " share an instrument";
-            for (const auto& [hitA, drumA] : songs[a].kit)
-                for (const auto& [hitB, drumB] : songs[b].kit)
-                    EXPECT_FALSE(renderEffect(drumA.sound, 1) == renderEffect(drumB.sound, 1))
-                        << musicPaths[themes[a].id] << " '" << hitA << "' sounds as " << musicPaths[themes[b].id]
-                        << " '" << hitB << "'";
+    struct Band {
+        std::vector<Instrument> instruments;
+        std::vector<std::pair<char, std::vector<float>>> drums;
+    };
+    std::vector<Band> bands;
+    for (const Theme& theme : themes) {
+        const Song song = theme.compose();
+        Band& band = bands.emplace_back();
+        for (const Track& track : song.tracks)
+            if (!track.drums) band.instruments.push_back(track.instrument);
+        for (const auto& [hit, drum] : song.kit) band.drums.emplace_back(hit, renderEffect(drum.sound, 1));
+    }
+    for (size_t a = 0; a < bands.size(); ++a)
+        for (size_t b = a + 1; b < bands.size(); ++b) {
+            const std::string pair = std::string(musicPaths[themes[a].id]) + " and " + musicPaths[themes[b].id];
+            for (const Instrument& x : bands[a].instruments)
+                for (const Instrument& y : bands[b].instruments) EXPECT_FALSE(x == y) << pair << " share an instrument";
+            for (const auto& [hitA, soundA] : bands[a].drums)
+                for (const auto& [hitB, soundB] : bands[b].drums)
+                    EXPECT_FALSE(soundA == soundB) << pair << " share a drum: '" << hitA << "' and '" << hitB << "'";
         }
 }
 
