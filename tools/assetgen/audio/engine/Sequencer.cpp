@@ -150,25 +150,6 @@ void inParallel(size_t count, const Work& work) {
     worker();
 }
 
-// A few bars of the song mixed on their own: every note that starts in them, with its whole tail.
-struct Block {
-    long start = 0;
-    std::vector<float> left{}, right{};
-
-    // Sized once for everything the block will hold, so the adds never move it.
-    void reach(const std::vector<float>& mono, long at) {
-        const size_t end = static_cast<size_t>(at - start) + mono.size();
-        if (left.size() < end) left.resize(end), right.resize(end);
-    }
-
-    void add(const std::vector<float>& mono, long at, float gain, float pan) {
-        const long from = at - start;
-        const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4.0;
-        mixAt(left, mono, from, gain * static_cast<float>(std::cos(angle)), false);
-        mixAt(right, mono, from, gain * static_cast<float>(std::sin(angle)), false);
-    }
-};
-
 struct Placed {
     size_t track;
     Event event;
@@ -184,8 +165,17 @@ struct NoteKey {
 
 constexpr int barsPerBlock = 4;
 
-// The mix of a song: the distinct notes rendered in parallel, then a few bars at a time mixed in
-// parallel and summed in bar order, so the same song always gives the same samples.
+// Adds a mono sound into both channels at `at`, placed by `pan` at constant power.
+void addPanned(std::array<std::vector<float>, 2>& mix, const std::vector<float>& mono, long at, float gain,
+               float pan, bool wrap) {
+    const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4.0;
+    mixAt(mix[0], mono, at, gain * static_cast<float>(std::cos(angle)), wrap);
+    mixAt(mix[1], mono, at, gain * static_cast<float>(std::sin(angle)), wrap);
+}
+
+// The mix of a song. The distinct notes are rendered in parallel; then the song is mixed a few bars
+// (a block) at a time, in parallel for blocks whose sounds cannot meet and in a fixed order for the
+// rest, so the same song always gives the same samples.
 std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_t frames) {
     const double step = stepSeconds(song);
     auto at = [&](double steps) { return samplesOf(steps * step); };
@@ -218,40 +208,58 @@ std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_
         auto& [key, samples] = *distinct[i - pieces.size()];
         samples = renderNote(song.tracks[key.track].instrument, key.note, key.steps * step);
     });
-    std::vector<Block> mixed(blocks.size());
-    inParallel(blocks.size(), [&](size_t b) {
-        Block& out = mixed[b];
-        out.start = at(static_cast<double>(b) * barsPerBlock * stepsPerBar);
-        // Measured first, then mixed: `place` is either the block's reach or its add.
-        auto mix = [&](auto place) {
-            for (const auto& [t, e] : blocks[b]) {
-                const Track& track = song.tracks[t];
-                const float gain = static_cast<float>(track.gain), pan = static_cast<float>(track.pan);
-                if (track.drums) {
-                    for (char hit : e.hits) {
-                        const Drum& piece = song.kit.at(hit);
-                        place(drums.at(hit), at(e.step), gain * static_cast<float>(piece.gain),
-                              pan + static_cast<float>(piece.pan));
-                    }
-                    continue;
+
+    // Every sound of block b, with where it starts, its gain and its place.
+    auto sounds = [&](size_t b, auto put) {
+        for (const auto& [t, e] : blocks[b]) {
+            const Track& track = song.tracks[t];
+            const float gain = static_cast<float>(track.gain), pan = static_cast<float>(track.pan);
+            if (track.drums) {
+                for (char hit : e.hits) {
+                    const Drum& piece = song.kit.at(hit);
+                    put(drums.at(hit), at(e.step), gain * static_cast<float>(piece.gain),
+                        pan + static_cast<float>(piece.pan));
                 }
-                const std::vector<float>& note = notes.at({t, e.note, e.steps});
-                place(note, at(e.step), gain, pan);
-                if (track.echo > 0) {
-                    const float echo = static_cast<float>(track.echo);
-                    place(note, at(e.step + track.echoSteps), gain * echo, -pan - 0.3f);
-                    place(note, at(e.step + 2 * track.echoSteps), gain * echo * echo, pan + 0.3f);
-                }
+                continue;
             }
-        };
-        mix([&](const std::vector<float>& mono, long when, float, float) { out.reach(mono, when); });
-        mix([&](const std::vector<float>& mono, long when, float gain, float pan) { out.add(mono, when, gain, pan); });
-    });
-    std::array<std::vector<float>, 2> mix{std::vector<float>(frames), std::vector<float>(frames)};
-    for (const Block& b : mixed) {
-        mixAt(mix[0], b.left, b.start, 1.0f, song.loops);
-        mixAt(mix[1], b.right, b.start, 1.0f, song.loops);
+            const std::vector<float>& note = notes.at({t, e.note, e.steps});
+            put(note, at(e.step), gain, pan);
+            if (track.echo > 0) {
+                const float echo = static_cast<float>(track.echo);
+                put(note, at(e.step + track.echoSteps), gain * echo, -pan - 0.3f);
+                put(note, at(e.step + 2 * track.echoSteps), gain * echo * echo, pan + 0.3f);
+            }
+        }
+    };
+    auto blockStart = [&](size_t b) { return at(static_cast<double>(b) * barsPerBlock * stepsPerBar); };
+    // Blocks `apart` or more apart never overlap; those whose tails pass the end of the song go last,
+    // one after the other, since a loop wraps them into its first blocks.
+    const long length = static_cast<long>(frames);
+    size_t apart = 1;
+    std::vector<size_t> last;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        long end = 0;
+        sounds(b, [&](const std::vector<float>& s, long when, float, float) {
+            end = std::max(end, when + static_cast<long>(s.size()));
+        });
+        if (end > length) last.push_back(b);
+        size_t reached = b + 1;
+        while (reached < blocks.size() && blockStart(reached) < end) ++reached;
+        apart = std::max(apart, reached - b);
     }
+    std::array<std::vector<float>, 2> mix{std::vector<float>(frames), std::vector<float>(frames)};
+    auto mixBlock = [&](size_t b) {
+        sounds(b, [&](const std::vector<float>& s, long when, float gain, float pan) {
+            addPanned(mix, s, when, gain, pan, song.loops);
+        });
+    };
+    for (size_t phase = 0; phase < apart; ++phase) {
+        std::vector<size_t> together;
+        for (size_t b = phase; b < blocks.size(); b += apart)
+            if (std::find(last.begin(), last.end(), b) == last.end()) together.push_back(b);
+        inParallel(together.size(), [&](size_t i) { mixBlock(together[i]); });
+    }
+    for (size_t b : last) mixBlock(b);
     return mix;
 }
 
