@@ -263,25 +263,24 @@ std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_
     return mix;
 }
 
-// Chunks of a channel for the master stage to work on in parallel.
+// The master stage works on a few chunks of each channel in parallel.
 constexpr size_t masterChunks = 16;
+
+std::span<float> chunkOf(std::array<std::vector<float>, 2>& mix, size_t i) {
+    std::vector<float>& c = mix[i % 2];
+    const size_t chunk = i / 2, size = c.size();
+    return {c.data() + size * chunk / masterChunks, c.data() + size * (chunk + 1) / masterChunks};
+}
 
 template <class Work>
 void overChunks(std::array<std::vector<float>, 2>& mix, const Work& work) {
-    inParallel(2 * masterChunks, [&](size_t i) {
-        std::vector<float>& c = mix[i % 2];
-        const size_t chunk = i / 2, size = c.size();
-        work(std::span<float>(c.data() + size * chunk / masterChunks, c.data() + size * (chunk + 1) / masterChunks));
-    });
+    inParallel(2 * masterChunks, [&](size_t i) { work(chunkOf(mix, i)); });
 }
 
 void scaleToPeak(std::array<std::vector<float>, 2>& mix, float peak) {
     std::array<float, 2 * masterChunks> largest{};
     inParallel(2 * masterChunks, [&](size_t i) {
-        const std::vector<float>& c = mix[i % 2];
-        const size_t chunk = i / 2, size = c.size();
-        for (size_t j = size * chunk / masterChunks; j < size * (chunk + 1) / masterChunks; ++j)
-            largest[i] = std::max(largest[i], std::abs(c[j]));
+        for (float s : chunkOf(mix, i)) largest[i] = std::max(largest[i], std::abs(s));
     });
     const float most = *std::max_element(largest.begin(), largest.end());
     if (most <= 0) return;
