@@ -55,14 +55,13 @@ const Theme themes[] = {
 };
 
 // An offset in a track is no note at all: it eats headroom and thumps when the music starts or stops.
-// Left in, the mix put the tracks ten to two hundred sample units off centre; a jingle's fade-out may
-// leave a few.
+// Left in, the mix put the tracks ten to two hundred sample units off centre.
 TEST(Music, EveryTrackIsCentred) {
     for (const char* path : musicPaths) {
         const Channels track = readTrack(path);
         ASSERT_FALSE(track.left.empty()) << path << ": " << SDL_GetError();
-        EXPECT_LT(std::abs(mean(track.left)), 8.0) << path;
-        EXPECT_LT(std::abs(mean(track.right)), 8.0) << path;
+        EXPECT_LT(std::abs(mean(track.left)), 1.0) << path;
+        EXPECT_LT(std::abs(mean(track.right)), 1.0) << path;
     }
 }
 

@@ -290,14 +290,21 @@ void scaleToPeak(std::array<std::vector<float>, 2>& mix, float peak) {
     });
 }
 
-// A square's envelope, a kick's falling sine and the saturation of uneven peaks leave a small offset;
-// taking each channel's mean out keeps the speaker centred and, being one constant, leaves a loop's
-// seam as smooth as it was.
-void removeOffset(std::vector<float>& channel) {
-    double sum = 0;
-    for (float s : channel) sum += s;
-    const float mean = static_cast<float>(sum / static_cast<double>(std::max<size_t>(channel.size(), 1)));
-    for (float& s : channel) s -= mean;
+// A square's envelope, a kick's falling sine and the saturation of uneven peaks leave a small offset.
+// Taking it out keeps the speaker centred: a loop loses one constant, which leaves its seam as smooth
+// as it was; a jingle loses it along the shape of its fade-out over the last `fading` samples, so its
+// tail still ends in silence.
+void removeOffset(std::vector<float>& channel, size_t fading) {
+    fading = std::min(fading, channel.size());
+    const size_t held = channel.size() - fading;
+    auto weight = [&](size_t i) {
+        return i < held ? 1.0 : static_cast<double>(channel.size() - 1 - i) / static_cast<double>(fading);
+    };
+    double sum = 0, weights = 0;
+    for (size_t i = 0; i < channel.size(); ++i) sum += channel[i], weights += weight(i);
+    if (weights <= 0) return;
+    const double offset = sum / weights;
+    for (size_t i = 0; i < channel.size(); ++i) channel[i] -= static_cast<float>(offset * weight(i));
 }
 
 // A rational stand-in for tanh(1.4 x) / tanh(1.4) on [-1, 1], steady and odd like it, at a fraction
@@ -316,9 +323,10 @@ void master(std::array<std::vector<float>, 2>& mix, const Song& song) {
     overChunks(mix, [&](std::span<float> part) {
         for (float& s : part) s = softClip(s);
     });
+    const size_t fading = song.loops ? 0 : static_cast<size_t>(samplesOf(song.fadeSeconds));
     for (std::vector<float>& c : mix) {
-        removeOffset(c);
         if (!song.loops) fadeOut(c, song.fadeSeconds);
+        removeOffset(c, fading);
     }
     scaleToPeak(mix, musicPeak);
 }
