@@ -113,8 +113,9 @@ TEST_F(AudioFiles, EveryTrackLoadsAsMusicWithoutClipping) {
     }
 }
 
-// Level and menu themes loop for as long as the scene lasts; the jingles play once, over fades of
-// the screen, and must die away rather than stop.
+// Level and menu themes loop for as long as the scene lasts, long enough that a level does not hear its
+// theme come round again and again; the jingles play once, over fades of the screen, and must die away
+// rather than stop.
 TEST_F(AudioFiles, ThemesLoopSeamlesslyAndJinglesEndInSilence) {
     struct Case {
         MusicId id;
@@ -122,8 +123,8 @@ TEST_F(AudioFiles, ThemesLoopSeamlesslyAndJinglesEndInSilence) {
         double minSeconds, maxSeconds;
     };
     const Case cases[] = {
-        {MUS_STAGE1, true, 30, 90},     {MUS_STAGE2, true, 30, 90},     {MUS_THUNDER_RIG, true, 30, 90},
-        {MUS_SURVIVAL, true, 30, 90},   {MUS_MAIN_MENU, true, 30, 90},  {MUS_GAME_OVER, false, 4, 8},
+        {MUS_STAGE1, true, 90, 120},    {MUS_STAGE2, true, 90, 120},    {MUS_THUNDER_RIG, true, 90, 120},
+        {MUS_SURVIVAL, true, 90, 120},  {MUS_MAIN_MENU, true, 60, 120}, {MUS_GAME_OVER, false, 4, 8},
         {MUS_STAGE_CLEAR, false, 4, 10}, {MUS_CREDITS, false, 30, 90},
     };
     for (const Case& c : cases) {

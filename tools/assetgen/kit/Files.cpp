@@ -84,11 +84,16 @@ void writeWav(const std::filesystem::path& path, const Audio& audio) {
     f.text("data");
     f.u32(dataBytes);
     auto sample = [](float v) {
-        return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+        return static_cast<uint16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
     };
-    for (uint32_t i = 0; i < frames; ++i) {
-        f.u16(static_cast<uint16_t>(sample(audio.left[i])));
-        f.u16(static_cast<uint16_t>(sample(i < audio.right.size() ? audio.right[i] : audio.left[i])));
+    // The samples are written straight into place: a long track is millions of them.
+    const size_t header = f.bytes.size();
+    f.bytes.resize(header + dataBytes);
+    unsigned char* out = reinterpret_cast<unsigned char*>(f.bytes.data()) + header;
+    for (uint32_t i = 0; i < frames; ++i, out += 4) {
+        const uint16_t l = sample(audio.left[i]), r = sample(i < audio.right.size() ? audio.right[i] : audio.left[i]);
+        out[0] = static_cast<unsigned char>(l & 0xFF), out[1] = static_cast<unsigned char>(l >> 8);
+        out[2] = static_cast<unsigned char>(r & 0xFF), out[3] = static_cast<unsigned char>(r >> 8);
     }
     save(path, f.bytes);
 }

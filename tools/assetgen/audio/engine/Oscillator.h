@@ -2,6 +2,7 @@
 
 #include "kit/Rng.h"
 
+#include <cstddef>
 #include <cstdint>
 
 enum class Wave { Square, Triangle, Saw, Sine, Noise };
@@ -14,8 +15,14 @@ public:
 
     // The next sample at `frequency` Hz; `duty` is the square's high fraction of a period.
     float next(double frequency, double duty);
+    // The next `count` samples at one pitch and duty, exactly as that many calls of next() give them,
+    // without choosing the wave and working out its step for every sample.
+    void fill(float* out, size_t count, double frequency, double duty);
 
 private:
+    template <Wave W>
+    float sample(double step, double duty);
+
     Wave wave;
     Rng rng;
     double phase = 0;

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -90,44 +93,6 @@ std::vector<Event> events(const Song& song, const Track& track, int& steps) {
     return out;
 }
 
-// Drums are small effects: noise for the skins and cymbals, a falling sine for the kick's body, a
-// triangle for the snare's. Each sits at its own level and a little off centre.
-struct DrumPiece {
-    Effect sound;
-    float gain, pan;
-};
-
-const DrumPiece& drum(char hit) {
-    static const std::map<char, DrumPiece> kit{
-        {'k', {{{{.voice = {.wave = Wave::Sine, .frequency = 160, .slide = -9, .deltaSlide = 40, .sustain = 0.02,
-                            .punch = 0.5, .decay = 0.2}},
-                 {.voice = {.wave = Wave::Noise, .frequency = 6000, .sustain = 0.002, .decay = 0.01, .lowPass = 3000},
-                  .gain = 0.35}}},
-               2.0f, 0.0f}},
-        {'s', {{{{.voice = {.wave = Wave::Noise, .frequency = 9000, .sustain = 0.01, .punch = 0.6, .decay = 0.16,
-                            .lowPass = 7000, .highPass = 400}},
-                 {.voice = {.wave = Wave::Triangle, .frequency = 190, .slide = -2, .sustain = 0.01, .decay = 0.08},
-                  .gain = 0.6}}},
-               1.3f, 0.05f}},
-        {'h', {{{{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.005, .decay = 0.04,
-                            .highPass = 7000}}}},
-               0.35f, 0.3f}},
-        {'o', {{{{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.02, .decay = 0.22,
-                            .highPass = 6000}}}},
-               0.35f, 0.3f}},
-        {'c', {{{{.voice = {.wave = Wave::Noise, .frequency = 18000, .sustain = 0.02, .punch = 0.4, .decay = 1.2,
-                            .lowPass = 12000, .highPass = 3500}}}},
-               0.6f, -0.25f}},
-        {'t', {{{{.voice = {.wave = Wave::Triangle, .frequency = 110, .slide = -1.5, .sustain = 0.02, .decay = 0.25}}}},
-               1.0f, -0.3f}},
-        {'m', {{{{.voice = {.wave = Wave::Triangle, .frequency = 165, .slide = -1.5, .sustain = 0.02, .decay = 0.22}}}},
-               1.0f, 0.3f}},
-    };
-    const auto found = kit.find(hit);
-    if (found == kit.end()) throw std::runtime_error(std::string("no drum ") + hit);
-    return found->second;
-}
-
 std::vector<float> renderNote(const Instrument& in, int note, double gate) {
     const double release = std::max(in.release, 0.003);
     std::vector<float> out(static_cast<size_t>(samplesOf(gate + release)));
@@ -136,63 +101,234 @@ std::vector<float> renderNote(const Instrument& in, int note, double gate) {
     if (in.lowPass > 0) filter.set(in.lowPass, 0);
     const double frequency = noteFrequency(note) * std::exp2(in.detune / 1200.0);
     const size_t attackEnd = static_cast<size_t>(samplesOf(std::max(in.attack, 0.002)));
-    const size_t gateEnd = static_cast<size_t>(samplesOf(gate));
-    const size_t releaseLength = out.size() - std::min(out.size(), gateEnd);
+    const size_t gateEnd = std::min(out.size(), static_cast<size_t>(samplesOf(gate)));
     const double fall = std::exp(-1.0 / (std::max(in.decay, 1e-3) * Audio::sampleRate));
+    const bool moves = in.vibratoDepth > 0 || in.glide != 0 || in.pwmDepth > 0;
     double above = 1.0 - in.sustain;  // the decaying part of the level over the sustain
-    double held = 0, pitch = frequency;
-    // Vibrato is slow: retuning every 32 samples is smooth and spares most of the trigonometry.
+    double level = 0, pitch = frequency, duty = in.duty;
+    // Vibrato, glide and pulse width move slowly: retuning every 32 samples is smooth, steps like a
+    // chip's pitch registers and spares most of the trigonometry.
     constexpr size_t retune = 32;
-    for (size_t i = 0; i < out.size(); ++i) {
-        double level;
-        if (i < gateEnd) {
-            if (i < attackEnd) level = static_cast<double>(i) / static_cast<double>(attackEnd);
-            else {
-                level = in.sustain + above;
-                above *= fall;
-            }
-            held = level;
-        } else {
-            level = held * (1.0 - static_cast<double>(i - gateEnd) / static_cast<double>(releaseLength));
-        }
-        if (in.vibratoDepth > 0 && i % retune == 0) {
-            const double t = static_cast<double>(i) / Audio::sampleRate;
+    for (size_t run = 0; run < out.size(); run += retune) {
+        if (moves) {
+            const double t = static_cast<double>(run) / Audio::sampleRate;
             const double grow = std::clamp((t - in.vibratoDelay) / 0.15, 0.0, 1.0);
-            const double semitones = grow * in.vibratoDepth * std::sin(2.0 * std::numbers::pi * in.vibratoRate * t);
+            double semitones = grow * in.vibratoDepth * std::sin(2.0 * std::numbers::pi * in.vibratoRate * t);
+            if (t < in.glideTime) semitones += in.glide * (1.0 - t / in.glideTime);
             pitch = frequency * std::exp2(semitones / 12.0);
+            duty = in.duty + in.pwmDepth * std::sin(2.0 * std::numbers::pi * in.pwmRate * t);
         }
-        float s = osc.next(pitch, in.duty);
-        if (in.lowPass > 0) s = filter.process(s);
+        osc.fill(out.data() + run, std::min(retune, out.size() - run), pitch, duty);
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (i < attackEnd && i < gateEnd) level = static_cast<double>(i) / static_cast<double>(attackEnd);
+        else if (i < gateEnd) {
+            level = in.sustain + above;
+            above *= fall;
+        }
+        const float s = in.lowPass > 0 ? filter.process(out[i]) : out[i];
         out[i] = static_cast<float>(s * level);
     }
+    // The release falls linearly from wherever the gate left the level.
+    const size_t releaseLength = out.size() - gateEnd;
+    for (size_t i = gateEnd; i < out.size(); ++i)
+        out[i] *= static_cast<float>(1.0 - static_cast<double>(i - gateEnd) / static_cast<double>(releaseLength));
     return out;
 }
 
-class StereoMix {
-public:
-    StereoMix(size_t frames, bool wrap) : left(frames), right(frames), wrap(wrap) {}
+// Runs work(0) .. work(count - 1) on a few threads. Every item writes only its own result, so the
+// outcome does not depend on which thread ran what.
+template <class Work>
+void inParallel(size_t count, const Work& work) {
+    const size_t threads = std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::atomic<size_t> next = 0;
+    auto worker = [&] {
+        for (size_t i; (i = next++) < count;) work(i);
+    };
+    std::vector<std::jthread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+}
 
-    void add(const std::vector<float>& mono, long at, float gain, float pan) {
-        const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4.0;
-        mixAt(left, mono, at, gain * static_cast<float>(std::cos(angle)), wrap);
-        mixAt(right, mono, at, gain * static_cast<float>(std::sin(angle)), wrap);
-    }
-
-    std::vector<float> left, right;
-
-private:
-    bool wrap;
+struct Placed {
+    size_t track;
+    Event event;
 };
 
-// The master stage: a gentle memoryless saturation rounds the few highest peaks, then one gain sets
-// the peak. Memoryless, so a loop's seam stays as smooth as the mix was.
-void master(StereoMix& mix) {
-    std::array<std::vector<float>*, 2> channels{&mix.left, &mix.right};
-    normalise(channels, 1.0f);
-    const float drive = 1.4f, norm = std::tanh(drive);
-    for (std::vector<float>* c : channels)
-        for (float& s : *c) s = std::tanh(drive * s) / norm;
-    normalise(channels, musicPeak);
+// A note's samples depend only on its instrument, pitch and length, and a tune repeats its notes far
+// more often than it has different ones: each is rendered once.
+struct NoteKey {
+    size_t track;
+    int note, steps;
+    auto operator<=>(const NoteKey&) const = default;
+};
+
+constexpr int barsPerBlock = 4;
+
+// Adds a mono sound into both channels at `at`, placed by `pan` at constant power.
+void addPanned(std::array<std::vector<float>, 2>& mix, const std::vector<float>& mono, long at, float gain,
+               float pan, bool wrap) {
+    const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4.0;
+    mixAt(mix[0], mono, at, gain * static_cast<float>(std::cos(angle)), wrap);
+    mixAt(mix[1], mono, at, gain * static_cast<float>(std::sin(angle)), wrap);
+}
+
+// The mix of a song. The distinct notes are rendered in parallel; then the song is mixed a few bars
+// (a block) at a time, in parallel for blocks whose sounds cannot meet and in a fixed order for the
+// rest, so the same song always gives the same samples.
+std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_t frames) {
+    const double step = stepSeconds(song);
+    auto at = [&](double steps) { return samplesOf(steps * step); };
+    std::map<char, std::vector<float>> drums;
+    std::map<NoteKey, std::vector<float>> notes;
+    std::vector<std::vector<Placed>> blocks;
+    for (size_t t = 0; t < song.tracks.size(); ++t) {
+        int unused = 0;
+        for (const Event& e : events(song, song.tracks[t], unused)) {
+            for (char hit : e.hits) {
+                if (!song.kit.contains(hit)) throw std::runtime_error(std::string("no drum ") + hit);
+                drums.try_emplace(hit);
+            }
+            if (!song.tracks[t].drums) notes.try_emplace({t, e.note, e.steps});
+            const size_t block = static_cast<size_t>(e.step / (barsPerBlock * stepsPerBar));
+            if (blocks.size() <= block) blocks.resize(block + 1);
+            blocks[block].push_back({t, e});
+        }
+    }
+    std::vector<std::pair<const char, std::vector<float>>*> pieces;
+    for (auto& piece : drums) pieces.push_back(&piece);
+    std::vector<std::pair<const NoteKey, std::vector<float>>*> distinct;
+    for (auto& note : notes) distinct.push_back(&note);
+    inParallel(pieces.size() + distinct.size(), [&](size_t i) {
+        if (i < pieces.size()) {
+            auto& [hit, samples] = *pieces[i];
+            samples = renderEffect(song.kit.at(hit).sound, seed + static_cast<uint64_t>(hit));
+            return;
+        }
+        auto& [key, samples] = *distinct[i - pieces.size()];
+        samples = renderNote(song.tracks[key.track].instrument, key.note, key.steps * step);
+    });
+
+    // Every sound of block b, with where it starts, its gain and its place.
+    auto sounds = [&](size_t b, auto put) {
+        for (const auto& [t, e] : blocks[b]) {
+            const Track& track = song.tracks[t];
+            const float gain = static_cast<float>(track.gain), pan = static_cast<float>(track.pan);
+            if (track.drums) {
+                for (char hit : e.hits) {
+                    const Drum& piece = song.kit.at(hit);
+                    put(drums.at(hit), at(e.step), gain * static_cast<float>(piece.gain),
+                        pan + static_cast<float>(piece.pan));
+                }
+                continue;
+            }
+            const std::vector<float>& note = notes.at({t, e.note, e.steps});
+            put(note, at(e.step), gain, pan);
+            if (track.echo > 0) {
+                const float echo = static_cast<float>(track.echo);
+                put(note, at(e.step + track.echoSteps), gain * echo, -pan - 0.3f);
+                put(note, at(e.step + 2 * track.echoSteps), gain * echo * echo, pan + 0.3f);
+            }
+        }
+    };
+    auto blockStart = [&](size_t b) { return at(static_cast<double>(b) * barsPerBlock * stepsPerBar); };
+    // Blocks `apart` or more apart never overlap; those whose tails pass the end of the song go last,
+    // one after the other, since a loop wraps them into its first blocks.
+    const long length = static_cast<long>(frames);
+    size_t apart = 1;
+    std::vector<size_t> last;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        long end = 0;
+        sounds(b, [&](const std::vector<float>& s, long when, float, float) {
+            end = std::max(end, when + static_cast<long>(s.size()));
+        });
+        if (end > length) last.push_back(b);
+        size_t reached = b + 1;
+        while (reached < blocks.size() && blockStart(reached) < end) ++reached;
+        apart = std::max(apart, reached - b);
+    }
+    std::array<std::vector<float>, 2> mix{std::vector<float>(frames), std::vector<float>(frames)};
+    auto mixBlock = [&](size_t b) {
+        sounds(b, [&](const std::vector<float>& s, long when, float gain, float pan) {
+            addPanned(mix, s, when, gain, pan, song.loops);
+        });
+    };
+    for (size_t phase = 0; phase < apart; ++phase) {
+        std::vector<size_t> together;
+        for (size_t b = phase; b < blocks.size(); b += apart)
+            if (std::find(last.begin(), last.end(), b) == last.end()) together.push_back(b);
+        inParallel(together.size(), [&](size_t i) { mixBlock(together[i]); });
+    }
+    for (size_t b : last) mixBlock(b);
+    return mix;
+}
+
+// The master stage works on a few chunks of each channel in parallel.
+constexpr size_t masterChunks = 16;
+
+std::span<float> chunkOf(std::array<std::vector<float>, 2>& mix, size_t i) {
+    std::vector<float>& c = mix[i % 2];
+    const size_t chunk = i / 2, size = c.size();
+    return {c.data() + size * chunk / masterChunks, c.data() + size * (chunk + 1) / masterChunks};
+}
+
+template <class Work>
+void overChunks(std::array<std::vector<float>, 2>& mix, const Work& work) {
+    inParallel(2 * masterChunks, [&](size_t i) { work(chunkOf(mix, i)); });
+}
+
+void scaleToPeak(std::array<std::vector<float>, 2>& mix, float peak) {
+    std::array<float, 2 * masterChunks> largest{};
+    inParallel(2 * masterChunks, [&](size_t i) {
+        for (float s : chunkOf(mix, i)) largest[i] = std::max(largest[i], std::abs(s));
+    });
+    const float most = *std::max_element(largest.begin(), largest.end());
+    if (most <= 0) return;
+    const float scale = peak / most;
+    overChunks(mix, [&](std::span<float> part) {
+        for (float& s : part) s *= scale;
+    });
+}
+
+// A square's envelope, a kick's falling sine and the saturation of uneven peaks leave a small offset.
+// Taking it out keeps the speaker centred: a loop loses one constant, which leaves its seam as smooth
+// as it was; a jingle loses it along the shape of its fade-out over the last `fading` samples, so its
+// tail still ends in silence.
+void removeOffset(std::vector<float>& channel, size_t fading) {
+    fading = std::min(fading, channel.size());
+    const size_t held = channel.size() - fading;
+    auto weight = [&](size_t i) {
+        return i < held ? 1.0 : static_cast<double>(channel.size() - 1 - i) / static_cast<double>(fading);
+    };
+    double sum = 0, weights = 0;
+    for (size_t i = 0; i < channel.size(); ++i) sum += channel[i], weights += weight(i);
+    if (weights <= 0) return;
+    const double offset = sum / weights;
+    for (size_t i = 0; i < channel.size(); ++i) channel[i] -= static_cast<float>(offset * weight(i));
+}
+
+// A rational stand-in for tanh(1.4 x) / tanh(1.4) on [-1, 1], steady and odd like it, at a fraction
+// of its cost over millions of samples.
+float softClip(float x) {
+    const float d = 1.4f * x, d2 = d * d;
+    constexpr float atOne = 1.4f * (27 + 1.4f * 1.4f) / (27 + 9 * 1.4f * 1.4f);
+    return d * (27 + d2) / (27 + 9 * d2) / atOne;
+}
+
+// The master stage: a gentle memoryless saturation rounds the few highest peaks, the offset goes, a
+// jingle fades out, then one gain sets the peak. Nothing here has memory, so a loop's seam stays as
+// smooth as the mix was.
+void master(std::array<std::vector<float>, 2>& mix, const Song& song) {
+    scaleToPeak(mix, 1.0f);
+    overChunks(mix, [&](std::span<float> part) {
+        for (float& s : part) s = softClip(s);
+    });
+    const size_t fading = song.loops ? 0 : static_cast<size_t>(samplesOf(song.fadeSeconds));
+    for (std::vector<float>& c : mix) {
+        if (!song.loops) fadeOut(c, song.fadeSeconds);
+        removeOffset(c, fading);
+    }
+    scaleToPeak(mix, musicPeak);
 }
 
 }
@@ -217,38 +353,9 @@ int songSteps(const Song& song) {
 
 Audio renderSong(const Song& song, uint64_t seed) {
     const int steps = songSteps(song);
-    const double step = stepSeconds(song);
-    auto at = [&](double steps) { return samplesOf(steps * step); };
-    const size_t frames = static_cast<size_t>(song.loops ? at(steps) : at(steps) + samplesOf(song.tailSeconds));
-    StereoMix mix(frames, song.loops);
-    std::map<char, std::vector<float>> drums;
-    for (const Track& track : song.tracks) {
-        int unused = 0;
-        for (const Event& e : events(song, track, unused)) {
-            if (track.drums) {
-                for (char hit : e.hits) {
-                    auto cached = drums.find(hit);
-                    const DrumPiece& piece = drum(hit);
-                    if (cached == drums.end()) cached = drums.emplace(hit, renderEffect(piece.sound, seed + hit)).first;
-                    mix.add(cached->second, at(e.step), static_cast<float>(track.gain) * piece.gain,
-                            static_cast<float>(track.pan) + piece.pan);
-                }
-                continue;
-            }
-            const std::vector<float> note = renderNote(track.instrument, e.note, e.steps * step);
-            const float gain = static_cast<float>(track.gain), pan = static_cast<float>(track.pan);
-            mix.add(note, at(e.step), gain, pan);
-            if (track.echo > 0) {
-                const float echo = static_cast<float>(track.echo);
-                mix.add(note, at(e.step + track.echoSteps), gain * echo, -pan - 0.3f);
-                mix.add(note, at(e.step + 2 * track.echoSteps), gain * echo * echo, pan + 0.3f);
-            }
-        }
-    }
-    if (!song.loops) {
-        fadeOut(mix.left, song.fadeSeconds);
-        fadeOut(mix.right, song.fadeSeconds);
-    }
-    master(mix);
-    return Audio{std::move(mix.left), std::move(mix.right)};
+    const long length = samplesOf(steps * stepSeconds(song));
+    const size_t frames = static_cast<size_t>(song.loops ? length : length + samplesOf(song.tailSeconds));
+    std::array<std::vector<float>, 2> mix = mixSong(song, seed, frames);
+    master(mix, song);
+    return Audio{std::move(mix[0]), std::move(mix[1])};
 }

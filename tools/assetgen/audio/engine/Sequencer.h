@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/engine/EffectSynth.h"
 #include "audio/engine/Oscillator.h"
 #include "kit/Files.h"
 
@@ -11,7 +12,7 @@
 //   C4, F#3, Bb2   a note (A4 is 440 Hz), held for one step, or for N steps as `C4:N`
 //   .              the previous note holds (a drum track: nothing happens)
 //   -  -:N         silence
-//   ksh  ks:N      drum hits at once: k kick, s snare, h hat, o open hat, c crash, t low tom, m high tom
+//   ksh  ks:N      drum hits at once, one letter a piece of the song's kit (k kick, s snare, h hat...)
 //   @name          the song's pattern `name`; `@name^N` transposed by N semitones, `@namexN` N times
 //   |              a bar line: the steps so far must fill whole bars
 struct Instrument {
@@ -21,7 +22,17 @@ struct Instrument {
     double vibratoDepth = 0, vibratoRate = 5.5, vibratoDelay = 0.2;      // semitones, Hz, seconds
     double lowPass = 0;                                                  // Hz; 0: open
     double detune = 0;                                                   // cents
+    double pwmDepth = 0, pwmRate = 0;  // the square's duty swings by +-pwmDepth at pwmRate Hz
+    double glide = 0, glideTime = 0.05;  // a note starts `glide` semitones off and slides in
+    bool operator==(const Instrument&) const = default;
 };
+
+// One piece of a drum kit: a small effect at its own level and place.
+struct Drum {
+    Effect sound;
+    double gain = 1, pan = 0;
+};
+using DrumKit = std::map<char, Drum>;
 
 struct Track {
     Instrument instrument{};  // unused by drum tracks
@@ -36,6 +47,7 @@ struct Song {
     double bpm = 120;
     std::map<std::string, std::string> patterns{};
     std::vector<Track> tracks{};
+    DrumKit kit{};
     // A looping song is exactly its bars long and every tail wraps round into its start; a jingle
     // keeps `tailSeconds` after its last step for the tails and fades to silence over its last
     // `fadeSeconds`.

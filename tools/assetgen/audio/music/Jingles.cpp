@@ -1,3 +1,4 @@
+#include "audio/music/DrumKits.h"
 #include "audio/music/Instruments.h"
 #include "audio/music/Songs.h"
 
@@ -16,6 +17,7 @@ Song gameOverSong() {
                 {.drums = true, .notes = "t . . . . . . . . . . . . . . . | t . . . . . . . t . . . t . . . | tc . . . . . . . . . . .",
                  .gain = 0.4},
             },
+        .kit = kits::soft(),
         .loops = false,
         .tailSeconds = 1,
         .fadeSeconds = 2.5,
@@ -41,6 +43,7 @@ Song stageClearSong() {
                           "k . s . k . s s kc . . . . . . . | ",
                  .gain = 0.55},
             },
+        .kit = kits::march(),
         .loops = false,
         .tailSeconds = 1.2,
         .fadeSeconds = 2,
