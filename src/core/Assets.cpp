@@ -108,6 +108,7 @@ const std::string texturePaths[textureCount]{
     textureFolder + "vantor.bmp",
     textureFolder + "credits.bmp",
     textureFolder + "soldierRed.bmp",
+    textureFolder + "tavenFlame.bmp",
 };
 
 const char* const musicPaths[musicCount]{

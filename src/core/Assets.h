@@ -97,8 +97,9 @@ enum TextureId : int {
     TEX_VANTOR_RED,
     TEX_CREDITS,
     TEX_SOLDIER_RED,
+    TEX_TAVEN_FLAME,
 };
-inline constexpr int textureCount = 90;
+inline constexpr int textureCount = 91;
 
 enum MusicId : int {
     MUS_STAGE1,

@@ -91,7 +91,7 @@ void Player::setCrouchingBox() { bodyBoxes[0].transform.size = Vec2(crouchWidth,
 void Player::setWeaponTexture(Weapon weapon) {
     switch (weapon) {
     case HMG: upperRender->texture = textures[TEX_TAVEN_HMG]; break;
-    case FLAMESHOT:
+    case FLAMESHOT: upperRender->texture = textures[TEX_TAVEN_FLAME]; break;
     case ROCKET_LAUNCHER: upperRender->texture = textures[TEX_TAVEN_OTHER]; break;
     default: upperRender->texture = textures[TEX_TAVEN]; break;
     }

@@ -44,7 +44,7 @@ std::string contents(const fs::path& path) {
 // The tree holds exactly the files the game's tables name: nothing missing, nothing stray, case included.
 TEST(AssetTreeTest, HoldsExactlyTheFilesTheGameNames) {
     const std::set<std::string> expected = expectedFiles();
-    EXPECT_EQ(expected.size(), 89u + musicCount + soundCount);
+    EXPECT_EQ(expected.size(), 90u + musicCount + soundCount);
     EXPECT_EQ(filesUnder("assets"), expected);
 }
 

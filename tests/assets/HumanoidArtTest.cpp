@@ -21,7 +21,7 @@ struct Strip {
     SDL_Rect frame(int i) const { return {frameWidth * i, record.stripOffset, frameWidth, frameHeight}; }
 };
 
-const char* const upperSheets[] = {"taven.bmp", "tavenHMG.bmp", "tavenOther.bmp"};
+const char* const upperSheets[] = {"taven.bmp", "tavenHMG.bmp", "tavenOther.bmp", "tavenFlame.bmp"};
 const char* const soldierSheets[] = {"soldier.bmp", "soldierElite.bmp", "soldierRed.bmp"};
 
 Strip player(const std::string& file, const AnimationRecord& r) { return {file, playerFrameWidth, playerFrameHeight, r}; }
@@ -72,7 +72,7 @@ TEST(HumanoidArtTest, EverySheetLoadsWithAlphaAndHoldsEveryFrameItsStripsCut) {
     files.push_back("tavenLegs.bmp");
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
-    EXPECT_EQ(files.size(), 10u);
+    EXPECT_EQ(files.size(), 11u);
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         EXPECT_TRUE(bmpHasAlphaMask(file));
@@ -292,6 +292,43 @@ TEST(HumanoidArtTest, EveryFrameOfTheLoopingCyclesMovesOnFromTheLast) {
     }
 }
 
+
+// Pixels inked in one of two same-sized cells of two sheets and clear in the other, within columns
+// [x0, x1) of the cells.
+int silhouetteDifference(const SDL_Surface* a, const SDL_Surface* b, const SDL_Rect& cell, int x0, int x1) {
+    int differing = 0;
+    for (int y = 0; y < cell.h; ++y)
+        for (int x = x0; x < x1; ++x) differing += (alphaAt(a, cell.x + x, cell.y + y) > 0) != (alphaAt(b, cell.x + x, cell.y + y) > 0);
+    return differing;
+}
+
+// The flame gun and the rocket launcher are told apart by their outline alone, in every frame that shows
+// a weapon: ahead of the body where the gun points (a short nozzle against a long tube) and over the whole
+// figure (the fuel tanks on the back). Only the death, where the weapon is let go, may match.
+TEST(HumanoidArtTest, TheFlameGunAndTheRocketLauncherHaveTheirOwnOutlines) {
+    const SurfacePtr flame = loadTexturePixels("tavenFlame.bmp"), rocket = loadTexturePixels("tavenOther.bmp");
+    ASSERT_NE(flame, nullptr);
+    ASSERT_NE(rocket, nullptr);
+    ASSERT_EQ(flame->w, rocket->w);
+    ASSERT_EQ(flame->h, rocket->h);
+    using namespace upperRecord;
+    std::vector<AnimationRecord> held;
+    for (int r = 0; r < upperRecord::count; ++r)
+        if (r != death) held.push_back(upperAnimations[r]);
+    for (const AnimationRecord& r : aimAnimations) held.push_back(r);
+    const int front = playerFrameWidth / 2 + 8;
+    for (const AnimationRecord& r : held)
+        for (int i = 0; i < r.frameCount; ++i) {
+            const SDL_Rect cell = player("tavenFlame.bmp", r).frame(i);
+            EXPECT_GE(silhouetteDifference(flame.get(), rocket.get(), cell, 0, cell.w), 30) << "strip " << r.stripOffset << " frame " << i;
+        }
+    for (int r : {idle, walk, crouchIdle, crouchWalk, shoot, crouchShoot})
+        for (int i = 0; i < upperAnimations[r].frameCount; ++i) {
+            const SDL_Rect cell = player("tavenFlame.bmp", upperAnimations[r]).frame(i);
+            EXPECT_GE(silhouetteDifference(flame.get(), rocket.get(), cell, front, cell.w), 30) << "ahead, strip "
+                                                                                                  << upperAnimations[r].stripOffset << " frame " << i;
+        }
+}
 
 // The front-most inked column of a cell, and the row of its topmost ink there, from the top of the figure.
 struct FrontTip {

@@ -14,9 +14,11 @@
 #include "player/PlayerGrenade.h"
 #include "render/AnimatedObject.h"
 #include "render/AnimationManager.h"
+#include "render/RenderObject.h"
 
 #include <SDL.h>
 
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -432,6 +434,35 @@ TEST_F(PlayerTest, AfterAThrowTheUpperBodyGoesBackToThePoseItBelongsIn) {
         EXPECT_EQ(player->upper->aimMode, c.aimMode);
         play({{0, 30}});
         clearShots();
+    }
+}
+
+// Each weapon in hand shows its own upper-body sheet, switching as the weapon changes, the flame gun and
+// the rocket launcher included, one straight after the other.
+TEST_F(PlayerTest, TheUpperBodyShowsTheSheetOfTheWeaponInHand) {
+    const int sheets[] = {TEX_TAVEN, TEX_TAVEN_HMG, TEX_TAVEN_OTHER, TEX_TAVEN_FLAME};
+    SDL_Texture* previous[std::size(sheets)];
+    for (size_t i = 0; i < std::size(sheets); ++i) {
+        previous[i] = textures[sheets[i]];
+        textures[sheets[i]] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        ASSERT_NE(textures[sheets[i]], nullptr);
+    }
+    struct Case {
+        Weapon weapon;
+        int sheet;
+    };
+    const Case cases[] = {{HMG, TEX_TAVEN_HMG}, {FLAMESHOT, TEX_TAVEN_FLAME}, {ROCKET_LAUNCHER, TEX_TAVEN_OTHER},
+                          {FLAMESHOT, TEX_TAVEN_FLAME}, {PISTOL, TEX_TAVEN}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        currentWeapon = c.weapon;
+        ammo = c.weapon == PISTOL ? 0 : 10;
+        frame();
+        EXPECT_EQ(player->upperRender->texture, textures[c.sheet]);
+    }
+    for (size_t i = 0; i < std::size(sheets); ++i) {
+        SDL_DestroyTexture(textures[sheets[i]]);
+        textures[sheets[i]] = previous[i];
     }
 }
 

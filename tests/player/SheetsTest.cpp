@@ -59,7 +59,7 @@ struct SheetCheck {
 Transform where{0, 0, 120, 85, 0.5f, 1};
 
 TEST(PlayerSheetsTest, EveryUpperBodyRecordOfEveryWeaponSheetShowsAFigure) {
-    for (const int texture : {TEX_TAVEN, TEX_TAVEN_HMG, TEX_TAVEN_OTHER}) {
+    for (const int texture : {TEX_TAVEN, TEX_TAVEN_HMG, TEX_TAVEN_OTHER, TEX_TAVEN_FLAME}) {
         const SheetCheck check(texture);
         RenderObject picture(&where, nullptr, new SDL_Rect{0, 0, 54, 38});
         AnimationControllerPlayer upper(&picture);

@@ -30,16 +30,27 @@ GearShape makeHeavyGun() {
             {10.0, -0.6}};
 }
 
-// The heavy projector that throws both the flames and the rockets: a short tube with a wide bell mouth,
-// a red fuel tank slung under the breech and a pilot nozzle under the bell, nothing like the soldiers'
-// long bazooka.
+// The rocket tube: a long olive tube with a flared blast cone at the back, a bell at the mouth with the
+// rocket's nose showing in it, a sight on top and a shoulder pad under the breech.
 GearShape makeLauncher() {
-    return {{box(-11.0, 0.0, -9.0, 3.5, ramps::gunmetal), box(-9.0, -0.5, 15.0, 4.0, ramps::olive), box(1.0, 4.0, 4.5, 5.6, ramps::gunmetal),
-             GearPiece{{{15.0, -0.5}, {21.5, -2.0}, {21.5, 5.4}, {15.0, 4.0}}, &ramps::gunmetal}, box(15.5, -2.4, 19.0, -0.5, ramps::rust),
-             GearPiece{{{-8.0, -1.0}, {-1.0, -1.0}, {-0.4, -3.0}, {-1.0, -5.2}, {-8.0, -5.2}, {-8.6, -3.0}}, &ramps::red},
-             box(-5.2, -5.2, -4.2, -1.0, ramps::steel), box(7.0, -3.5, 9.0, -0.5, ramps::gunmetal), box(-0.8, -3.0, 1.0, 0.0, ramps::gunmetal)},
+    return {{GearPiece{{{-13.5, -1.2}, {-11.0, 0.0}, {-11.0, 3.5}, {-13.5, 4.7}}, &ramps::gunmetal}, box(-11.0, 0.0, 16.0, 3.5, ramps::olive),
+             box(-7.0, -1.6, -2.5, 0.0, ramps::leather), box(11.5, -0.2, 13.0, 3.7, ramps::sand), box(4.0, 3.5, 8.0, 5.6, ramps::gunmetal),
+             GearPiece{{{16.0, 0.0}, {20.0, -0.9}, {20.0, 4.4}, {16.0, 3.5}}, &ramps::gunmetal},
+             GearPiece{{{20.0, 0.4}, {22.4, 0.9}, {23.4, 1.7}, {22.4, 2.5}, {20.0, 3.0}}, &ramps::rust}, box(7.0, -3.5, 9.0, 0.0, ramps::gunmetal),
+             box(-0.8, -3.0, 1.0, 0.0, ramps::gunmetal)},
             {22.0, 1.7},
             {9.0, -0.5}};
+}
+
+// The flame gun: short and squat, a deep steel body with a red valve, a thin barrel ending in a flared
+// nozzle and the igniter tube under it, where the pilot flame burns. The fuel comes by hose from the tanks
+// on the back (see the rig).
+GearShape makeFlamer() {
+    return {{box(-5.5, -0.5, 0.5, 4.0, ramps::gunmetal), box(0.5, -1.2, 8.0, 4.8, ramps::steel), box(2.0, 4.8, 4.2, 6.0, ramps::red),
+             box(8.0, 0.8, 13.5, 2.6, ramps::gunmetal), GearPiece{{{13.5, 0.2}, {16.5, -0.5}, {16.5, 3.9}, {13.5, 3.2}}, &ramps::steel},
+             box(10.5, -0.8, 14.6, 0.6, ramps::rust), box(5.6, -4.2, 7.6, -1.2, ramps::gunmetal), box(-0.8, -3.0, 1.0, -0.5, ramps::gunmetal)},
+            {16.5, 1.7},
+            {6.6, -2.0}};
 }
 
 GearShape makeBazooka() {
@@ -77,12 +88,13 @@ const GearShape none{{}, {0, 0}, {0, 0}};
 }  // namespace
 
 const GearShape& gearShape(Held held) {
-    static const GearShape pistol = makePistol(), heavy = makeHeavyGun(), launcher = makeLauncher(), bazooka = makeBazooka(),
+    static const GearShape pistol = makePistol(), heavy = makeHeavyGun(), launcher = makeLauncher(), flamer = makeFlamer(), bazooka = makeBazooka(),
                            knife = makeKnife(), grenade = makeGrenade(), stickGrenade = makeStickGrenade(), bundle = makeBundle();
     switch (held) {
     case Held::pistol: return pistol;
     case Held::heavyGun: return heavy;
     case Held::launcher: return launcher;
+    case Held::flamer: return flamer;
     case Held::bazooka: return bazooka;
     case Held::knife: return knife;
     case Held::grenade: return grenade;

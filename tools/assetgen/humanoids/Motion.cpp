@@ -10,14 +10,15 @@ namespace humanoids {
 namespace {
 constexpr double turn = 6.283185307179586;
 
-Limb stepLeg(double phase, double stride) {
-    const double s = std::sin(turn * phase), c = std::cos(turn * phase);
-    Limb leg;
-    leg.swing = 27.0 * stride * s;
-    // The knee folds while the leg swings forward and straightens for the contact.
-    leg.bend = 6.0 + 40.0 * stride * std::max(0.0, c) * std::max(0.0, 0.4 - s * 0.6);
-    leg.foot = std::max(0.0, -leg.swing) * 0.7 - std::max(0.0, c) * 8.0 * stride;
-    return leg;
+// One leg through a walk cycle, keyed every twelfth of it from its own contact: the heel strikes with the
+// toes up, the knee gives a little as the weight comes down, the leg passes straight under the hips, rises
+// onto the toes and pushes off; then the knee folds to carry the foot through low and reaches forward again.
+// The stance knee gives only on the down and the stride is short, so the body rides flatter than on the run.
+Limb walkLeg(double phase, double stride) {
+    const double t = phase - std::floor(phase);
+    return {stride * keyed({24, 19, 10, 3, -4, -11, -20, -23, -12, 3, 16, 25, 24}, t),
+            stride * keyed({3, 30, 16, 6, 4, 6, 14, 32, 48, 42, 20, 6, 3}, t),
+            stride * keyed({-12, -2, 0, 0, 3, 10, 30, 34, 16, 4, -4, -10, -12}, t)};
 }
 // One leg through a run cycle, keyed every twelfth of it from its own contact: stance (contact, down,
 // passing, up, toe-off) over the first half, then the knee folds high and the foot reaches forward again.
@@ -44,10 +45,12 @@ void standLegs(Pose& pose) {
 }
 
 void walkLegs(Pose& pose, double phase, double stride) {
-    pose.frontLeg = stepLeg(phase, stride);
-    pose.backLeg = stepLeg(phase + 0.5, stride);
-    pose.frontArm = {-22.0 * stride * std::sin(turn * phase), 25, 0};
-    pose.backArm = {22.0 * stride * std::sin(turn * phase), 25, 0};
+    pose.frontLeg = walkLeg(phase, stride);
+    pose.backLeg = walkLeg(phase + 0.5, stride);
+    // Each arm swings opposite its own leg, a beat behind it, the forearm folding a little on the forward swing.
+    const double c = std::cos(turn * (phase - 1.0 / 24));
+    pose.frontArm = {-22.0 * stride * c, 22 + 10 * std::max(0.0, -c), 0};
+    pose.backArm = {22.0 * stride * c, 22 + 10 * std::max(0.0, c), 0};
 }
 
 void crouchLegs(Pose& pose, double depth) {

@@ -8,7 +8,9 @@ namespace humanoids {
 
 // Relaxed standing legs, feet a little apart.
 void standLegs(Pose& pose);
-// One walk cycle (two steps) over phase 0..1; `stride` scales the swing. Swings the free arms too.
+// One walk cycle (two steps) over phase 0..1 from the same four keys of each step as the run (contact at 0,
+// down, passing, up), with a shorter stride and a stiffer stance knee; `stride` scales it. The back leg is
+// half a cycle behind. Swings the free arms too.
 void walkLegs(Pose& pose, double phase, double stride = 1.0);
 // One run cycle over phase 0..1, drawn from the four keys of each step: the front foot's contact at 0,
 // the down (weight sinking onto the bent knee), the passing and the up (the push off the toes); the back

@@ -10,7 +10,7 @@
 
 namespace humanoids {
 
-// The player's three upper-body sheets (one per weapon) and the legs sheet. Both halves come from the same
+// The player's four upper-body sheets (one per weapon) and the legs sheet. Both halves come from the same
 // poses and are drawn on one transform, so the torso rows keep the hips where the legs rows put them.
 namespace {
 const Look taven{ramps::skin, ramps::navy, ramps::navy, ramps::sand, ramps::boots, ramps::hair, ramps::hair,
@@ -29,6 +29,9 @@ const Weapon weapons[] = {
     {"taven.bmp", Held::pistol, {13, 26.5}, {5, 45}, {5, 9}, {13, 18.5}},
     {"tavenHMG.bmp", Held::heavyGun, {30, 19}, {3, 61}, {6, -8}, {30, 17}},
     {"tavenOther.bmp", Held::launcher, {30, 19}, {3, 60}, {6, -8}, {30, 17}},
+    // The flame gun is held where the rocket tube is, so its short nozzle ends a few pixels behind the
+    // point the flames leave from; the burst covers the gap.
+    {"tavenFlame.bmp", Held::flamer, {24.5, 19}, {3, 54.5}, {6, -2.5}, {24.5, 17}},
 };
 
 Pose standing(const Weapon& w) {
@@ -99,6 +102,7 @@ Kick kickOf(Held held) {
     switch (held) {
     case Held::pistol: return {2.6, 12, 1.5};
     case Held::heavyGun: return {2.2, 3, 2.5};
+    case Held::flamer: return {1.4, 3, 2};  // a push, not a blow: the fuel leaves under pressure
     default: return {3.6, 8, 5};
     }
 }
@@ -119,7 +123,7 @@ void recoil(Pose& p, int k, Held held, int shot = 0) {
     p.afterShot = k;
 }
 
-// The shot pattern of a strip: the pistol and launcher fire once, the machine gun fires a burst of four.
+// The shot pattern of a strip: the pistol, the flame gun and the launcher fire once, the machine gun fires a burst of four.
 int framesSinceShot(Held held, int i) { return held == Held::heavyGun ? (i < 8 ? i % 2 : i - 6) : i; }
 int shotOfBurst(Held held, int i) { return held == Held::heavyGun ? std::min(i, 7) / 2 : 0; }
 void fire(Pose& p, Held held, int i) { recoil(p, framesSinceShot(held, i), held, shotOfBurst(held, i)); }

@@ -181,15 +181,44 @@ void addAfterShot(FigureBuilder& f, const Pose& pose) {
     if (pose.held == Held::pistol || pose.held == Held::heavyGun) {
         const PointF port = gearPoint(pose.grip, pose.aim, {2.5, 2.5});
         f.puff({port.x - 1.6 * k, port.y + 2.8 * k - 0.7 * k * k}, 0.6, k % 2 ? pal::fire3 : pal::sand2);
+    } else if (pose.held == Held::flamer) {  // unburnt fuel smokes off the nozzle and rises
+        const PointF m = muzzlePoint(pose);
+        f.puff({m.x + 0.5 * k, m.y + 1.5 + 1.6 * k}, 0.7 + 0.5 * k, k < 3 ? pal::smoke2 : pal::smoke1);
     } else if (pose.held == Held::launcher || pose.held == Held::bazooka) {
-        const PointF back = gearPoint(pose.grip, pose.aim, {pose.held == Held::launcher ? -12.0 : -16.0, 2.0});
+        const PointF back = gearPoint(pose.grip, pose.aim, {pose.held == Held::launcher ? -13.5 : -16.0, 2.0});
         const double a = pose.aim * degrees;
         const PointF out{-std::cos(a), -std::sin(a)};
         f.puff({back.x + out.x * 2.5 * k, back.y + out.y * 2.5 * k + 0.8 * k}, 1.2 + 0.9 * k, k < 3 ? pal::smoke2 : pal::smoke1);
         if (k < 3) f.puff({back.x + out.x * 1.5 * k, back.y + out.y * 1.5 * k}, 0.8 + 0.5 * k, pal::steel3);
     }
 }
+bool carriesFlamer(const Pose& pose) { return pose.held == Held::flamer || pose.slung == Held::flamer; }
+
+// Where the fuel hose leaves the tanks, low on the back.
+PointF tankOutlet(const Skeleton& s, const Pose& pose) { return s.hip + s.torsoAcross * -5.2 + s.torsoUp * (1.6 + pose.gearLag); }
+
+// The flame gun's twin fuel tanks ride high on the back, red with steel caps, the far one peeking over the
+// near one.
+void addFuelTanks(FigureBuilder& f, const Skeleton& s, const Pose& pose) {
+    const double g = pose.gearLag;
+    auto at = [&](double across, double up) { return s.hip + s.torsoAcross * across + s.torsoUp * (up + g); };
+    f.limb(layerUpper, at(-7.4, 4.0), at(-7.4, 13.6), 2.0, 2.0, ramps::red, true);
+    f.blob(layerUpper, at(-7.4, 14.4), 1.2, 1.0, ramps::steel, true);
+    f.limb(layerUpper, at(-5.6, 2.8), at(-5.6, 12.6), 2.3, 2.3, ramps::red, false);
+    f.blob(layerUpper, at(-5.6, 13.6), 1.3, 1.1, ramps::steel);
+    f.shape(layerUpper, {at(-8.2, 8.0), at(-3.4, 8.0), at(-3.4, 9.2), at(-8.2, 9.2)}, ramps::leather);  // the strap round both
+}
+
+// The hose hangs in a loop from the tanks past the hip to the back of the gun.
+void addHose(FigureBuilder& f, const Skeleton& s, const Pose& pose, PointF gunRear) {
+    const PointF from = tankOutlet(s, pose);
+    const PointF low{(from.x + gunRear.x) / 2, std::min(from.y, gunRear.y) - 3.0};
+    f.limb(layerUpper, from, low, 0.9, 0.8, ramps::gunmetal, false);
+    f.limb(layerUpper, low, gunRear, 0.8, 0.8, ramps::gunmetal, false);
+}
+
 void addTorso(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& look) {
+    if (carriesFlamer(pose)) addFuelTanks(f, s, pose);
     if (pose.slung != Held::none) addGear(f, pose.slung, s.hip + s.torsoAcross * -3.0 + s.torsoUp * 2.0, 110 - pose.lean);
     if (look.backpack) {
         const double g = pose.gearLag;
@@ -202,6 +231,17 @@ void addTorso(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look&
     f.shape(layerUpper, torsoBox(s, {{-4.0, -0.6}, {3.8, -0.6}, {3.9, 1.8}, {-4.0, 1.8}}), look.belt);
     f.shape(layerUpper, torsoBox(s, {{-4.6, -1.8}, {-1.6, -1.8}, {-1.6, 1.4}, {-4.6, 1.4}}), look.gear);  // a pouch
     f.dot(layerUpper, s.hip + s.torsoAcross * 2.6 + s.torsoUp * 0.6, pal::sand3);                    // the buckle
+}
+
+// The flame gun's pilot flame licks forward from the igniter under the nozzle and flickers from frame to
+// frame: a blue root, a yellow tip.
+void addPilotFlame(FigureBuilder& f, const Pose& pose) {
+    if (pose.held != Held::flamer || !pose.aiming || pose.dropped) return;
+    const double reach = 2.0 + 0.8 * (pose.tick % 3), sway = 0.4 * (pose.tick % 2);
+    auto at = [&](double x, double y) { return gearPoint(pose.grip, pose.aim, {x, y}); };
+    f.flash({at(14.6, 0.8), at(15.6 + reach, -0.1 + sway), at(14.6, -1.1)}, pal::fire2);
+    f.flash({at(14.8, 0.4), at(15.2 + 0.6 * reach, -0.1 + sway), at(14.8, -0.7)}, pal::fire3);
+    f.flash({at(14.4, 0.6), at(15.6, -0.1), at(14.4, -0.9)}, pal::sea3);
 }
 
 // A star of fire at the muzzle, pointing along the aim.
@@ -274,11 +314,14 @@ void drawFigure(Image& sheet, const Placement& place, const Pose& pose, const Lo
     if (pose.held != Held::none) {
         const double angle = pose.aiming ? pose.aim
                                          : std::atan2(s.frontArm.hand.y - s.frontArm.elbow.y, s.frontArm.hand.x - s.frontArm.elbow.x) / degrees;
-        addGear(f, pose.held, pose.aiming ? pose.grip : s.frontArm.hand, angle);
+        const PointF grip = pose.aiming ? pose.grip : s.frontArm.hand;
+        if (pose.held == Held::flamer) addHose(f, s, pose, gearPoint(grip, angle, {-4.5, 0.0}));
+        addGear(f, pose.held, grip, angle);
     }
     if (pose.grenadeInBackHand) addGear(f, Held::grenade, s.backArm.hand, 0);
     addArm(f, s.shoulder + s.torsoAcross * 0.5, s.frontArm, look, false);
     addAfterShot(f, pose);
+    addPilotFlame(f, pose);
     addFlash(f, pose);
     f.render(sheet);
 }

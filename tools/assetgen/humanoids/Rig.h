@@ -15,7 +15,7 @@ struct Limb {
     double swing = 0, bend = 0, foot = 0;
 };
 
-enum class Held { none, pistol, heavyGun, launcher, bazooka, knife, grenade, stickGrenade, bundle };
+enum class Held { none, pistol, heavyGun, launcher, flamer, bazooka, knife, grenade, stickGrenade, bundle };
 
 struct Pose {
     PointF hip{0, 18};
@@ -42,6 +42,7 @@ struct Pose {
     // helmet) along the torso, in pixels; `helmetLift` and `helmetTip` (degrees, backwards) knock the
     // helmet off the head in a fall.
     double gearLag = 0, helmetLift = 0, helmetTip = 0;
+    int tick = 0;  // the frame's place in its strip: small flames flicker with it
 };
 
 // Blends two poses; flags and held items switch at the half-way point.

@@ -32,7 +32,9 @@ void drawStrip(Image& sheet, const AnimationRecord& record, int frameW, int fram
         at.cellY = record.stripOffset;
         at.cellW = frameW;
         at.cellH = frameH;
-        drawFigure(sheet, at, poseAt(i, record.frameCount), look, layers);
+        Pose pose = poseAt(i, record.frameCount);
+        pose.tick = i;
+        drawFigure(sheet, at, pose, look, layers);
     }
 }
 
