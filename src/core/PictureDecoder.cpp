@@ -23,14 +23,14 @@ unsigned PictureDecoder::defaultWorkerCount() {
 }
 
 void PictureDecoder::work(std::stop_token stop) {
-    while (!stop.stop_requested()) {
-        const size_t index = next.fetch_add(1);
-        if (index >= paths.size()) return;
+    for (size_t index; !stop.stop_requested() && (index = next.fetch_add(1)) < paths.size();) {
         Slot& slot = slots[index];
         slot.picture = SDL_LoadBMP_RW(SDL_RWFromFile(paths[index].c_str(), "rb"), 1);
         slot.done.store(true, std::memory_order_release);
         slot.done.notify_all();
     }
+    // SDL keeps its error text per thread and frees it itself only on the threads it started.
+    SDL_TLSCleanup();
 }
 
 void PictureDecoder::stopWorkers() {
