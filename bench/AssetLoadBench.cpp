@@ -2,7 +2,9 @@
 
 #include "BenchGame.h"
 
+#include "core/Application.h"
 #include "core/Assets.h"
+#include "core/PictureDecoder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,8 +14,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,14 +45,25 @@ void freeTables() {
     for (Mix_Chunk*& chunk : soundChunks) Mix_FreeChunk(std::exchange(chunk, nullptr));
 }
 
-// Bytes the load reads in full: every picture, and every effect (decoded to the mixer's format at load).
-// The music files are only opened at load; the mixer streams them while they play.
-uintmax_t bytesDecoded() {
+uintmax_t bytesOf(const std::vector<std::string>& paths) {
     uintmax_t bytes = 0;
-    for (const std::string& path : texturePaths) bytes += std::filesystem::file_size(path);
-    for (const char* path : soundPaths) bytes += std::filesystem::file_size(path);
+    for (const std::string& path : paths) bytes += std::filesystem::file_size(path);
     return bytes;
 }
+
+// The texture table's files, each once (the red copies share theirs).
+std::vector<std::string> pictureFiles() {
+    std::vector<std::string> files(std::begin(texturePaths), std::end(texturePaths));
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
+}
+
+std::vector<std::string> effectFiles() { return {std::begin(soundPaths), std::end(soundPaths)}; }
+
+// Bytes the load reads in full: every picture, and every effect (decoded to the mixer's format at load).
+// The music files are only opened at load; the mixer streams them while they play.
+uintmax_t bytesDecoded() { return bytesOf(pictureFiles()) + bytesOf(effectFiles()); }
 
 // Memory the loaded textures take in the renderer, at their own pixel format.
 double textureBytes() {
@@ -62,7 +77,7 @@ double textureBytes() {
     return bytes;
 }
 
-// The start-up load of the whole generated tree: 90 textures through the software renderer, 8 music tracks
+// The start-up load of the whole generated tree: 91 textures through the software renderer, 8 music tracks
 // and 38 effects. Freeing each copy is left out of the timing.
 void loadAllAssets(benchmark::State& state) {
     if (!startBenchGame(state)) return;
@@ -81,8 +96,82 @@ void loadAllAssets(benchmark::State& state) {
     state.counters["textureMiB"] = held / (1024 * 1024);
 }
 
+// The yardstick for the start-up: every byte the load reads in full, read into memory and nothing more.
+void readAssetBytes(benchmark::State& state) {
+    if (!startBenchGame(state)) return;
+    std::vector<std::string> files = pictureFiles();
+    for (std::string& effect : effectFiles()) files.push_back(std::move(effect));
+    for (auto _ : state) {
+        for (const std::string& path : files) {
+            SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+            const auto size = static_cast<size_t>(SDL_RWsize(file));
+            const auto bytes = std::make_unique_for_overwrite<char[]>(size);
+            benchmark::DoNotOptimize(SDL_RWread(file, bytes.get(), 1, size));
+            SDL_RWclose(file);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesOf(files)));
+}
+
+// The start-up split, first part: every picture file read into a surface by that many worker threads.
+void decodePictures(benchmark::State& state) {
+    if (!startBenchGame(state)) return;
+    const std::vector<std::string> files = pictureFiles();
+    for (auto _ : state) {
+        PictureDecoder decoder(files, static_cast<unsigned>(state.range(0)));
+        for (size_t i = 0; i < files.size(); ++i) benchmark::DoNotOptimize(decoder.wait(i));
+        state.PauseTiming();
+        for (size_t i = 0; i < files.size(); ++i) decoder.release(i);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesOf(files)));
+}
+
+// Second part: the 91 textures made on the renderer's thread from pictures read beforehand.
+void uploadTextures(benchmark::State& state) {
+    if (!startBenchGame(state)) return;
+    SDL_Surface* pictures[textureCount];
+    for (int id = 0; id < textureCount; ++id)
+        pictures[id] = SDL_LoadBMP_RW(SDL_RWFromFile(texturePaths[id].c_str(), "rb"), 1);
+    std::vector<SDL_Texture*> made(textureCount);
+    for (auto _ : state) {
+        for (int id = 0; id < textureCount; ++id) made[id] = SDL_CreateTextureFromSurface(renderer, pictures[id]);
+        state.PauseTiming();
+        for (SDL_Texture*& texture : made) SDL_DestroyTexture(std::exchange(texture, nullptr));
+        state.ResumeTiming();
+    }
+    for (SDL_Surface* picture : pictures) SDL_FreeSurface(picture);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesOf({std::begin(texturePaths),
+                                                                             std::end(texturePaths)})));
+}
+
+// Third part: the 8 tracks opened and the 38 effects decoded to the mixer's format.
+void loadAudio(benchmark::State& state) {
+    if (!startBenchGame(state)) return;
+    std::vector<Mix_Music*> tracks(musicCount);
+    std::vector<Mix_Chunk*> chunks(soundCount);
+    for (auto _ : state) {
+        for (int id = 0; id < musicCount; ++id) tracks[id] = Mix_LoadMUS(musicPaths[id]);
+        for (int id = 0; id < soundCount; ++id) chunks[id] = Mix_LoadWAV_RW(SDL_RWFromFile(soundPaths[id], "rb"), 1);
+        state.PauseTiming();
+        for (Mix_Music*& track : tracks) Mix_FreeMusic(std::exchange(track, nullptr));
+        for (Mix_Chunk*& chunk : chunks) Mix_FreeChunk(std::exchange(chunk, nullptr));
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesOf(effectFiles())));
+}
+
 }  // namespace
 
 void registerAssetLoad() {
-    benchmark::RegisterBenchmark("loadAllAssets", loadAllAssets)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startUpSplit/readAssetBytes", readAssetBytes)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startUpSplit/decodePictures", decodePictures)
+        ->ArgName("workers")
+        ->Arg(1)
+        ->Arg(PictureDecoder::defaultWorkerCount())
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startUpSplit/uploadTextures", uploadTextures)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startUpSplit/loadAudio", loadAudio)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("loadAllAssets", loadAllAssets)->UseRealTime()->Unit(benchmark::kMillisecond);
 }

@@ -87,6 +87,7 @@ void createSingletons() {
 bool startUp() {
     // A development switch only: nothing in the game's controls shows the boxes.
     showColliders = std::getenv("KORVAXE_COLLIDERS") != nullptr;
+    startDecodingTextures();
     if (!openWindow()) return false;
     createSingletons();
     showLoadingScreen();

@@ -1,11 +1,18 @@
 #include "core/Assets.h"
 
 #include "core/Application.h"
+#include "core/PictureDecoder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 SDL_Texture* textures[textureCount]{};
 Mix_Music* musicTracks[musicCount]{};
@@ -167,6 +174,47 @@ namespace {
 
 SDL_Surface* readPicture(const char* path) { return SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1); }
 
+// Each file of the texture table once: the red copies are made from the pixels of their plain texture.
+struct TextureFiles {
+    std::vector<std::string> paths;
+    size_t fileOf[textureCount];
+    int lastUser[textureCount];  // by file: the last texture made from it, after which its pixels can go
+};
+
+TextureFiles textureFiles() {
+    TextureFiles files{};
+    for (int id = 0; id < textureCount; ++id) {
+        const auto known = std::find(files.paths.begin(), files.paths.end(), texturePaths[id]);
+        files.fileOf[id] = static_cast<size_t>(std::distance(files.paths.begin(), known));
+        if (known == files.paths.end()) files.paths.push_back(texturePaths[id]);
+        files.lastUser[files.fileOf[id]] = id;
+    }
+    return files;
+}
+
+// Started as early as the game can, so the files are read while SDL opens the window.
+std::unique_ptr<PictureDecoder> decoding;
+
+// Each picture is freed once its texture is made. With every thread on one heap, and blocks up to 32 MiB kept
+// in it instead of mapped one by one, the textures made next reuse that memory: the renderer's thread writes
+// into pages the workers have already faulted in, not fresh ones. (After its first big free the allocator
+// would move its thresholds near these values by itself, too late for the load.)
+void keepPictureMemoryForTextures() {
+#ifdef __GLIBC__
+    constexpr int largestHeapBlock = 32 << 20;  // the most the allocator accepts
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, largestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * largestHeapBlock);
+#endif
+}
+
+// What the textures did not take goes back to the system.
+void returnPictureMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 void showLoadingScreen() {
@@ -182,15 +230,27 @@ void showLoadingScreen() {
     SDL_FreeSurface(picture);
 }
 
+void startDecodingTextures() {
+    keepPictureMemoryForTextures();
+    if (decoding == nullptr)
+        decoding = std::make_unique<PictureDecoder>(textureFiles().paths, PictureDecoder::defaultWorkerCount());
+}
+
 void loadAssets() {
+    const TextureFiles files = textureFiles();
+    startDecodingTextures();
+    // In table order, so the messages come out as they always have, while the workers read further on.
     for (int id = 0; id < textureCount; ++id) {
         const char* path = texturePaths[id].c_str();
-        SDL_Surface* picture = readPicture(path);
+        const size_t file = files.fileOf[id];
+        SDL_Surface* picture = decoding->wait(file);
         if (picture == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
         textures[id] = SDL_CreateTextureFromSurface(renderer, picture);
         if (textures[id] == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
-        SDL_FreeSurface(picture);
+        if (files.lastUser[file] == id) decoding->release(file);
     }
+    decoding.reset();
+    returnPictureMemory();
     // Missing or damaged audio is named like a missing texture; the game goes on without it. With no audio
     // device nothing can be loaded, and nothing is missing either.
     const bool mixerOpen = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;

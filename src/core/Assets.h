@@ -165,6 +165,11 @@ extern const char* const soundPaths[soundCount];
 
 // Shows assets/textures/loadingScreen.bmp stretched over the window, if it can be read.
 void showLoadingScreen();
-// Loads every texture, track and effect; each texture that fails is reported on standard output.
+// Starts reading the texture files on worker threads; needs no window, so it can run while one opens. Called
+// before any other thread starts, as it also puts every thread's allocations on one heap.
+void startDecodingTextures();
+// Loads every texture, track and effect; each texture that fails is reported on standard output. The
+// textures are made here, on the renderer's thread, from the pictures the workers read (started here if
+// startDecodingTextures was not called).
 void loadAssets();
 void freeTextures();

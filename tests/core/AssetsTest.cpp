@@ -10,8 +10,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -46,6 +52,57 @@ protected:
 
     TempWorkDir dir;
 };
+
+// Each texture file in a colour of its own, so a texture made from the wrong file's pixels shows.
+std::map<std::string, SDL_Color> writeTexturesInColours(const std::set<std::string>& missing = {}) {
+    std::map<std::string, SDL_Color> colours;
+    for (const std::string& path : texturePaths) {
+        if (colours.contains(path)) continue;
+        const auto n = static_cast<Uint8>(colours.size());
+        colours[path] = SDL_Color{static_cast<Uint8>(40 + 2 * n), static_cast<Uint8>(250 - 2 * n),
+                                  static_cast<Uint8>(37 * n), 255};
+        if (!missing.contains(path)) writePicture(path, colours[path]);
+    }
+    return colours;
+}
+
+void writeSilentAudio() {
+    fs::create_directories("assets/music");
+    fs::create_directories("assets/sounds");
+    for (const char* path : musicPaths) writeBytes(path, silentWav());
+    for (const char* path : soundPaths) writeBytes(path, silentWav());
+}
+
+// How many times each file of the folder was opened since the watch began.
+class OpenCounter {
+public:
+    explicit OpenCounter(const char* folder) : queue(inotify_init1(IN_NONBLOCK)) {
+        inotify_add_watch(queue, folder, IN_OPEN);
+    }
+    ~OpenCounter() { close(queue); }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+
+    std::map<std::string, int> take() const {
+        std::map<std::string, int> opened;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = read(queue, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0) ++opened[event->name];
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return opened;
+    }
+
+private:
+    int queue;
+};
+
+void freeAudio() {
+    for (Mix_Music*& track : musicTracks) Mix_FreeMusic(std::exchange(track, nullptr));
+    for (Mix_Chunk*& chunk : soundChunks) Mix_FreeChunk(std::exchange(chunk, nullptr));
+}
 
 // Each file that is missing or damaged is named (a texture twice, a track or an effect once) and stays
 // null; everything else loads.
@@ -96,6 +153,58 @@ TEST_F(AssetsTest, RedCopiesAreSeparateTexturesOfTheSameFile) {
         SDL_SetTextureColorMod(textures[c.plain], 10, 20, 30);
         EXPECT_TRUE(colourModOf(textures[c.tinted]) == red) << texturePaths[c.tinted];
     }
+}
+
+// The workers read each file once, the red copies included, and every texture holds its own file's pixels
+// (through its colour change), whichever worker read them.
+TEST_F(AssetsTest, EachFileIsReadOnceAndEveryTextureShowsItsOwnFilesPixels) {
+    const std::map<std::string, SDL_Color> colours = writeTexturesInColours();
+    writeSilentAudio();
+    std::map<std::string, int> opened;
+    {
+        OpenCounter counter("assets/textures");
+        loadAssets();
+        opened = counter.take();
+    }
+    for (const auto& [path, colour] : colours) EXPECT_EQ(opened[fs::path(path).filename().string()], 1) << path;
+    EXPECT_EQ(opened.size(), colours.size()) << "a file outside the table was opened";
+
+    for (int id = 0; id < textureCount; ++id) {
+        ASSERT_NE(textures[id], nullptr) << texturePaths[id];
+        const SDL_Color file = colours.at(texturePaths[id]), mod = colourModOf(textures[id]);
+        const SDL_Color expected{static_cast<Uint8>(file.r * mod.r / 255), static_cast<Uint8>(file.g * mod.g / 255),
+                                 static_cast<Uint8>(file.b * mod.b / 255), 255};
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, textures[id], nullptr, nullptr);
+        EXPECT_TRUE(readScreen().at(456, 330) == expected) << texturePaths[id];
+    }
+    freeAudio();
+}
+
+// Missing files spread over the table, one of them shared by a red copy: the messages still come in table
+// order, each texture's twice, however the reading is shared out.
+TEST_F(AssetsTest, MissingFilesAreNamedInTableOrderWhateverReadsThem) {
+    writeTexturesInColours({"assets/textures/taven.bmp", "assets/textures/mordako.bmp",
+                            "assets/textures/medals.bmp", "assets/textures/soldierRed.bmp"});
+    writeSilentAudio();
+    StdoutCapture out;
+    loadAssets();
+    EXPECT_EQ(out.take(), "ERROR LOADING TEXTURE assets/textures/taven.bmp\n"
+                          "ERROR LOADING TEXTURE assets/textures/taven.bmp\n"
+                          "ERROR LOADING TEXTURE assets/textures/mordako.bmp\n"
+                          "ERROR LOADING TEXTURE assets/textures/mordako.bmp\n"
+                          "ERROR LOADING TEXTURE assets/textures/medals.bmp\n"
+                          "ERROR LOADING TEXTURE assets/textures/medals.bmp\n"
+                          "ERROR LOADING TEXTURE assets/textures/mordako.bmp\n"
+                          "ERROR LOADING TEXTURE assets/textures/mordako.bmp\n"
+                          "ERROR LOADING TEXTURE assets/textures/soldierRed.bmp\n"
+                          "ERROR LOADING TEXTURE assets/textures/soldierRed.bmp\n");
+    for (int id = 0; id < textureCount; ++id)
+        EXPECT_EQ(textures[id] == nullptr,
+                  id == TEX_TAVEN || id == TEX_MORDAKO || id == TEX_MEDALS || id == TEX_MORDAKO_RED ||
+                      id == TEX_SOLDIER_RED)
+            << texturePaths[id];
+    freeAudio();
 }
 
 TEST_F(AssetsTest, LoadingPictureIsShownWhenPresentAndSilentlySkippedWhenNot) {

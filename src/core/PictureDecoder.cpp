@@ -1,0 +1,49 @@
+#include "core/PictureDecoder.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+PictureDecoder::PictureDecoder(std::vector<std::string> paths, unsigned workerCount)
+    : paths(std::move(paths)), slots(std::make_unique<Slot[]>(this->paths.size())) {
+    const size_t count = std::clamp<size_t>(workerCount, 1, std::max<size_t>(this->paths.size(), 1));
+    workers.reserve(count);
+    for (size_t i = 0; i < count; ++i) workers.emplace_back([this](std::stop_token stop) { work(stop); });
+}
+
+PictureDecoder::~PictureDecoder() {
+    stopWorkers();
+    for (size_t i = 0; i < paths.size(); ++i) release(i);
+}
+
+unsigned PictureDecoder::defaultWorkerCount() {
+    constexpr unsigned mostWorkers = 8;
+    return std::clamp(std::thread::hardware_concurrency(), 1u, mostWorkers);
+}
+
+void PictureDecoder::work(std::stop_token stop) {
+    for (size_t index; !stop.stop_requested() && (index = next.fetch_add(1)) < paths.size();) {
+        Slot& slot = slots[index];
+        slot.picture = SDL_LoadBMP_RW(SDL_RWFromFile(paths[index].c_str(), "rb"), 1);
+        slot.done.store(true, std::memory_order_release);
+        slot.done.notify_all();
+    }
+    // SDL keeps its error text per thread and frees it itself only on the threads it started.
+    SDL_TLSCleanup();
+}
+
+void PictureDecoder::stopWorkers() {
+    for (std::jthread& worker : workers) worker.request_stop();
+    workers.clear();
+}
+
+SDL_Surface* PictureDecoder::wait(size_t index) {
+    Slot& slot = slots[index];
+    slot.done.wait(false, std::memory_order_acquire);
+    return slot.picture;
+}
+
+void PictureDecoder::release(size_t index) {
+    SDL_FreeSurface(std::exchange(slots[index].picture, nullptr));
+}

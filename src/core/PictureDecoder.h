@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+// Reads BMP files into surfaces on worker threads, taking them in list order, while the caller goes on.
+// Surfaces only: textures are made by the thread that owns the renderer.
+class PictureDecoder {
+public:
+    PictureDecoder(std::vector<std::string> paths, unsigned workerCount);
+    // Stops the workers after the file each is reading and frees every picture still held.
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    // Waits for the picture at this place of the list; null when the file could not be read as a BMP.
+    // The decoder keeps it until release() or its own end.
+    SDL_Surface* wait(size_t index);
+    void release(size_t index);
+
+    // As many workers as the machine runs at once, up to eight: more only queue for the same memory.
+    static unsigned defaultWorkerCount();
+
+private:
+    struct Slot {
+        std::atomic<bool> done{false};
+        SDL_Surface* picture = nullptr;
+    };
+
+    void work(std::stop_token stop);
+    void stopWorkers();
+
+    std::vector<std::string> paths;
+    std::unique_ptr<Slot[]> slots;
+    std::atomic<size_t> next{0};
+    std::vector<std::jthread> workers;
+};
