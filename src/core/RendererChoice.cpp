@@ -17,7 +17,24 @@ bool onSoftwareOpenGl(SDL_Renderer* renderer) {
     return getString != nullptr && softwareRasteriser(reinterpret_cast<const char*>(getString(glRendererName)));
 }
 
+// Without a render node OpenGL could only be a software rasteriser, and asking it which costs a whole OpenGL
+// start-up (about 80 ms and a pool of threads), so machines without one go straight to the software renderer.
+bool mayHaveGpu() {
+#ifdef __linux__
+    return holdsRenderNode("/dev/dri");
+#else
+    return true;
+#endif
+}
+
 }  // namespace
+
+bool holdsRenderNode(const std::filesystem::path& driDevices) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(driDevices, error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
 
 bool softwareRasteriser(const char* glRenderer) {
     if (glRenderer == nullptr) return false;
@@ -27,8 +44,12 @@ bool softwareRasteriser(const char* glRenderer) {
 }
 
 SDL_Renderer* createFastestRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     const bool userChose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!userChose && !mayHaveGpu()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer != nullptr && !userChose && onSoftwareOpenGl(renderer)) {
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -9,3 +11,6 @@ struct SDL_Renderer;
 SDL_Renderer* createFastestRenderer(SDL_Window* window);
 // Whether an OpenGL renderer string names a rasteriser that runs on the CPU.
 bool softwareRasteriser(const char* glRenderer);
+// Whether a folder of DRM devices (/dev/dri on Linux) holds a render node, the device a GPU's OpenGL driver
+// draws through.
+bool holdsRenderNode(const std::filesystem::path& driDevices);

@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -179,6 +180,33 @@ TEST(RendererChoiceTest, OnlyRasterisersOnTheCpuCountAsSoftware) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(softwareRasteriser(c.glRenderer), c.software) << (c.glRenderer ? c.glRenderer : "no string");
+}
+
+// A machine whose DRM folder holds no render node (no folder at all, or only display nodes) has no GPU for
+// OpenGL to draw with.
+TEST(RendererChoiceTest, OnlyARenderNodeCountsAsAGpu) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> devices;
+        bool folder;
+        bool gpu;
+    };
+    const Case cases[] = {
+        {"no DRM folder", {}, false, false},
+        {"an empty folder", {}, true, false},
+        {"a display node only", {"card0"}, true, false},
+        {"a render node", {"card0", "renderD128"}, true, true},
+        {"a second GPU's render node only", {"renderD129"}, true, true},
+    };
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("korvaxe-dri-test-" + std::to_string(getpid()));
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(root);
+        if (c.folder) std::filesystem::create_directories(root);
+        for (const char* device : c.devices) std::ofstream(root / device).put('\n');
+        EXPECT_EQ(holdsRenderNode(root), c.gpu) << c.what;
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
