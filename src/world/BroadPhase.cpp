@@ -9,11 +9,6 @@ namespace {
 // A body's key orders enemies before vehicles and each kind by id, the order the pass tests them in.
 uint64_t bodyKey(size_t kind, uint32_t id) { return (static_cast<uint64_t>(kind) << 32) | id; }
 
-bool sameTransform(const Transform& a, const Transform& b) {
-    return a.position.x == b.position.x && a.position.y == b.position.y && a.size.x == b.size.x &&
-           a.size.y == b.size.y && a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y;
-}
-
 // The corners that bound every finite corner given to it.
 struct Bounds {
     Vec2 low{std::numeric_limits<float>::max()};

@@ -67,9 +67,10 @@ void BroadPhase::visitBodies(const Transform& box, Visit visit) {
     if (!bodiesFiled) fileAllBodies();
     fileNewBodies();
     bodyCells.visit(box, [&](uint64_t key) {
-        const bool goOn = visit(*filedBody(key)->body);
-        // Looked up again: filing a newcomer may have moved the entry.
-        fileBody(*filedBody(key));
+        FiledBody& filed = *filedBody(key);
+        const bool goOn = visit(*filed.body);
+        // Newcomers are filed last: filing one may move the entries.
+        fileBody(filed);
         fileNewBodies();
         return goOn;
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -33,6 +34,7 @@ void CellGrid::reset(Vec2 low, Vec2 high) {
         columns = static_cast<int>(span.x / cellSize) + 1;
         rows = static_cast<int>(span.y / cellSize) + 1;
     }
+    inverseCellSize = 1 / cellSize;
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>(rows);
     if (buckets.size() > count) buckets.resize(count);
     for (std::vector<uint64_t>& bucket : buckets) bucket.clear();
@@ -40,17 +42,14 @@ void CellGrid::reset(Vec2 low, Vec2 high) {
     ++insertions;
 }
 
-// Clamped into the grid; NaN, which overlaps everything, reaches from the first cell (low end) to the last.
-int CellGrid::column(float x, bool high) const {
-    const float c = std::floor((x - origin.x) / cellSize);
-    if (high) return c < static_cast<float>(columns - 1) ? (c > 0 ? static_cast<int>(c) : 0) : columns - 1;
-    return c > 0 ? (c < static_cast<float>(columns - 1) ? static_cast<int>(c) : columns - 1) : 0;
-}
-
-int CellGrid::row(float y, bool high) const {
-    const float r = std::floor((y - origin.y) / cellSize);
-    if (high) return r < static_cast<float>(rows - 1) ? (r > 0 ? static_cast<int>(r) : 0) : rows - 1;
-    return r > 0 ? (r < static_cast<float>(rows - 1) ? static_cast<int>(r) : rows - 1) : 0;
+// Clamped into the grid; NaN, which sets no bound, reaches from the first cell (low end) to the last. Plain
+// comparisons and a truncation, as this runs for every box the pass moves.
+int CellGrid::cell(float v, float start, int count, bool high) const {
+    const float c = (v - start) * inverseCellSize;
+    if (c != c) return high ? count - 1 : 0;
+    if (c < 1) return 0;
+    if (c >= static_cast<float>(count - 1)) return count - 1;
+    return static_cast<int>(c);
 }
 
 CellGrid::Cells CellGrid::cellsOf(const Transform& box) const {
@@ -59,15 +58,18 @@ CellGrid::Cells CellGrid::cellsOf(const Transform& box) const {
     // A negative size turns the corners round. A NaN corner sets no bound in the overlap test, so it reaches to
     // the grid's end on its side: the comparisons below are false for NaN and leave it where that holds.
     const bool turnedX = tl.x > br.x, turnedY = br.y > tl.y;
-    return {column(turnedX ? br.x : tl.x, false), row(turnedY ? tl.y : br.y, false),
-            column(turnedX ? tl.x : br.x, true), row(turnedY ? br.y : tl.y, true)};
+    return {cell(turnedX ? br.x : tl.x, origin.x, columns, false), cell(turnedY ? tl.y : br.y, origin.y, rows, false),
+            cell(turnedX ? tl.x : br.x, origin.x, columns, true), cell(turnedY ? br.y : tl.y, origin.y, rows, true)};
 }
 
 void CellGrid::insert(uint64_t key, const Cells& cells, const Cells& known) {
     for (int y = cells.bottom; y <= cells.top; ++y)
         for (int x = cells.left; x <= cells.right; ++x) {
             if (known.contains({x, y, x, y})) continue;
-            buckets[static_cast<size_t>(y) * static_cast<size_t>(columns) + static_cast<size_t>(x)].push_back(key);
+            // Kept in key order (keys mostly come in that order, so this appends), for collect's merge.
+            std::vector<uint64_t>& bucket =
+                buckets[static_cast<size_t>(y) * static_cast<size_t>(columns) + static_cast<size_t>(x)];
+            bucket.insert(std::upper_bound(bucket.begin(), bucket.end(), key), key);
             ++insertions;
         }
 }
@@ -78,8 +80,8 @@ void CellGrid::collect(const Cells& cells) {
         for (int x = cells.left; x <= cells.right; ++x) {
             const std::vector<uint64_t>& bucket =
                 buckets[static_cast<size_t>(y) * static_cast<size_t>(columns) + static_cast<size_t>(x)];
-            found.insert(found.end(), bucket.begin(), bucket.end());
+            merging.clear();
+            std::set_union(found.begin(), found.end(), bucket.begin(), bucket.end(), std::back_inserter(merging));
+            found.swap(merging);
         }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
 }

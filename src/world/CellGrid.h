@@ -37,18 +37,24 @@ public:
 
 private:
     void collect(const Cells& cells);
-    int column(float x, bool high) const;
-    int row(float y, bool high) const;
+    int cell(float v, float start, int count, bool high) const;
 
     Vec2 origin;
     float cellSize = 1;
+    float inverseCellSize = 1;
     // Until the first reset, one cell holds everything.
     int columns = 1;
     int rows = 1;
     unsigned insertions = 0;
     std::vector<std::vector<uint64_t>> buckets = std::vector<std::vector<uint64_t>>(1);
     std::vector<uint64_t> found;
+    std::vector<uint64_t> merging;
 };
+
+inline bool sameTransform(const Transform& a, const Transform& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.size.x == b.size.x &&
+           a.size.y == b.size.y && a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y;
+}
 
 template <typename Visit>
 void CellGrid::visit(const Transform& box, Visit visit) {
@@ -57,7 +63,9 @@ void CellGrid::visit(const Transform& box, Visit visit) {
     for (size_t at = 0; at < found.size();) {
         const uint64_t key = found[at++];
         const unsigned insertionsBefore = insertions;
+        const Transform before = box;
         if (!visit(key)) return;
+        if (insertions == insertionsBefore && sameTransform(box, before)) continue;
         const Cells now = covered.merged(cellsOf(box));
         if (now == covered && insertions == insertionsBefore) continue;
         covered = now;
