@@ -115,7 +115,8 @@ void GameWorld::moveProjectiles(int category, int hitKind) {
     for (const auto& [id, projectile] : objects[category]) {
         if (projectile->removed) continue;
         Move move(*projectile, projectile->attackBoxes.front());
-        if (!touchScreenEdges(move, screenEdgeBoxes) || !touchStaticBoxes(move, broadPhase, staticBoxes, true)) continue;
+        if (!touchScreenEdges(move, screenEdgeBoxes) || !touchStaticBoxes(move, broadPhase, staticBoxes, true))
+            continue;
         bool spent = false;
         // A flame burns what it overlaps every frame; a pause holds it there, and it must not burn on.
         if (hitKind != FLAME_HIT || deltaTime > 0) {
@@ -148,7 +149,8 @@ void GameWorld::moveEnemyShots() {
         if (shot->removed) continue;
         const CollisionBox& box = shot->attackBoxes.front();
         Move move(*shot, box);
-        if (!touchScreenEdges(move, screenEdgeBoxes) || !touchStaticBoxes(move, broadPhase, staticBoxes, true)) continue;
+        if (!touchScreenEdges(move, screenEdgeBoxes) || !touchStaticBoxes(move, broadPhase, staticBoxes, true))
+            continue;
         // Tested as stored, before this frame's move; the shot moves even when the contact removed it.
         if (player != nullptr && box.active && box.transform.overlaps(firstBody(*player))) {
             Transform scratch = box.transform;

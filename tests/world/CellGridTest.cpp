@@ -36,7 +36,8 @@ TEST(CellGridTest, AQueryVisitsEveryOverlappingBoxOnceInKeyOrder) {
 
     std::vector<Transform> queries = {{264, 64, 30, 20, 0, 1}, {-5000, 10, 20, 20, 0, 0}, {9000, 900, 5, 5, 0, 0},
                                       {NAN, 20, 4, 4, 0, 0},    {0, 0, 0, 0, 0, 0}};
-    for (int i = 0; i < 200; ++i) queries.emplace_back(place(random), place(random) / 4, extent(random), extent(random), 0, 0);
+    for (int i = 0; i < 200; ++i)
+        queries.emplace_back(place(random), place(random) / 4, extent(random), extent(random), 0, 0);
     for (const Transform& query : queries) {
         const std::vector<uint64_t> seen = visitAll(grid, query);
         ASSERT_TRUE(std::is_sorted(seen.begin(), seen.end()));
