@@ -2,6 +2,7 @@
 
 #include "core/Application.h"
 #include "core/PictureDecoder.h"
+#include "render/TextureCoverage.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -247,6 +248,7 @@ void loadAssets() {
         if (picture == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
         textures[id] = SDL_CreateTextureFromSurface(renderer, picture);
         if (textures[id] == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
+        rememberCoverage(textures[id], decoding->coverage(file));
         if (files.lastUser[file] == id) decoding->release(file);
     }
     decoding.reset();
@@ -268,6 +270,7 @@ void loadAssets() {
 }
 
 void freeTextures() {
+    forgetCoverage();
     for (SDL_Texture*& texture : textures) {
         SDL_DestroyTexture(texture);
         texture = nullptr;

@@ -1,5 +1,7 @@
 #include "core/PictureDecoder.h"
 
+#include "render/TextureCoverage.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@ void PictureDecoder::work(std::stop_token stop) {
     for (size_t index; !stop.stop_requested() && (index = next.fetch_add(1)) < paths.size();) {
         Slot& slot = slots[index];
         slot.picture = SDL_LoadBMP_RW(SDL_RWFromFile(paths[index].c_str(), "rb"), 1);
+        slot.coverage = PixelCoverage::of(slot.picture);
         slot.done.store(true, std::memory_order_release);
         slot.done.notify_all();
     }
@@ -43,6 +46,8 @@ SDL_Surface* PictureDecoder::wait(size_t index) {
     slot.done.wait(false, std::memory_order_acquire);
     return slot.picture;
 }
+
+std::shared_ptr<const PixelCoverage> PictureDecoder::coverage(size_t index) const { return slots[index].coverage; }
 
 void PictureDecoder::release(size_t index) {
     SDL_FreeSurface(std::exchange(slots[index].picture, nullptr));

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Surface;
+class PixelCoverage;
 
 // Reads BMP files into surfaces on worker threads, taking them in list order, while the caller goes on.
 // Surfaces only: textures are made by the thread that owns the renderer.
@@ -23,6 +24,8 @@ public:
     // The decoder keeps it until release() or its own end.
     SDL_Surface* wait(size_t index);
     void release(size_t index);
+    // Which of the picture's pixels show, worked out by the worker that read it (after wait()).
+    std::shared_ptr<const PixelCoverage> coverage(size_t index) const;
 
     // As many workers as the machine runs at once, up to eight: more only queue for the same memory.
     static unsigned defaultWorkerCount();
@@ -31,6 +34,7 @@ private:
     struct Slot {
         std::atomic<bool> done{false};
         SDL_Surface* picture = nullptr;
+        std::shared_ptr<const PixelCoverage> coverage;
     };
 
     void work(std::stop_token stop);

@@ -2,6 +2,7 @@
 
 #include "core/Application.h"
 #include "render/ArtFrame.h"
+#include "render/TextureCoverage.h"
 
 #include <SDL_render.h>
 
@@ -32,14 +33,36 @@ AxisCut cutAxis(int sourceStart, int sourceSize, int destStart, int destSize, in
             float(last - first) * scale};
 }
 
+// At the art's resolution a blended copy of a frame can leave out the frame's fully transparent margins, which
+// change nothing; false when nothing of it shows at all.
+bool leaveOutClearMargins(SDL_Texture* texture, SDL_Rect& source, SDL_Rect& dest, int flip) {
+    SDL_BlendMode blending;
+    if (!composingArtFrame() || dest.w != source.w || dest.h != source.h || texture == nullptr ||
+        SDL_GetTextureBlendMode(texture, &blending) != 0 || blending != SDL_BLENDMODE_BLEND)
+        return true;
+    const SDL_Rect shown = visiblePart(texture, source);
+    if (shown.w <= 0 || shown.h <= 0) return false;
+    const int left = shown.x - source.x, right = source.x + source.w - shown.x - shown.w;
+    const int top = shown.y - source.y, bottom = source.y + source.h - shown.y - shown.h;
+    // Mirrored, the source's left margin is the destination's right one.
+    dest.x += (flip & SDL_FLIP_HORIZONTAL) ? right : left;
+    dest.y += (flip & SDL_FLIP_VERTICAL) ? bottom : top;
+    dest.w = shown.w;
+    dest.h = shown.h;
+    source = shown;
+    return true;
+}
+
 // The software renderer scales a copy's whole destination before clipping it to what it draws on, so a level
 // picture several screens wide would cost tens of milliseconds a frame; only the part that can show is copied.
-void copyVisiblePart(SDL_Texture* texture, const SDL_Rect* sourceRect, const SDL_Rect& dest, int flip) {
+void copyVisiblePart(SDL_Texture* texture, const SDL_Rect* sourceRect, SDL_Rect dest, int flip) {
     int outputWidth = 0, outputHeight = 0;
     drawSurfaceSize(outputWidth, outputHeight);
     SDL_Rect source{0, 0, 0, 0};
     if (sourceRect) source = *sourceRect;
     else if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &source.w, &source.h);
+    if (!leaveOutClearMargins(texture, source, dest, flip)) return;
+    sourceRect = &source;
     const bool inside = dest.x >= 0 && dest.y >= 0 && dest.x + dest.w <= outputWidth && dest.y + dest.h <= outputHeight;
     if (inside || outputWidth <= 0 || outputHeight <= 0 || dest.w <= 0 || dest.h <= 0 || source.w <= 0 || source.h <= 0) {
         SDL_RenderCopyEx(renderer, texture, sourceRect, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
