@@ -26,7 +26,8 @@ std::shared_ptr<const PixelCoverage> PixelCoverage::of(SDL_Surface* picture) {
     coverage->bits.assign(static_cast<size_t>(coverage->words) * static_cast<size_t>(picture->h), 0);
     const Uint32 alpha = picture->format->Amask;
     for (int y = 0; y < picture->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
         uint64_t* rowBits = &coverage->bits[static_cast<size_t>(y) * static_cast<size_t>(coverage->words)];
         for (int x = 0; x < picture->w; ++x)
             if ((row[x] & alpha) != 0) rowBits[x / 64] |= uint64_t{1} << (x % 64);

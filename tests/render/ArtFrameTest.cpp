@@ -4,9 +4,12 @@
 #include "core/Application.h"
 #include "core/Assets.h"
 #include "core/SceneMachine.h"
+#include "enemies/ExplosionAnimationTables.h"
 #include "render/ArtFrame.h"
+#include "render/RenderObject.h"
 #include "render/RenderScene.h"
 #include "render/StaticRenderObject.h"
+#include "render/TextureCoverage.h"
 #include "render/UIScene.h"
 #include "world/GameWorld.h"
 
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -111,6 +115,36 @@ TEST_F(ArtFrameTest, WholeArtPixelScenesLookAsWhenDrawnStraightToTheWindow) {
         EXPECT_GT(lit, direct.width * direct.height / 4) << "the scene shows a picture to compare";
         EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
     }
+}
+
+// Leaving out the frames' clear margins must not change a pixel: Level 1 with every frame of the big
+// explosion, facing both ways, drawn with the textures' coverage and again without it.
+TEST_F(ArtFrameTest, CopiesWithoutTheirClearMarginsLookExactlyAsWholeOnes) {
+    resetGameState(LEVEL1);
+    const StripAnimation& big = explosionBigAnimation;
+    constexpr uint32_t firstId = 4000000;  // past every object of the level
+    const Vec2 size(static_cast<float>(big.frameWidth), static_cast<float>(big.frameHeight));
+    std::vector<Transform> places;
+    for (int frame = 0; frame < big.record.frameCount; ++frame)
+        places.emplace_back(camera.position + Vec2(-140.0f + 37.0f * static_cast<float>(frame % 10),
+                                                   100.0f - 30.0f * static_cast<float>(frame / 10)),
+                            size, Vec2(0.5f, 1));
+    for (int frame = 0; frame < big.record.frameCount; ++frame) {
+        auto* source = new SDL_Rect{frame * big.frameWidth, big.record.stripOffset, big.frameWidth, big.frameHeight};
+        RenderObject* picture = renderScene->addRenderObject(firstId + static_cast<uint32_t>(frame), LAYER_FOREGROUND,
+                                                             &places[static_cast<size_t>(frame)], textures[TEX_EXPLOSIONS],
+                                                             source);
+        picture->flip = frame % 3 == 0 ? SDL_FLIP_HORIZONTAL : frame % 3 == 1 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
+    }
+    const ScreenPixels trimmed = drawAndRead();
+    forgetCoverage();
+    const ScreenPixels whole = drawAndRead();
+    ASSERT_EQ(trimmed.pixels.size(), whole.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) differing += trimmed.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(differing, 0);
+    for (int frame = 0; frame < big.record.frameCount; ++frame)
+        renderScene->removeRenderObject(firstId + static_cast<uint32_t>(frame), LAYER_FOREGROUND);
 }
 
 TEST_F(ArtFrameSquareTest, ObjectsBetweenArtPixelsSnapToTheArtPixelBelow) {

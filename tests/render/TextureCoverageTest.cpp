@@ -1,17 +1,9 @@
-#include "support/GameHarness.h"
-#include "support/ScreenPixels.h"
-
-#include "core/Assets.h"
-#include "core/SceneMachine.h"
-#include "enemies/ExplosionAnimationTables.h"
-#include "render/RenderObject.h"
-#include "render/RenderScene.h"
 #include "render/TextureCoverage.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -64,50 +56,9 @@ TEST(TextureCoverageTest, TheVisiblePartIsTheBoxOfEveryPixelWithAnyAlphaInsideTh
         EXPECT_TRUE(sameRect(part, c.expected)) << part.x << "," << part.y << " " << part.w << "x" << part.h;
         EXPECT_TRUE(sameRect(coverage->visiblePart(c.area), part)) << "asked again";
     }
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> opaque(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGB888));
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> opaque(
+        SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGB888));
     EXPECT_EQ(PixelCoverage::of(opaque.get()), nullptr) << "no alpha channel: all of it shows";
-}
-
-// Leaving out the clear margins must not change a pixel: Level 1 with big explosions facing both ways, each
-// frame of the strip, drawn with the textures' coverage and again without it.
-class TextureCoverageSceneTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        loadAssets();
-    }
-    void TearDown() override {
-        resetGameState(TITLE_SCREEN);
-        freeTextures();
-        for (Mix_Music*& track : musicTracks) Mix_FreeMusic(std::exchange(track, nullptr));
-        for (Mix_Chunk*& chunk : soundChunks) Mix_FreeChunk(std::exchange(chunk, nullptr));
-    }
-};
-
-TEST_F(TextureCoverageSceneTest, CopiesWithoutTheirClearMarginsLookExactlyAsWholeOnes) {
-    resetGameState(LEVEL1);
-    const StripAnimation& big = explosionBigAnimation;
-    constexpr uint32_t firstId = 4000000;  // past every object of the level
-    std::vector<Transform> places;
-    for (int frame = 0; frame < big.record.frameCount; ++frame)
-        places.emplace_back(camera.position + Vec2(-140.0f + 37.0f * static_cast<float>(frame % 10),
-                                                   100.0f - 30.0f * static_cast<float>(frame / 10)),
-                            Vec2(static_cast<float>(big.frameWidth), static_cast<float>(big.frameHeight)), Vec2(0.5f, 1));
-    for (int frame = 0; frame < big.record.frameCount; ++frame) {
-        RenderObject* picture = renderScene->addRenderObject(
-            firstId + static_cast<uint32_t>(frame), LAYER_FOREGROUND, &places[static_cast<size_t>(frame)],
-            textures[TEX_EXPLOSIONS], new SDL_Rect{frame * big.frameWidth, big.record.stripOffset, big.frameWidth, big.frameHeight});
-        picture->flip = frame % 3 == 0 ? SDL_FLIP_HORIZONTAL : frame % 3 == 1 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
-    }
-    const ScreenPixels trimmed = drawAndRead();
-    forgetCoverage();
-    const ScreenPixels whole = drawAndRead();
-    ASSERT_EQ(trimmed.pixels.size(), whole.pixels.size());
-    int differing = 0;
-    for (size_t i = 0; i < whole.pixels.size(); ++i) differing += trimmed.pixels[i] != whole.pixels[i];
-    EXPECT_EQ(differing, 0);
-    for (int frame = 0; frame < big.record.frameCount; ++frame)
-        renderScene->removeRenderObject(firstId + static_cast<uint32_t>(frame), LAYER_FOREGROUND);
 }
 
 }  // namespace
