@@ -13,6 +13,7 @@ struct Vec2 {
 
     Vec2& operator+=(Vec2 b);
     Vec2& operator*=(Vec2 b);
+    bool operator==(const Vec2&) const = default;
 };
 
 Vec2 operator+(Vec2 a, Vec2 b);
@@ -40,6 +41,7 @@ struct Transform {
     Vec2 bottomRight() const;
     // Touching edges count as overlapping: every collision test relies on this closed rule.
     bool overlaps(const Transform& other) const;
+    bool operator==(const Transform&) const = default;
 };
 
 extern Transform camera;

@@ -38,7 +38,7 @@ CellGrid::Cells cellsOfBoxes(const CellGrid& grid, const std::vector<CollisionBo
 void BroadPhase::fileStaticBoxes(const std::vector<CollisionBox>& boxes) {
     const bool unchanged = std::equal(filedStaticBoxes.begin(), filedStaticBoxes.end(), boxes.begin(), boxes.end(),
                                       [](const Transform& filed, const CollisionBox& box) {
-                                          return sameTransform(filed, box.transform);
+                                          return filed == box.transform;
                                       });
     if (unchanged) return;
     Bounds bounds;

@@ -51,11 +51,6 @@ private:
     std::vector<uint64_t> merging;
 };
 
-inline bool sameTransform(const Transform& a, const Transform& b) {
-    return a.position.x == b.position.x && a.position.y == b.position.y && a.size.x == b.size.x &&
-           a.size.y == b.size.y && a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y;
-}
-
 template <typename Visit>
 void CellGrid::visit(const Transform& box, Visit visit) {
     Cells covered = cellsOf(box);
@@ -65,7 +60,7 @@ void CellGrid::visit(const Transform& box, Visit visit) {
         const unsigned insertionsBefore = insertions;
         const Transform before = box;
         if (!visit(key)) return;
-        if (insertions == insertionsBefore && sameTransform(box, before)) continue;
+        if (insertions == insertionsBefore && box == before) continue;
         const Cells now = covered.merged(cellsOf(box));
         if (now == covered && insertions == insertionsBefore) continue;
         covered = now;

@@ -99,11 +99,6 @@ private:
     int queue;
 };
 
-void freeAudio() {
-    for (Mix_Music*& track : musicTracks) Mix_FreeMusic(std::exchange(track, nullptr));
-    for (Mix_Chunk*& chunk : soundChunks) Mix_FreeChunk(std::exchange(chunk, nullptr));
-}
-
 // Each file that is missing or damaged is named (a texture twice, a track or an effect once) and stays
 // null; everything else loads.
 TEST_F(AssetsTest, MissingOrDamagedFilesAreNamedAndTheRestStillLoad) {
@@ -127,14 +122,7 @@ TEST_F(AssetsTest, MissingOrDamagedFilesAreNamedAndTheRestStillLoad) {
 
     freeTextures();
     for (SDL_Texture* texture : textures) EXPECT_EQ(texture, nullptr);
-    for (Mix_Music*& track : musicTracks) {
-        Mix_FreeMusic(track);
-        track = nullptr;
-    }
-    for (Mix_Chunk*& chunk : soundChunks) {
-        Mix_FreeChunk(chunk);
-        chunk = nullptr;
-    }
+    freeAudio();
 }
 
 TEST_F(AssetsTest, RedCopiesAreSeparateTexturesOfTheSameFile) {

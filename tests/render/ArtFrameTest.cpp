@@ -13,7 +13,6 @@
 #include "render/UIScene.h"
 #include "world/GameWorld.h"
 
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <memory>
@@ -37,14 +36,7 @@ protected:
     void TearDown() override {
         resetGameState(TITLE_SCREEN);
         freeTextures();
-        for (Mix_Music*& track : musicTracks) {
-            Mix_FreeMusic(track);
-            track = nullptr;
-        }
-        for (Mix_Chunk*& chunk : soundChunks) {
-            Mix_FreeChunk(chunk);
-            chunk = nullptr;
-        }
+        freeAudio();
     }
 };
 

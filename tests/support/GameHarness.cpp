@@ -3,6 +3,7 @@
 #include "drivers/ScriptedPlayer.h"
 
 #include "core/Application.h"
+#include "core/Assets.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/RecordedRun.h"
@@ -13,8 +14,10 @@
 #include "render/Geometry.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
+#include <utility>
 
 void startHeadlessGame() {
     static const bool started = [] {
@@ -27,6 +30,11 @@ void startHeadlessGame() {
         return true;
     }();
     (void)started;
+}
+
+void freeAudio() {
+    for (Mix_Music*& track : musicTracks) Mix_FreeMusic(std::exchange(track, nullptr));
+    for (Mix_Chunk*& chunk : soundChunks) Mix_FreeChunk(std::exchange(chunk, nullptr));
 }
 
 void resetGameState(int scene) {

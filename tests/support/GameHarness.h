@@ -10,6 +10,9 @@ void startHeadlessGame();
 // Puts input, any recording or replay, the frame clock, scene machine and window back to their start-up state and enters `scene` afresh.
 void resetGameState(int scene);
 
+// Frees every track and effect loadAssets() made and clears their tables (freeTextures() does the textures).
+void freeAudio();
+
 // A fixture for tests that drive the running game: each test starts on a freshly loaded title screen.
 class GameTest : public ::testing::Test {
 protected:
