@@ -2,6 +2,8 @@
 
 #include "core/Application.h"
 #include "core/PictureDecoder.h"
+#include "core/RendererChoice.h"
+#include "render/OpaqueRuns.h"
 #include "render/TextureCoverage.h"
 
 #include <SDL.h>
@@ -209,6 +211,14 @@ void keepPictureMemoryForTextures() {
 #endif
 }
 
+// Only the software renderer's frames are drawn into by the game. The runs hold the picture's own pixels,
+// which the texture shows only if it kept their format.
+bool copiedAsOpaqueRuns(SDL_Texture* texture) {
+    Uint32 format = 0;
+    return softwareRenderer(renderer) && texture != nullptr &&
+           SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0 && format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 // What the textures did not take goes back to the system.
 void returnPictureMemory() {
 #ifdef __GLIBC__
@@ -249,6 +259,7 @@ void loadAssets() {
         textures[id] = SDL_CreateTextureFromSurface(renderer, picture);
         if (textures[id] == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
         rememberCoverage(textures[id], decoding->coverage(file));
+        if (copiedAsOpaqueRuns(textures[id])) rememberOpaqueRuns(textures[id], decoding->opaqueRuns(file));
         if (files.lastUser[file] == id) decoding->release(file);
     }
     decoding.reset();
@@ -271,6 +282,7 @@ void loadAssets() {
 
 void freeTextures() {
     forgetCoverage();
+    forgetOpaqueRuns();
     for (SDL_Texture*& texture : textures) {
         SDL_DestroyTexture(texture);
         texture = nullptr;

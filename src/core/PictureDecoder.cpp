@@ -1,5 +1,6 @@
 #include "core/PictureDecoder.h"
 
+#include "render/OpaqueRuns.h"
 #include "render/TextureCoverage.h"
 
 #include <SDL.h>
@@ -29,6 +30,7 @@ void PictureDecoder::work(std::stop_token stop) {
         Slot& slot = slots[index];
         slot.picture = SDL_LoadBMP_RW(SDL_RWFromFile(paths[index].c_str(), "rb"), 1);
         slot.coverage = PixelCoverage::of(slot.picture);
+        slot.opaqueRuns = OpaqueRuns::of(slot.picture);
         slot.done.store(true, std::memory_order_release);
         slot.done.notify_all();
     }
@@ -48,6 +50,8 @@ SDL_Surface* PictureDecoder::wait(size_t index) {
 }
 
 std::shared_ptr<const PixelCoverage> PictureDecoder::coverage(size_t index) const { return slots[index].coverage; }
+
+std::shared_ptr<const OpaqueRuns> PictureDecoder::opaqueRuns(size_t index) const { return slots[index].opaqueRuns; }
 
 void PictureDecoder::release(size_t index) {
     SDL_FreeSurface(std::exchange(slots[index].picture, nullptr));

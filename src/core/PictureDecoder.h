@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Surface;
+class OpaqueRuns;
 class PixelCoverage;
 
 // Reads BMP files into surfaces on worker threads, taking them in list order, while the caller goes on.
@@ -26,6 +27,8 @@ public:
     void release(size_t index);
     // Which of the picture's pixels show, worked out by the worker that read it (after wait()).
     std::shared_ptr<const PixelCoverage> coverage(size_t index) const;
+    // Its opaque runs, when it has no alpha but 0 and 255 (after wait()).
+    std::shared_ptr<const OpaqueRuns> opaqueRuns(size_t index) const;
 
     // As many workers as the machine runs at once, up to eight: more only queue for the same memory.
     static unsigned defaultWorkerCount();
@@ -35,6 +38,7 @@ private:
         std::atomic<bool> done{false};
         SDL_Surface* picture = nullptr;
         std::shared_ptr<const PixelCoverage> coverage;
+        std::shared_ptr<const OpaqueRuns> opaqueRuns;
     };
 
     void work(std::stop_token stop);

@@ -29,6 +29,11 @@ bool mayHaveGpu() {
 
 }  // namespace
 
+bool softwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 bool holdsRenderNode(const std::filesystem::path& driDevices) {
     std::error_code error;
     for (std::filesystem::directory_iterator it(driDevices, error), end; !error && it != end; it.increment(error))

@@ -1,8 +1,10 @@
 #include "render/ArtFrame.h"
 
 #include "core/Application.h"
+#include "core/RendererChoice.h"
 #include "render/FrameScale.h"
 #include "render/Geometry.h"
+#include "render/OpaqueRuns.h"
 #include "render/RenderScene.h"
 
 #include <SDL.h>
@@ -18,7 +20,11 @@ SDL_Texture* target = nullptr;
 SDL_Renderer* targetOwner = nullptr;  // a target dies with the renderer that made it
 int targetWidth = 0, targetHeight = 0;
 bool composing = false;
-std::vector<uint32_t> composed;  // the frame read back, for the software renderer's own scaled copy
+// The frame in the game's own memory, on the software renderer: read back for the scaled copy to the window,
+// or drawn into directly by copyOntoArtFrame, while `canvasHolds` (the target is then behind it).
+std::vector<uint32_t> canvas;
+bool canvasAllowed = false;
+bool canvasHolds = false;
 
 // The largest view a target is made for; beyond it (absurd window shapes) the frame goes to the window.
 constexpr float largestView = 8192.0f;
@@ -54,17 +60,31 @@ bool coversWindow(const SDL_Rect& placed) {
     return placed.x <= 0 && placed.y <= 0 && placed.x + placed.w >= windowWidth && placed.y + placed.h >= windowHeight;
 }
 
+int canvasPitch() { return targetWidth * 4; }
+
+PixelRows canvasRows() { return {canvas.data(), targetWidth, targetHeight, canvasPitch()}; }
+
+// The runs' pixels are 32-bit RGB; a window of that format takes the frame without converting it.
+bool canvasFitsWindow() {
+    Uint32 format = 0;
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    return softwareRenderer(renderer) && SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr) == 0 &&
+           format == SDL_PIXELFORMAT_RGB888 && screen != nullptr && screen->format->format == SDL_PIXELFORMAT_RGB888 &&
+           !SDL_MUSTLOCK(screen);
+}
+
 // The software renderer scales a copy that reaches past the window (the normal fit at most sizes) into a
 // temporary surface of the whole copy's size, cleared first, and blits that: three passes over every window
 // pixel. Read back, the art-sized frame is scaled straight into the window's pixels in one pass instead.
 bool scaledIntoWindowSurface(const SDL_Rect& placed) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return false;
+    if (!softwareRenderer(renderer)) return false;
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     if (screen == nullptr || screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen)) return false;
-    composed.resize(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight));
-    const int pitch = targetWidth * 4;
-    if (SDL_RenderReadPixels(renderer, nullptr, screen->format->format, composed.data(), pitch) != 0) return false;
+    if (!canvasHolds) {
+        canvas.resize(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight));
+        if (SDL_RenderReadPixels(renderer, nullptr, screen->format->format, canvas.data(), canvasPitch()) != 0) return false;
+    }
+    canvasHolds = false;
     SDL_SetRenderTarget(renderer, nullptr);
     if (!coversWindow(placed)) {
         const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
@@ -75,7 +95,7 @@ bool scaledIntoWindowSurface(const SDL_Rect& placed) {
                                   {right, placed.y, screen->w - right, placed.h}};
         SDL_FillRects(screen, bands, 4, black);
     }
-    scaleNearest({composed.data(), targetWidth, targetHeight, pitch},
+    scaleNearest(canvasRows(),
                  {static_cast<uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch}, placed);
     return true;
 }
@@ -83,11 +103,39 @@ bool scaledIntoWindowSurface(const SDL_Rect& placed) {
 }  // namespace
 
 bool integerScaling = false;
+bool copiesOwnRuns = true;
 
 void beginArtFrame() {
     fitCameraToWindow();
     composing = SDL_RenderTargetSupported(renderer) && targetFitsView() && SDL_SetRenderTarget(renderer, target) == 0;
+    canvasAllowed = composing && copiesOwnRuns && canvasFitsWindow();
+    canvasHolds = false;
     SDL_RenderClear(renderer);
+}
+
+bool copyOntoArtFrame(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest, int flip) {
+    if (!canvasAllowed || source.w != dest.w || source.h != dest.h) return false;
+    const OpaqueRuns* runs = opaqueRunsOf(texture);
+    if (runs == nullptr) return false;
+    SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    if (SDL_GetTextureBlendMode(texture, &blending) != 0 || blending != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureColorMod(texture, &r, &g, &b) != 0 || (r & g & b) != 255 ||
+        SDL_GetTextureAlphaMod(texture, &a) != 0 || a != 255)
+        return false;
+    if (!canvasHolds) {
+        canvas.resize(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight));
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, canvas.data(), canvasPitch()) != 0) return false;
+        canvasHolds = true;
+    }
+    runs->copy(canvasRows(), source, dest, flip);
+    return true;
+}
+
+void handArtFrameToRenderer() {
+    if (!canvasHolds) return;
+    canvasHolds = false;
+    SDL_UpdateTexture(target, nullptr, canvas.data(), canvasPitch());
 }
 
 SDL_Rect artFramePlacement(int frameWidth, int frameHeight, Vec2 view, int outputWidth, int outputHeight,
@@ -110,6 +158,7 @@ void endArtFrame() {
     const SDL_Rect placed =
         artFramePlacement(targetWidth, targetHeight, camera.size, windowWidth, windowHeight, integerScaling);
     if (scaledIntoWindowSurface(placed)) return;
+    handArtFrameToRenderer();
     SDL_SetRenderTarget(renderer, nullptr);
     if (!coversWindow(placed)) SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, target, nullptr, &placed);

@@ -4,6 +4,8 @@
 
 #include <SDL_rect.h>
 
+struct SDL_Texture;
+
 // A frame is composed at the art's own resolution, one world unit to a pixel, in a render target the size of
 // the camera's view, then scaled to the window in one copy. Scaling every sprite instead costs the software
 // renderer (and a GPU-less OpenGL) most of a frame.
@@ -13,6 +15,14 @@
 void beginArtFrame();
 // Scales the composed frame to the whole window; the caller presents.
 void endArtFrame();
+// On the software renderer, a blended copy at the art's resolution of a texture whose pixels are known as
+// opaque runs is done by the game into the frame's pixels, which the renderer would weigh pixel by pixel;
+// true when done so (while composing, for textures neither tinted nor faded). Before anything else is drawn
+// through the renderer, handArtFrameToRenderer() gives it the frame back.
+bool copyOntoArtFrame(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest, int flip);
+void handArtFrameToRenderer();
+// On by default; off, every copy goes through the renderer (the tests compare the two).
+extern bool copiesOwnRuns;
 // True between the two while the frame goes to the target: the world then maps one unit to a pixel.
 bool composingArtFrame();
 // The size of what is being drawn to: the target while composing, else the window.

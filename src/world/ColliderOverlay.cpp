@@ -1,6 +1,7 @@
 #include "world/GameWorld.h"
 
 #include "core/Application.h"
+#include "render/ArtFrame.h"
 
 #include <SDL.h>
 
@@ -42,6 +43,7 @@ void GameWorld::drawColliders() {
     const auto bodies = [](const GameObject& object) { outlineActive(object.bodyBoxes); };
     const auto attacks = [](const GameObject& object) { outlineActive(object.attackBoxes); };
 
+    handArtFrameToRenderer();
     useColour(white);
     outlineActive(staticBoxes);
     useColour(blue);

@@ -6,6 +6,7 @@
 #include "core/SceneMachine.h"
 #include "enemies/ExplosionAnimationTables.h"
 #include "render/ArtFrame.h"
+#include "render/OpaqueRuns.h"
 #include "render/RenderObject.h"
 #include "render/RenderScene.h"
 #include "render/StaticRenderObject.h"
@@ -39,6 +40,24 @@ protected:
         freeAudio();
     }
 };
+
+// A frame drawn once with the game's own copies of opaque runs and once with the renderer's blended copies.
+struct TwoWays {
+    ScreenPixels own, renderers;
+};
+TwoWays drawBothWays() {
+    const ScreenPixels own = drawAndRead();
+    copiesOwnRuns = false;
+    const ScreenPixels renderers = drawAndRead();
+    copiesOwnRuns = true;
+    return {own, renderers};
+}
+
+int differingPixels(const ScreenPixels& a, const ScreenPixels& b) {
+    int differing = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+    return differing;
+}
 
 // One red square in an empty world and UI.
 class ArtFrameSquareTest : public GameTest {
@@ -132,11 +151,44 @@ TEST_F(ArtFrameTest, CopiesWithoutTheirClearMarginsLookExactlyAsWholeOnes) {
     forgetCoverage();
     const ScreenPixels whole = drawAndRead();
     ASSERT_EQ(trimmed.pixels.size(), whole.pixels.size());
-    int differing = 0;
-    for (size_t i = 0; i < whole.pixels.size(); ++i) differing += trimmed.pixels[i] != whole.pixels[i];
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(trimmed, whole), 0);
     for (int frame = 0; frame < big.record.frameCount; ++frame)
         renderScene->removeRenderObject(firstId + static_cast<uint32_t>(frame), LAYER_FOREGROUND);
+}
+
+// The game's copies of opaque runs must give the renderer's picture to the pixel: the level with the big
+// explosion's frames facing every way, past each edge of the view, between them a tinted copy (which the
+// renderer draws, on the frame the game has drawn so far) and over it all the fade darkening the view.
+TEST_F(ArtFrameTest, TheGamesCopiesOfOpaqueRunsLookExactlyAsTheRenderersBlendedOnes) {
+    resetGameState(LEVEL1);
+    ASSERT_NE(opaqueRunsOf(textures[TEX_EXPLOSIONS]), nullptr);
+    ASSERT_NE(opaqueRunsOf(textures[TEX_FULL_LEVEL]), nullptr) << "the level's own picture is copied as runs too";
+    const StripAnimation& big = explosionBigAnimation;
+    constexpr uint32_t firstId = 4000000;  // past every object of the level
+    constexpr int count = 24;
+    const Vec2 size(static_cast<float>(big.frameWidth), static_cast<float>(big.frameHeight));
+    std::vector<Transform> places;
+    for (int i = 0; i < count; ++i)
+        places.emplace_back(camera.position + Vec2(-175.0f + 16.0f * static_cast<float>(i), (i % 2 ? 140.0f : -20.0f)),
+                            size, Vec2(0.5f, 1));
+    for (int i = 0; i < count; ++i) {
+        const int frame = i % big.record.frameCount;
+        const bool tinted = i == count / 2;
+        auto* source = new SDL_Rect{frame * big.frameWidth, big.record.stripOffset, big.frameWidth, big.frameHeight};
+        if (tinted) *source = {0, 0, 60, 60};
+        RenderObject* picture = renderScene->addRenderObject(
+            firstId + static_cast<uint32_t>(i), LAYER_FOREGROUND, &places[static_cast<size_t>(i)],
+            tinted ? textures[TEX_MORDAKO_RED] : textures[TEX_EXPLOSIONS], source);
+        picture->flip = i % 4;
+    }
+    const TwoWays light = drawBothWays();
+    EXPECT_EQ(differingPixels(light.own, light.renderers), 0);
+    SDL_SetTextureColorMod(textures[TEX_WHITE], 140, 140, 140);
+    const TwoWays faded = drawBothWays();
+    EXPECT_EQ(differingPixels(faded.own, faded.renderers), 0);
+    EXPECT_GT(differingPixels(faded.own, light.own), faded.own.width * faded.own.height / 2) << "the fade shows";
+    SDL_SetTextureColorMod(textures[TEX_WHITE], 255, 255, 255);
+    for (int i = 0; i < count; ++i) renderScene->removeRenderObject(firstId + static_cast<uint32_t>(i), LAYER_FOREGROUND);
 }
 
 TEST_F(ArtFrameSquareTest, ObjectsBetweenArtPixelsSnapToTheArtPixelBelow) {

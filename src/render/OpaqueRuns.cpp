@@ -1,0 +1,122 @@
+#include "render/OpaqueRuns.h"
+
+#include <SDL_render.h>
+#include <SDL_surface.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<SDL_Texture*, std::shared_ptr<const OpaqueRuns>> known;
+
+constexpr uint32_t alphaMask = 0xff000000u;
+
+uint32_t* rowOf(const PixelRows& rows, int y) {
+    return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(rows.pixels) + static_cast<ptrdiff_t>(y) * rows.pitch);
+}
+
+// The part [from, to) of a row of `size` pixels that lands on [0, limit) when its first pixel goes to `at`.
+struct Span {
+    int from, to;
+};
+Span onCanvas(int at, int size, int limit) { return {std::max(0, -at), std::min(size, limit - at)}; }
+
+}  // namespace
+
+std::shared_ptr<const OpaqueRuns> OpaqueRuns::of(SDL_Surface* picture) {
+    if (picture == nullptr || picture->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    if (SDL_LockSurface(picture) != 0) return nullptr;
+    const auto rowOfPicture = [picture](int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch);
+    };
+    // Counted first, so that a picture with a half-clear pixel is turned down before anything is kept, and
+    // the rest is stored without growing.
+    size_t runCount = 0, opaqueCount = 0;
+    bool twoLevels = true;
+    for (int y = 0; y < picture->h && twoLevels; ++y) {
+        const uint32_t* row = rowOfPicture(y);
+        bool inRun = false;
+        for (int x = 0; x < picture->w; ++x) {
+            const uint32_t alpha = row[x] & alphaMask;
+            if (alpha != 0 && alpha != alphaMask) twoLevels = false;
+            runCount += alpha != 0 && !inRun;
+            opaqueCount += alpha != 0;
+            inRun = alpha != 0;
+        }
+    }
+    std::shared_ptr<OpaqueRuns> made;
+    if (twoLevels) {
+        made = std::make_shared<OpaqueRuns>();
+        made->width = picture->w;
+        made->height = picture->h;
+        made->rowStarts.reserve(static_cast<size_t>(picture->h) + 1);
+        made->runs.reserve(runCount);
+        made->pixels.reserve(opaqueCount);
+        for (int y = 0; y < picture->h; ++y) {
+            made->rowStarts.push_back(static_cast<uint32_t>(made->runs.size()));
+            const uint32_t* row = rowOfPicture(y);
+            for (int x = 0; x < picture->w; ++x) {
+                if ((row[x] & alphaMask) == 0) continue;
+                const int start = x;
+                while (x < picture->w && (row[x] & alphaMask) != 0) made->pixels.push_back(row[x++] & ~alphaMask);
+                made->runs.push_back({start, x - start, static_cast<uint32_t>(made->pixels.size()) - static_cast<uint32_t>(x - start)});
+            }
+        }
+        made->rowStarts.push_back(static_cast<uint32_t>(made->runs.size()));
+    }
+    SDL_UnlockSurface(picture);
+    return made;
+}
+
+const OpaqueRuns::Run* OpaqueRuns::firstRunEndingAfter(int y, int x) const {
+    const Run* first = runs.data() + rowStarts[static_cast<size_t>(y)];
+    const Run* last = runs.data() + rowStarts[static_cast<size_t>(y) + 1];
+    return std::partition_point(first, last, [x](const Run& run) { return run.start + run.length <= x; });
+}
+
+void OpaqueRuns::copy(const PixelRows& canvas, SDL_Rect source, SDL_Rect dest, int flip) const {
+    // The part of the source outside the picture draws nothing, wherever it lands.
+    const int cutLeft = std::max(0, -source.x), cutTop = std::max(0, -source.y);
+    const int cutRight = std::max(0, source.x + source.w - width), cutBottom = std::max(0, source.y + source.h - height);
+    const bool mirrored = (flip & SDL_FLIP_HORIZONTAL) != 0, upsideDown = (flip & SDL_FLIP_VERTICAL) != 0;
+    dest.x += mirrored ? cutRight : cutLeft;
+    dest.y += upsideDown ? cutBottom : cutTop;
+    source = {source.x + cutLeft, source.y + cutTop, source.w - cutLeft - cutRight, source.h - cutTop - cutBottom};
+    if (source.w <= 0 || source.h <= 0) return;
+
+    const Span across = onCanvas(dest.x, source.w, canvas.width), down = onCanvas(dest.y, source.h, canvas.height);
+    if (across.from >= across.to || down.from >= down.to) return;
+    // The source columns that land on the canvas; mirrored, the copy's left column is the source's right one.
+    const int firstColumn = source.x + (mirrored ? source.w - across.to : across.from);
+    const int endColumn = source.x + (mirrored ? source.w - across.from : across.to);
+    for (int row = down.from; row < down.to; ++row) {
+        const int sourceY = source.y + (upsideDown ? source.h - 1 - row : row);
+        uint32_t* out = rowOf(canvas, dest.y + row);
+        const Run* end = runs.data() + rowStarts[static_cast<size_t>(sourceY) + 1];
+        for (const Run* run = firstRunEndingAfter(sourceY, firstColumn); run < end && run->start < endColumn; ++run) {
+            const int from = std::max(run->start, firstColumn), to = std::min(run->start + run->length, endColumn);
+            const uint32_t* in = pixels.data() + run->firstPixel + (from - run->start);
+            if (!mirrored) {
+                std::memcpy(out + dest.x + (from - source.x), in, static_cast<size_t>(to - from) * sizeof(uint32_t));
+                continue;
+            }
+            uint32_t* at = out + dest.x + (source.x + source.w - 1 - from);
+            for (int i = 0; i < to - from; ++i) *at-- = in[i];
+        }
+    }
+}
+
+void rememberOpaqueRuns(SDL_Texture* texture, std::shared_ptr<const OpaqueRuns> runs) {
+    if (texture == nullptr) return;
+    if (runs == nullptr) known.erase(texture);
+    else known[texture] = std::move(runs);
+}
+
+void forgetOpaqueRuns() { known.clear(); }
+
+const OpaqueRuns* opaqueRunsOf(SDL_Texture* texture) {
+    const auto found = known.find(texture);
+    return found == known.end() ? nullptr : found->second.get();
+}
