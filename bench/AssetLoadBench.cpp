@@ -5,6 +5,7 @@
 #include "core/Application.h"
 #include "core/Assets.h"
 #include "core/PictureDecoder.h"
+#include "render/OpaqueRuns.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -83,17 +84,19 @@ void loadAllAssets(benchmark::State& state) {
     if (!startBenchGame(state)) return;
     LoadedAssets game;
     game.takeFromTables();
-    double held = 0;
+    double held = 0, runs = 0;
     for (auto _ : state) {
         loadAssets();
         state.PauseTiming();
         held = textureBytes();
+        runs = static_cast<double>(opaqueRunsBytes());
         freeTables();
         state.ResumeTiming();
     }
     game.putInTables();
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesDecoded()));
     state.counters["textureMiB"] = held / (1024 * 1024);
+    state.counters["opaqueRunsMiB"] = runs / (1024 * 1024);
 }
 
 // The yardstick for the start-up: every byte the load reads in full, read into memory and nothing more.

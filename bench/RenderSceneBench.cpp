@@ -3,11 +3,13 @@
 #include "core/Application.h"
 #include "core/Assets.h"
 #include "core/FrameTimer.h"
+#include "enemies/ExplosionAnimationTables.h"
 #include "enemies/SoldierAnimation.h"
 #include "enemies/SoldierAnimationTables.h"
 #include "levels/Level1Geometry.h"
 #include "levels/LevelBuilder.h"
 #include "render/AnimationManager.h"
+#include "render/ArtFrame.h"
 #include "render/RenderScene.h"
 
 #include <SDL.h>
@@ -66,6 +68,37 @@ void renderSceneDraw(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(renderSceneDraw)->RangeMultiplier(4)->Range(16, 1024)->Unit(benchmark::kMicrosecond);
+
+// The boss's death sequence in one frame: range(0) big explosions (one a frame, in slow motion, so about 180
+// at once at the end) over the view, every frame of the strip in turn, composed at the art's resolution and
+// scaled to the window as a frame is; with the game's own copies of opaque runs (ownRuns:1) or the renderer's
+// blended copies (ownRuns:0).
+void explosionCrowdFrame(benchmark::State& state) {
+    if (!startBenchGame(state)) return;
+    RenderScene scene;
+    const StripAnimation& big = explosionBigAnimation;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Transform> places;
+    places.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        places.emplace_back(Vec2(152.0f - 50.0f + static_cast<float>((i * 37) % 100), 40.0f + static_cast<float>((i * 53) % 150)),
+                            Vec2(static_cast<float>(big.frameWidth), static_cast<float>(big.frameHeight)), Vec2(0.5f, 1));
+        const int frame = i % big.record.frameCount;
+        scene.addRenderObject(static_cast<uint32_t>(i), LAYER_FOREGROUND, &places.back(), textures[TEX_EXPLOSIONS],
+                              new SDL_Rect{frame * big.frameWidth, big.record.stripOffset, big.frameWidth, big.frameHeight});
+    }
+    copiesOwnRuns = state.range(1) != 0;
+    camera.position = Vec2(152, 112);
+    for (auto _ : state) {
+        beginArtFrame();
+        scene.draw();
+        endArtFrame();
+    }
+    copiesOwnRuns = true;
+    state.SetItemsProcessed(state.iterations() * count);
+    for (uint32_t id = 0; id < places.size(); ++id) scene.removeRenderObject(id, ALL_LAYERS);
+}
+BENCHMARK(explosionCrowdFrame)->ArgsProduct({{20, 180}, {0, 1}})->ArgNames({"explosions", "ownRuns"})->Unit(benchmark::kMicrosecond);
 
 // The one picture behind Level 1, 4153 by 374 and drawn whole (no source rectangle) as the level does, through
 // the start camera. The software renderer scales it into a scratch surface of the whole destination (12459 by

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -108,6 +109,10 @@ void OpaqueRuns::copy(const PixelRows& canvas, SDL_Rect source, SDL_Rect dest, i
     }
 }
 
+size_t OpaqueRuns::bytes() const {
+    return rowStarts.capacity() * sizeof(uint32_t) + runs.capacity() * sizeof(Run) + pixels.capacity() * sizeof(uint32_t);
+}
+
 void rememberOpaqueRuns(SDL_Texture* texture, std::shared_ptr<const OpaqueRuns> runs) {
     if (texture == nullptr) return;
     if (runs == nullptr) known.erase(texture);
@@ -119,4 +124,12 @@ void forgetOpaqueRuns() { known.clear(); }
 const OpaqueRuns* opaqueRunsOf(SDL_Texture* texture) {
     const auto found = known.find(texture);
     return found == known.end() ? nullptr : found->second.get();
+}
+
+size_t opaqueRunsBytes() {
+    std::unordered_set<const OpaqueRuns*> counted;
+    size_t total = 0;
+    for (const auto& [texture, runs] : known)
+        if (counted.insert(runs.get()).second) total += runs->bytes();
+    return total;
 }

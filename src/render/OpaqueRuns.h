@@ -23,6 +23,7 @@ public:
     // canvas, as the renderer's blended copy would: opaque pixels replace, clear ones change nothing. `flip`
     // is an SDL_RendererFlip. The canvas is 32-bit RGB with its unused byte 0.
     void copy(const PixelRows& canvas, SDL_Rect source, SDL_Rect dest, int flip) const;
+    size_t bytes() const;
 
 private:
     struct Run {
@@ -46,3 +47,5 @@ void rememberOpaqueRuns(SDL_Texture* texture, std::shared_ptr<const OpaqueRuns> 
 void forgetOpaqueRuns();
 // Null when the texture's pixels are not known as runs.
 const OpaqueRuns* opaqueRunsOf(SDL_Texture* texture);
+// What the runs kept take, each picture's once (the red copies share their picture's).
+size_t opaqueRunsBytes();
