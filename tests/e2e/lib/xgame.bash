@@ -27,13 +27,16 @@ fail() {
 # game with the arguments given, and waits for the game's window (in $window).
 start_game() {
   if [ -z "$xvfb" ]; then
-    # Let the X server choose a free display itself: no race with other servers started in parallel.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # Let the X server choose a free display itself: no race with other servers started in parallel. Without
+    # -noreset it starts itself over whenever its last client leaves (xdpyinfo below, a game that quit), and
+    # a game connecting just then finds no display.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || fail "Xvfb did not start: $(tail -2 "$work/xvfb.log")"
     export DISPLAY=":$(head -1 "$work/display")"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    xdpyinfo >/dev/null 2>&1 || fail "Xvfb took display $DISPLAY but accepts no client: $(tail -2 "$work/xvfb.log")"
   fi
 
   mkdir -p "$work/assets/data"
