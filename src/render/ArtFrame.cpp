@@ -64,6 +64,12 @@ int canvasPitch() { return targetWidth * 4; }
 
 PixelRows canvasRows() { return {canvas.data(), targetWidth, targetHeight, canvasPitch()}; }
 
+// The target's pixels into the canvas (which flushes what the renderer has queued for it).
+bool readBackCanvas(Uint32 format) {
+    canvas.resize(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight));
+    return SDL_RenderReadPixels(renderer, nullptr, format, canvas.data(), canvasPitch()) == 0;
+}
+
 // The runs' pixels are 32-bit RGB; a window of that format takes the frame without converting it.
 bool canvasFitsWindow() {
     Uint32 format = 0;
@@ -80,10 +86,7 @@ bool scaledIntoWindowSurface(const SDL_Rect& placed) {
     if (!softwareRenderer(renderer)) return false;
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     if (screen == nullptr || screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen)) return false;
-    if (!canvasHolds) {
-        canvas.resize(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight));
-        if (SDL_RenderReadPixels(renderer, nullptr, screen->format->format, canvas.data(), canvasPitch()) != 0) return false;
-    }
+    if (!canvasHolds && !readBackCanvas(screen->format->format)) return false;
     canvasHolds = false;
     SDL_SetRenderTarget(renderer, nullptr);
     if (!coversWindow(placed)) {
@@ -123,11 +126,8 @@ bool copyOntoArtFrame(SDL_Texture* texture, const SDL_Rect& source, const SDL_Re
         SDL_GetTextureColorMod(texture, &r, &g, &b) != 0 || (r & g & b) != 255 ||
         SDL_GetTextureAlphaMod(texture, &a) != 0 || a != 255)
         return false;
-    if (!canvasHolds) {
-        canvas.resize(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight));
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, canvas.data(), canvasPitch()) != 0) return false;
-        canvasHolds = true;
-    }
+    if (!canvasHolds && !readBackCanvas(SDL_PIXELFORMAT_RGB888)) return false;
+    canvasHolds = true;
     runs->copy(canvasRows(), source, dest, flip);
     return true;
 }

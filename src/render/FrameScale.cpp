@@ -17,10 +17,6 @@ struct NearestSteps {
     }
 };
 
-uint32_t* rowOf(const PixelRows& rows, int y) {
-    return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(rows.pixels) + static_cast<ptrdiff_t>(y) * rows.pitch);
-}
-
 }  // namespace
 
 void scaleNearest(const PixelRows& source, const PixelRows& dest, const SDL_Rect& placed) {
@@ -35,12 +31,12 @@ void scaleNearest(const PixelRows& source, const PixelRows& dest, const SDL_Rect
     int lastSourceRow = -1;
     const uint32_t* lastRow = nullptr;
     for (int y = top; y < bottom; ++y) {
-        uint32_t* row = rowOf(dest, y) + left;
+        uint32_t* row = dest.row(y) + left;
         const int sourceRow = down.sourceOf(y - placed.y);
         if (sourceRow == lastSourceRow) {
             std::memcpy(row, lastRow, rowBytes);
         } else {
-            const uint32_t* from = rowOf(source, sourceRow);
+            const uint32_t* from = source.row(sourceRow);
             for (size_t i = 0; i < sourceColumns.size(); ++i) row[i] = from[sourceColumns[i]];
         }
         lastSourceRow = sourceRow;

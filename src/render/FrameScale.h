@@ -2,6 +2,7 @@
 
 #include <SDL_rect.h>
 
+#include <cstddef>
 #include <cstdint>
 
 // 32-bit pixels, row by row, `pitch` bytes from one row to the next.
@@ -10,6 +11,10 @@ struct PixelRows {
     int width;
     int height;
     int pitch;
+
+    uint32_t* row(int y) const {
+        return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+    }
 };
 
 // Scales `source` to `placed`, a rectangle in `dest`'s pixels that may reach past its edges, writing only what

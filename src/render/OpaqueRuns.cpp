@@ -14,10 +14,6 @@ std::unordered_map<SDL_Texture*, std::shared_ptr<const OpaqueRuns>> known;
 
 constexpr uint32_t alphaMask = 0xff000000u;
 
-uint32_t* rowOf(const PixelRows& rows, int y) {
-    return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(rows.pixels) + static_cast<ptrdiff_t>(y) * rows.pitch);
-}
-
 // The part [from, to) of a row of `size` pixels that lands on [0, limit) when its first pixel goes to `at`.
 struct Span {
     int from, to;
@@ -29,15 +25,13 @@ Span onCanvas(int at, int size, int limit) { return {std::max(0, -at), std::min(
 std::shared_ptr<const OpaqueRuns> OpaqueRuns::of(SDL_Surface* picture) {
     if (picture == nullptr || picture->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
     if (SDL_LockSurface(picture) != 0) return nullptr;
-    const auto rowOfPicture = [picture](int y) {
-        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch);
-    };
+    const PixelRows rows{static_cast<uint32_t*>(picture->pixels), picture->w, picture->h, picture->pitch};
     // Counted first, so that a picture with a half-clear pixel is turned down before anything is kept, and
     // the rest is stored without growing.
     size_t runCount = 0, opaqueCount = 0;
     bool twoLevels = true;
     for (int y = 0; y < picture->h && twoLevels; ++y) {
-        const uint32_t* row = rowOfPicture(y);
+        const uint32_t* row = rows.row(y);
         bool inRun = false;
         for (int x = 0; x < picture->w; ++x) {
             const uint32_t alpha = row[x] & alphaMask;
@@ -57,7 +51,7 @@ std::shared_ptr<const OpaqueRuns> OpaqueRuns::of(SDL_Surface* picture) {
         made->pixels.reserve(opaqueCount);
         for (int y = 0; y < picture->h; ++y) {
             made->rowStarts.push_back(static_cast<uint32_t>(made->runs.size()));
-            const uint32_t* row = rowOfPicture(y);
+            const uint32_t* row = rows.row(y);
             for (int x = 0; x < picture->w; ++x) {
                 if ((row[x] & alphaMask) == 0) continue;
                 const int start = x;
@@ -94,7 +88,7 @@ void OpaqueRuns::copy(const PixelRows& canvas, SDL_Rect source, SDL_Rect dest, i
     const int endColumn = source.x + (mirrored ? source.w - across.from : across.to);
     for (int row = down.from; row < down.to; ++row) {
         const int sourceY = source.y + (upsideDown ? source.h - 1 - row : row);
-        uint32_t* out = rowOf(canvas, dest.y + row);
+        uint32_t* out = canvas.row(dest.y + row);
         const Run* end = runs.data() + rowStarts[static_cast<size_t>(sourceY) + 1];
         for (const Run* run = firstRunEndingAfter(sourceY, firstColumn); run < end && run->start < endColumn; ++run) {
             const int from = std::max(run->start, firstColumn), to = std::min(run->start + run->length, endColumn);
