@@ -79,7 +79,8 @@ void GameWorld::movePlayer() {
     if (player == nullptr) return;
     Move move(*player, player->bodyBoxes.front());
     touchStaticBoxes(move, broadPhase, staticBoxes, false);
-    for (const auto& [id, enemy] : objects[ENEMY]) {
+    for (const auto& entry : objects[ENEMY]) {
+        GameObject* enemy = entry.second;
         if (enemy->removed) continue;
         scanBodyBoxes(*enemy, move.moving, [&](const CollisionBox& body) {
             move.tell(ENEMY_CONTACT, body);
@@ -112,7 +113,8 @@ void GameWorld::moveBodies(int category) {
 
 void GameWorld::moveProjectiles(int category, int hitKind) {
     broadPhase.fileBodies(objects[ENEMY], objects[VEHICLE]);
-    for (const auto& [id, projectile] : objects[category]) {
+    for (const auto& entry : objects[category]) {
+        GameObject* projectile = entry.second;
         if (projectile->removed) continue;
         Move move(*projectile, projectile->attackBoxes.front());
         if (!touchScreenEdges(move, screenEdgeBoxes) || !touchStaticBoxes(move, broadPhase, staticBoxes, true))

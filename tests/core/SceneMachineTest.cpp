@@ -18,7 +18,7 @@ std::vector<std::string> calls;
 std::optional<bool> musicPlayingAtLoad;
 
 // Stands in for a real scene and writes down what the machine asks of it.
-class RecordingScene : public Scene {
+class RecordingScene final : public Scene {
 public:
     explicit RecordingScene(int id) : id(id) {}
     void load() override {

@@ -40,7 +40,6 @@ struct BossPose {
     bool venting = false;    // steam while the mortar moves
 };
 
-constexpr MachineRamp eyeGlow{pal::red0, pal::red1, pal::fire1, pal::fire3};
 constexpr MachineRamp conduit{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
 
 // The tower is the machine's armoured body against the wall: a sloped brow with a red eye, a blue
