@@ -12,7 +12,7 @@ PictureDecoder::PictureDecoder(std::vector<std::string> paths, unsigned workerCo
     : paths(std::move(paths)), slots(std::make_unique<Slot[]>(this->paths.size())) {
     const size_t count = std::clamp<size_t>(workerCount, 1, std::max<size_t>(this->paths.size(), 1));
     workers.reserve(count);
-    for (size_t i = 0; i < count; ++i) workers.emplace_back([this](std::stop_token stop) { work(stop); });
+    for (size_t i = 0; i < count; ++i) workers.emplace_back([this] { work(); });
 }
 
 PictureDecoder::~PictureDecoder() {
@@ -25,8 +25,8 @@ unsigned PictureDecoder::defaultWorkerCount() {
     return std::clamp(std::thread::hardware_concurrency(), 1u, mostWorkers);
 }
 
-void PictureDecoder::work(std::stop_token stop) {
-    for (size_t index; !stop.stop_requested() && (index = next.fetch_add(1)) < paths.size();) {
+void PictureDecoder::work() {
+    for (size_t index; !stopping.load(std::memory_order_relaxed) && (index = next.fetch_add(1)) < paths.size();) {
         Slot& slot = slots[index];
         slot.picture = SDL_LoadBMP_RW(SDL_RWFromFile(paths[index].c_str(), "rb"), 1);
         slot.coverage = PixelCoverage::of(slot.picture);
@@ -39,7 +39,8 @@ void PictureDecoder::work(std::stop_token stop) {
 }
 
 void PictureDecoder::stopWorkers() {
-    for (std::jthread& worker : workers) worker.request_stop();
+    stopping.store(true, std::memory_order_relaxed);
+    for (std::thread& worker : workers) worker.join();
     workers.clear();
 }
 

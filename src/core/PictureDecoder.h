@@ -41,11 +41,12 @@ private:
         std::shared_ptr<const OpaqueRuns> opaqueRuns;
     };
 
-    void work(std::stop_token stop);
+    void work();
     void stopWorkers();
 
     std::vector<std::string> paths;
     std::unique_ptr<Slot[]> slots;
     std::atomic<size_t> next{0};
-    std::vector<std::jthread> workers;
+    std::atomic<bool> stopping{false};
+    std::vector<std::thread> workers;
 };

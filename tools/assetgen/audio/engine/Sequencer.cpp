@@ -145,9 +145,10 @@ void inParallel(size_t count, const Work& work) {
     auto worker = [&] {
         for (size_t i; (i = next++) < count;) work(i);
     };
-    std::vector<std::jthread> pool;
+    std::vector<std::thread> pool;
     for (size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
     worker();
+    for (std::thread& thread : pool) thread.join();
 }
 
 struct Placed {
