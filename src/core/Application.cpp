@@ -3,6 +3,7 @@
 #include "core/Assets.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
+#include "core/Platform.h"
 #include "core/RecordedRun.h"
 #include "core/RendererChoice.h"
 #include "core/SaveData.h"
@@ -113,14 +114,7 @@ void runFrame() {
     SDL_RenderPresent(renderer);
 }
 
-void runGame() {
-    while (!quitRequested) {
-        const uint64_t frameStart = sdlClock.ticks();
-        runFrame();
-        limitFrame(frameStart);
-    }
-    finishRecordedRun();
-}
+void runGame() { runFrameLoop(runFrame, finishRecordedRun); }
 
 void shutDown() {
     freeTextures();

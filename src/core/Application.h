@@ -28,5 +28,6 @@ void createSingletons();
 // drawing, present.
 void runFrame();
 // The frame loop: runs frames until quitRequested, each followed by the limiter; then writes a recording.
+// In the browser it never returns.
 void runGame();
 void shutDown();

@@ -1,5 +1,7 @@
 #include "core/AtomicFile.h"
 
+#include "core/Platform.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -89,7 +91,10 @@ bool writeFileAtomically(const std::filesystem::path& path, const void* data, si
         error = errno;
     if (!file.close() && error == 0) error = errno;
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error == 0) return true;
+    if (error == 0) {
+        playerFilesWritten();
+        return true;
+    }
     ::unlink(temporary.c_str());
     return reportFailedSave(path, error);
 }

@@ -1,5 +1,6 @@
 #include "core/PictureDecoder.h"
 
+#include "core/Platform.h"
 #include "render/OpaqueRuns.h"
 #include "render/TextureCoverage.h"
 
@@ -10,7 +11,7 @@
 
 PictureDecoder::PictureDecoder(std::vector<std::string> paths, unsigned workerCount)
     : paths(std::move(paths)), slots(std::make_unique<Slot[]>(this->paths.size())) {
-    const size_t count = std::clamp<size_t>(workerCount, 1, std::max<size_t>(this->paths.size(), 1));
+    const size_t count = std::min<size_t>(workerCount, this->paths.size());
     workers.reserve(count);
     for (size_t i = 0; i < count; ++i) workers.emplace_back([this] { work(); });
 }
@@ -22,18 +23,21 @@ PictureDecoder::~PictureDecoder() {
 
 unsigned PictureDecoder::defaultWorkerCount() {
     constexpr unsigned mostWorkers = 8;
-    return std::clamp(std::thread::hardware_concurrency(), 1u, mostWorkers);
+    return std::min(threadsAvailable(), mostWorkers);
+}
+
+void PictureDecoder::decode(size_t index) {
+    Slot& slot = slots[index];
+    slot.picture = SDL_LoadBMP_RW(SDL_RWFromFile(paths[index].c_str(), "rb"), 1);
+    slot.coverage = PixelCoverage::of(slot.picture);
+    slot.opaqueRuns = OpaqueRuns::of(slot.picture);
+    slot.done.store(true, std::memory_order_release);
+    slot.done.notify_all();
 }
 
 void PictureDecoder::work() {
-    for (size_t index; !stopping.load(std::memory_order_relaxed) && (index = next.fetch_add(1)) < paths.size();) {
-        Slot& slot = slots[index];
-        slot.picture = SDL_LoadBMP_RW(SDL_RWFromFile(paths[index].c_str(), "rb"), 1);
-        slot.coverage = PixelCoverage::of(slot.picture);
-        slot.opaqueRuns = OpaqueRuns::of(slot.picture);
-        slot.done.store(true, std::memory_order_release);
-        slot.done.notify_all();
-    }
+    for (size_t index; !stopping.load(std::memory_order_relaxed) && (index = next.fetch_add(1)) < paths.size();)
+        decode(index);
     // SDL keeps its error text per thread and frees it itself only on the threads it started.
     SDL_TLSCleanup();
 }
@@ -46,6 +50,7 @@ void PictureDecoder::stopWorkers() {
 
 SDL_Surface* PictureDecoder::wait(size_t index) {
     Slot& slot = slots[index];
+    if (workers.empty() && !slot.done.load(std::memory_order_relaxed)) decode(index);
     slot.done.wait(false, std::memory_order_acquire);
     return slot.picture;
 }

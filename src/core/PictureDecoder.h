@@ -30,7 +30,8 @@ public:
     // Its opaque runs, when it has no alpha but 0 and 255 (after wait()).
     std::shared_ptr<const OpaqueRuns> opaqueRuns(size_t index) const;
 
-    // As many workers as the machine runs at once, up to eight: more only queue for the same memory.
+    // As many workers as the machine runs at once, up to eight: more only queue for the same memory. None where
+    // there are no threads: then each picture is read by the caller when it waits for it.
     static unsigned defaultWorkerCount();
 
 private:
@@ -41,6 +42,7 @@ private:
         std::shared_ptr<const OpaqueRuns> opaqueRuns;
     };
 
+    void decode(size_t index);
     void work();
     void stopWorkers();
 

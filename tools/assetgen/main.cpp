@@ -1,10 +1,12 @@
 #include "kit/Output.h"
+#include "kit/Threads.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 std::vector<Group>& groups() {
@@ -14,10 +16,15 @@ std::vector<Group>& groups() {
 
 // Usage: korvaxe-assetgen ASSET_ROOT [GROUP...]. Writes every group (or only the named ones) under
 // ASSET_ROOT, then the stamp file ASSET_ROOT/.generated that tells the build the tree is complete.
+// korvaxe-assetgen --list prints the groups' names, one a line, for whoever shares them out.
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s ASSET_ROOT [GROUP...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ASSET_ROOT [GROUP...] | --list\n", argv[0]);
         return 2;
+    }
+    if (std::string_view(argv[1]) == "--list") {
+        for (const Group& g : groups()) std::printf("%s\n", g.name.c_str());
+        return 0;
     }
     const std::filesystem::path root = argv[1];
     const std::vector<std::string> only(argv + 2, argv + argc);
@@ -41,9 +48,10 @@ int main(int argc, char** argv) {
             }
         }
     };
-    const unsigned threads = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), todo.size()));
+    const unsigned threads = std::max(1u, std::min<unsigned>(generatorThreads(), todo.size()));
     std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
     for (std::thread& t : pool) t.join();
     if (failed) return 1;
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 // A tiny seeded generator (splitmix64): the same seed gives the same art and sound on every build and
-// compiler, which the standard distributions do not promise.
+// compiler, which the standard distributions do not promise. That holds only while no two draws share one
+// function call's arguments, whose order compilers choose for themselves (g++ from the last, clang from the
+// first): such draws are taken into named values first, in the order g++ always took them.
 class Rng {
 public:
     explicit Rng(uint64_t seed) : state(seed) {}

@@ -149,7 +149,10 @@ Image drawPlat2For() {
         image.fillRect(x, y, size + 1, size, rng.chance(0.5) ? pal::steel0 : pal::smoke1);
         image.fillRect(x, y, size + 1, 1, pal::steel2);
     }
-    for (int i = 0; i < 40; ++i) image.set(rng.range(4, w - 4), rng.range(h - 20, h - 1), pal::sand0);
+    for (int i = 0; i < 40; ++i) {
+        const int y = rng.range(h - 20, h - 1);
+        image.set(rng.range(4, w - 4), y, pal::sand0);
+    }
     // A broken pillar holds the slab up; the girder rests on the heap.
     paintPost(image, slab.x + 14, slab.y + slab.height, h - 24, 8, shadeDown(materials::concrete));
     paintBlock(image, slab, shadeDown(materials::concrete), Surface::plates, 7);

@@ -78,7 +78,8 @@ void weatherFacade(Image& image, const PixelRect& wall, const Material& m, bool 
     const int ground = space.row(groundY);
     for (int x = wall.x + 2; x < wall.x + wall.width - 1; x += rng.range(5, 13)) {  // damp streaks
         const int length = rng.range(6, 26);
-        image.ditherRect(x, wall.y + 4, rng.range(2, 4), length, m.body, m.dark, rng.range(0.2, 0.4));
+        const double amount = rng.range(0.2, 0.4);
+        image.ditherRect(x, wall.y + 4, rng.range(2, 4), length, m.body, m.dark, amount);
     }
     image.ditherRect(wall.x, ground - 38, wall.width, 8, m.body, m.dark, 0.5);  // the plinth
     image.fillRect(wall.x, ground - 38, wall.width, 1, m.light);
@@ -235,9 +236,11 @@ void paintCladding(Image& image, const PixelRect& shed, uint64_t seed) {
         for (int y = shed.y + 2; y < shed.y + 2 + length; ++y)
             if ((x + y) % 2 == 0) image.set(x, y, y < shed.y + 8 ? pal::rust1 : pal::rust0);
     }
-    for (int i = 0; i < 4; ++i)  // dents where forklifts hit it
-        image.ditherRect(shed.x + rng.range(0, shed.width - 10), shed.y + shed.height - rng.range(8, 16), rng.range(5, 10), 4,
-                         pal::steel1, pal::steel0, 0.5);
+    for (int i = 0; i < 4; ++i) {  // dents where forklifts hit it
+        const int width = rng.range(5, 10), rise = rng.range(8, 16);
+        image.ditherRect(shed.x + rng.range(0, shed.width - 10), shed.y + shed.height - rise, width, 4, pal::steel1,
+                         pal::steel0, 0.5);
+    }
     image.fillRect(shed.x, shed.y + shed.height - 1, shed.width, 1, pal::steel0);
     image.fillRect(shed.x + shed.width - 1, shed.y, 1, shed.height, pal::steel0);
 }
@@ -278,7 +281,10 @@ void paintHarbourSide(Image& image) {
                 }
             }
             for (int y = doorTop + 4; y < ground - 2; y += 7)  // rust bleeding from the slats
-                if (rng.chance(0.5)) image.fillRect(dx + rng.range(2, 56), y, 1, rng.range(2, 6), pal::rust0);
+                if (rng.chance(0.5)) {
+                    const int length = rng.range(2, 6);
+                    image.fillRect(dx + rng.range(2, 56), y, 1, length, pal::rust0);
+                }
         }
         // The yard's number over the doors, on a painted board.
         image.fillRect(shed.x + shed.width / 2 - 10, shed.y + 8, 20, 9, index % 2 ? pal::navy1 : pal::red1);
@@ -294,9 +300,11 @@ void paintFields(Image& image) {
     Rng rng(91);
     for (int row = field.y + 2; row < field.y + field.height; row += 3)  // furrows, closer together towards the back
         image.ditherRect(field.x, row, field.width, 1, pal::olive1, pal::olive0, 0.35);
-    for (int i = 0; i < field.width / 3; ++i)  // tufts and wild flowers
-        image.set(field.x + rng.range(0, field.width - 1), field.y + rng.range(0, field.height - 1),
-                  rng.chance(0.8) ? pal::olive3 : rng.chance(0.5) ? pal::fire3 : pal::white);
+    for (int i = 0; i < field.width / 3; ++i) {  // tufts and wild flowers
+        const Rgba colour = rng.chance(0.8) ? pal::olive3 : rng.chance(0.5) ? pal::fire3 : pal::white;
+        const int y = field.y + rng.range(0, field.height - 1);
+        image.set(field.x + rng.range(0, field.width - 1), y, colour);
+    }
     for (int i = 0; i < 12; ++i) {  // trees of a few kinds, lit from the upper left
         const int x = field.x + 20 + i * 36 + rng.range(0, 12), base = field.y + 6;
         const int kind = rng.range(0, 2), r = 10 + rng.range(0, 5);
@@ -313,7 +321,10 @@ void paintFields(Image& image) {
             image.fillCircle(cx - 1.5, cy - 1.5, r - 2, pal::olive1);
             image.fillCircle(cx - r * 0.35, cy - r * 0.35, r * 0.5, pal::olive2);
             if (kind == 2) image.fillCircle(cx + r * 0.6, cy + 2, r * 0.55, pal::olive1);  // a second crown
-            for (int k = 0; k < 6; ++k) image.set(static_cast<int>(cx) + rng.range(-r / 2, r / 2), static_cast<int>(cy) + rng.range(-r / 2, r / 2), pal::olive3);
+            for (int k = 0; k < 6; ++k) {
+                const int y = static_cast<int>(cy) + rng.range(-r / 2, r / 2);
+                image.set(static_cast<int>(cx) + rng.range(-r / 2, r / 2), y, pal::olive3);
+            }
         }
         image.ditherRect(x - 8, base - 1, 20, 2, pal::olive1, pal::olive0, 0.5);  // its shadow on the grass
     }

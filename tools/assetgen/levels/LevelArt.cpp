@@ -138,8 +138,11 @@ void paintPattern(Image& image, PixelRect r, const Material& m, Surface surface,
         for (int row = 11; row < r.height; row += 12) image.fillRect(r.x, r.y + row, r.width, 1, m.dark);
         break;
     case Surface::grit:
-        for (int i = 0; i < r.width * r.height / 14; ++i)
-            image.set(r.x + rng.range(0, r.width - 1), r.y + rng.range(0, r.height - 1), rng.chance(0.5) ? m.light : m.dark);
+        for (int i = 0; i < r.width * r.height / 14; ++i) {
+            const Rgba colour = rng.chance(0.5) ? m.light : m.dark;
+            const int y = r.y + rng.range(0, r.height - 1);
+            image.set(r.x + rng.range(0, r.width - 1), y, colour);
+        }
         break;
     }
 }
@@ -205,8 +208,11 @@ void wearPlates(Image& image, PixelRect r, const Material& m, uint64_t seed) {
                 const int sx = x + rng.range(0, std::max(0, width - sw)), sy = y + rng.range(0, std::max(0, rows - sh));
                 image.ditherRect(sx, sy, std::min(sw, x + width - sx), sh, m.body, shadeDown(m.body), rng.range(0.2, 0.45));
             }
-            for (int speck = rng.range(3, 8); speck > 0; --speck)  // pits and grit
-                image.set(x + rng.range(0, width - 1), y + rng.range(0, rows - 1), rng.chance(0.6) ? m.dark : wearLight(m));
+            for (int speck = rng.range(3, 8); speck > 0; --speck) {  // pits and grit
+                const Rgba colour = rng.chance(0.6) ? m.dark : wearLight(m);
+                const int sy = y + rng.range(0, rows - 1);
+                image.set(x + rng.range(0, width - 1), sy, colour);
+            }
             if (rng.chance(0.15)) {  // a scuff, lit along its upper edge
                 const int sx = x + rng.range(0, std::max(0, width - 6)), sy = y + rng.range(2, std::max(2, rows - 2));
                 image.fillRect(sx, sy, rng.range(3, 6), 1, m.dark);

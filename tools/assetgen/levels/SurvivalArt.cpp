@@ -41,7 +41,8 @@ void paintRuinFace(Image& image, int x, int top, int width, uint64_t seed) {
             }
     for (int bar = 0; bar < 3; ++bar) {
         const int bx = x + rng.range(3, std::max(3, width - 3));
-        image.line(bx, top + 1, bx + rng.range(-4, 4), top - rng.range(3, 8), pal::rust0);
+        const int tip = top - rng.range(3, 8);
+        image.line(bx, top + 1, bx + rng.range(-4, 4), tip, pal::rust0);
     }
 }
 
@@ -70,9 +71,15 @@ void paintRubble(Image& image, int from, uint64_t seed) {
     }
     for (int i = 0; i < 14; ++i) {  // girders and planks poking out of the heaps
         const int x = rng.range(0, w - 20), y = rng.range(h - 30, h - 6);
-        image.line(x, y, x + rng.range(10, 22), y - rng.range(-4, 8), rng.chance(0.5) ? pal::rust0 : pal::steel1, 2);
+        const Rgba colour = rng.chance(0.5) ? pal::rust0 : pal::steel1;
+        const int endY = y - rng.range(-4, 8);
+        image.line(x, y, x + rng.range(10, 22), endY, colour, 2);
     }
-    for (int i = 0; i < w / 3; ++i) image.set(rng.range(0, w - 1), rng.range(h - 20, h - 1), rng.chance(0.6) ? pal::khaki0 : pal::steel1);
+    for (int i = 0; i < w / 3; ++i) {
+        const Rgba colour = rng.chance(0.6) ? pal::khaki0 : pal::steel1;
+        const int y = rng.range(h - 20, h - 1);
+        image.set(rng.range(0, w - 1), y, colour);
+    }
 }
 
 Image drawSurvivalBackground() {
@@ -126,9 +133,10 @@ void paintYardDetails(Image& image, const PictureSpace& space) {
         image.fillRect(x, yard.y + 6, 18, 5, pal::steel0);
         for (int gx = x + 1; gx < x + 17; gx += 3) image.fillRect(gx, yard.y + 7, 1, 3, pal::steel1);
     }
-    for (int i = 0; i < 14; ++i)
-        image.fillEllipse(rng.range(0, image.width()), yard.y + rng.range(12, yard.height - 3), rng.range(4, 10), 1.5,
-                          pal::steel1);
+    for (int i = 0; i < 14; ++i) {
+        const int rx = rng.range(4, 10), cy = yard.y + rng.range(12, yard.height - 3);
+        image.fillEllipse(rng.range(0, image.width()), cy, rx, 1.5, pal::steel1);
+    }
 }
 
 Image drawSurvivalLevel() {

@@ -111,15 +111,17 @@ Image victory() {
         if (x > 200) image.fillRect(static_cast<int>(x), island[x], 1, 150 - island[x], pal::olive1);
     image.fillRect(0, 150, width, 30, pal::sea2);
     for (int i = 0; i < 120; ++i) {
-        const int y = rng.range(151, 179);
-        image.fillRect(rng.range(0, width - 4), y, rng.range(2, 6), 1, y < 160 ? pal::sea3 : pal::sea1);
+        const int y = rng.range(151, 179), length = rng.range(2, 6);
+        image.fillRect(rng.range(0, width - 4), y, length, 1, y < 160 ? pal::sea3 : pal::sea1);
     }
     const auto beach = scenery::ridgeProfile(width, 184, 3, 32, rng);
     scenery::fillBelow(image, beach, height, pal::sand2);
     for (size_t x = 0; x < beach.size(); ++x) image.set(static_cast<int>(x), beach[x], pal::sand3);
     for (int i = 0; i < 90; ++i) {
         const int y = rng.range(190, height - 1);
-        image.fillRect(rng.range(0, width - 4), y, rng.range(2, 5), 1, rng.chance(0.7) ? pal::sand1 : pal::sand3);
+        const Rgba colour = rng.chance(0.7) ? pal::sand1 : pal::sand3;
+        const int length = rng.range(2, 5);
+        image.fillRect(rng.range(0, width - 4), y, length, 1, colour);
     }
     scenery::palm(image, 20, 200, 92, 16, pal::khaki0, pal::olive1);
     scenery::palm(image, 284, 204, 80, -14, pal::khaki0, pal::olive1);

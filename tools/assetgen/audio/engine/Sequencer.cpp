@@ -3,6 +3,7 @@
 #include "audio/engine/EffectSynth.h"
 #include "audio/engine/Filters.h"
 #include "audio/engine/Mixing.h"
+#include "kit/Threads.h"
 
 #include <algorithm>
 #include <array>
@@ -140,7 +141,7 @@ std::vector<float> renderNote(const Instrument& in, int note, double gate) {
 // outcome does not depend on which thread ran what.
 template <class Work>
 void inParallel(size_t count, const Work& work) {
-    const size_t threads = std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const size_t threads = std::min<size_t>(count, std::min(generatorThreads(), 8u));
     std::atomic<size_t> next = 0;
     auto worker = [&] {
         for (size_t i; (i = next++) < count;) work(i);

@@ -1,0 +1,19 @@
+#include "core/Application.h"
+#include "core/FrameTimer.h"
+#include "core/Platform.h"
+
+#include <algorithm>
+#include <thread>
+
+unsigned threadsAvailable() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+void runFrameLoop(void (*frame)(), void (*end)()) {
+    while (!quitRequested) {
+        const uint64_t frameStart = sdlClock.ticks();
+        frame();
+        limitFrame(frameStart);
+    }
+    end();
+}
+
+void playerFilesWritten() {}

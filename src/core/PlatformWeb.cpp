@@ -1,0 +1,53 @@
+#include "core/Application.h"
+#include "core/FrameTimer.h"
+#include "core/Platform.h"
+
+#include <SDL_timer.h>
+#include <emscripten.h>
+
+namespace {
+
+void (*frameFunction)() = nullptr;
+void (*endFunction)() = nullptr;
+double nextFrameAt = 0;  // milliseconds of the page's clock
+
+// The browser waits between animation frames itself: the limiter only works out deltaTime.
+const FrameClock animationFrameClock{SDL_GetTicks64, [](uint32_t) {}};
+
+// Frames are due on an even grid of 1000 / fpsCap ms, give or take a quarter of a frame for the animation
+// frames' jitter: a 60 Hz screen runs one game frame for each of its own, a 144 Hz one skips those in
+// between, and both play at the same speed. A page that fell a whole frame behind starts the grid anew.
+bool frameDue(double now) {
+    const double budget = frameBudgetMs();
+    if (now < nextFrameAt - budget / 4) return false;
+    nextFrameAt = now - nextFrameAt < budget ? nextFrameAt + budget : now + budget;
+    return true;
+}
+
+void animationFrame() {
+    if (quitRequested) {
+        emscripten_cancel_main_loop();
+        endFunction();
+        return;
+    }
+    if (!frameDue(emscripten_get_now())) return;
+    const uint64_t frameStart = animationFrameClock.ticks();
+    frameFunction();
+    limitFrame(frameStart, animationFrameClock);
+}
+
+}  // namespace
+
+unsigned threadsAvailable() { return 0; }
+
+void runFrameLoop(void (*frame)(), void (*end)()) {
+    frameFunction = frame;
+    endFunction = end;
+    emscripten_set_main_loop(animationFrame, 0, 1);
+}
+
+void playerFilesWritten() {
+    EM_ASM(FS.syncfs(false, function(error) {
+        if (error) console.error('Korvaxe: player files not kept: ' + error);
+    }););
+}
