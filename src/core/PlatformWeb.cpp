@@ -4,8 +4,13 @@
 
 #include <SDL_timer.h>
 #include <emscripten.h>
+#include <sys/stat.h>
 
 namespace {
+
+// The page's processes start with a umask of 0777, which would save the player's files readable by nobody,
+// the next visit included: the page takes a desktop session's usual one.
+[[maybe_unused]] const mode_t sessionMask = ::umask(022);
 
 void (*frameFunction)() = nullptr;
 void (*endFunction)() = nullptr;

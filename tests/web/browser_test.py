@@ -33,8 +33,13 @@ async def open_game(devtools_address, base):
     return page
 
 
-async def screen(page):
-    return pictures.read_png(await page.screenshot())
+async def screen(page, name=None):
+    """The page as a picture; with KORVAXE_WEB_SHOTS set, also saved there as NAME.png to be looked at."""
+    png = await page.screenshot()
+    if name and os.environ.get("KORVAXE_WEB_SHOTS"):
+        with open(os.path.join(os.environ["KORVAXE_WEB_SHOTS"], name + ".png"), "wb") as file:
+            file.write(png)
+    return pictures.read_png(png)
 
 
 async def wait_for_title(page, title_art):
@@ -97,15 +102,17 @@ async def open_options(page, title_art):
 
 async def first_visit(devtools_address, base, asset_dir, title_art, ammo_art):
     page = await open_game(devtools_address, base)
-    check(await page.evaluate("document.getElementById('start').offsetParent !== null"),
+    shown = "!document.getElementById('start').classList.contains('hidden')"
+    check(await page.evaluate(shown),
           "the page asks for a key or a click to start the sound")
     await click(page)
     await asyncio.sleep(0.3)
-    check(await page.evaluate("document.getElementById('start').offsetParent === null"),
+    check(not await page.evaluate(shown),
           "the first click takes the request away")
     check(await page.evaluate("Module.SDL2.audioContext.state") == "running", "the click started the audio")
 
-    title = await wait_for_title(page, title_art)
+    await wait_for_title(page, title_art)
+    title = await screen(page, "title")
     share = pictures.matching_share(title, title_art, SCALE, art_top=3)
     check(share > 0.9, f"the title shows the title picture's pixels at three times their size ({share:.3f})")
 
@@ -118,14 +125,15 @@ async def first_visit(devtools_address, base, asset_dir, title_art, ammo_art):
     # Title, main menu's PLAY, level select's LEVEL 1, difficulty: into the level.
     await press(page, "Enter", "Enter", "Enter", "Enter", pause=0.8)
     await asyncio.sleep(1.5)
-    standing = await screen(page)
+    standing = await screen(page, "level1")
     share = pictures.matching_share(standing, ammo_art, SCALE, left=12, top=12)
     check(share > 0.8, f"Level 1 shows the HUD's weapon panel in its corner ({share:.3f})")
     await page.key(*KEYS["Right"])
-    await asyncio.sleep(1.5)
+    await asyncio.sleep(0.7)
     await page.key(*KEYS["Right"], down=False)
-    ran = await screen(page)
-    shift = pictures.horizontal_shift(standing, ran, 520, 600)
+    ran = await screen(page, "level1-ran")
+    # The quay's weathered bricks never repeat: only the real scroll lines them all up again.
+    shift = pictures.horizontal_shift(standing, ran, 520, 600, most=250)
     check(shift > 20, f"holding Right runs the player on and the quay scrolls left ({shift} pixels)")
     check(pictures.matching_share(ran, ammo_art, SCALE, left=12, top=12) > 0.8, "the HUD stays in its corner")
 
@@ -134,7 +142,7 @@ async def first_visit(devtools_address, base, asset_dir, title_art, ammo_art):
     before = music_volume(await page.evaluate(MUSIC_SETTING))
     await open_options(page, title_art)
     await press(page, "Left")
-    changed = await screen(page)
+    changed = await screen(page, "options")
     await press(page, "Down", "Down", "Enter", pause=0.6)
     await asyncio.sleep(1)
     after = music_volume(await page.evaluate(MUSIC_SETTING))
@@ -169,6 +177,9 @@ async def main(build_dir, asset_dir):
 
 
 if __name__ == "__main__":
+    if not os.path.exists(os.path.join(sys.argv[1], "korvaxe.html")):
+        print(f"browser: no {sys.argv[1]}/korvaxe.html: scripts/web builds it")
+        sys.exit(77)
     asyncio.run(main(sys.argv[1], sys.argv[2]))
     print(f"browser: {len(passes)} passed, {len(failures)} failed")
     sys.exit(1 if failures else 0)

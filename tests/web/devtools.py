@@ -98,12 +98,15 @@ class Page:
         return page
 
     async def _read(self):
-        async for message in self.socket:
-            data = json.loads(message)
-            if "id" in data:
-                self.replies.pop(data["id"]).set_result(data)
-            else:
-                self.events.append(data)
+        try:
+            async for message in self.socket:
+                data = json.loads(message)
+                if "id" in data:
+                    self.replies.pop(data["id"]).set_result(data)
+                else:
+                    self.events.append(data)
+        except websockets.ConnectionClosed:
+            pass  # the browser was closed
 
     async def send(self, method, **params):
         number = next(self.ids)

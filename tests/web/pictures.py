@@ -91,7 +91,7 @@ def matching_share(screen, art, scale, left=0, top=0, art_top=0):
     return same / (width * height)
 
 
-def horizontal_shift(before, after, top, bottom, most=120):
+def horizontal_shift(before, after, top, bottom, most):
     """How many pixels the band of rows [top, bottom) moved left from before to after (negative: right): the
     shift under which the two agree best."""
     def agreement(shift):

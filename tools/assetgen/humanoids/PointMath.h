@@ -10,7 +10,9 @@ namespace humanoids {
 inline PointF operator+(PointF a, PointF b) { return {a.x + b.x, a.y + b.y}; }
 inline PointF operator-(PointF a, PointF b) { return {a.x - b.x, a.y - b.y}; }
 inline PointF operator*(PointF a, double s) { return {a.x * s, a.y * s}; }
-inline double length(PointF a) { return std::hypot(a.x, a.y); }
+// A square root is exact to the last bit in every C library, std::hypot is not: the browser's build would
+// draw a limb a pixel off.
+inline double length(PointF a) { return std::sqrt(a.x * a.x + a.y * a.y); }
 inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
 inline PointF lerp(PointF a, PointF b, double t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
 
