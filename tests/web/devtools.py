@@ -45,7 +45,7 @@ def chromium_path():
 
 
 @contextlib.contextmanager
-def chromium(profile=None, width=912, height=660):
+def chromium(profile=None, width=912, height=660, extra_flags=()):
     """Starts headless chromium on the given (or a new, empty) profile folder; yields the DevTools address."""
     with contextlib.ExitStack() as stack:
         if profile is None:
@@ -53,7 +53,7 @@ def chromium(profile=None, width=912, height=660):
         flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
-                 f"--user-data-dir={profile}", f"--window-size={width},{height}", "about:blank"]
+                 f"--user-data-dir={profile}", f"--window-size={width},{height}", *extra_flags, "about:blank"]
         # Chromium's sandbox cannot start as root; nobody else needs it off.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.insert(0, "--no-sandbox")
