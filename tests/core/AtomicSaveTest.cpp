@@ -23,15 +23,15 @@ namespace {
 
 struct SavedFile {
     const char* what;
-    const char* path;
+    fs::path path;
     std::function<void()> load;
     std::function<void()> save;
     size_t size;
 };
 
 const SavedFile savedFiles[] = {
-    {"settings", settingsPath, loadSettings, saveSettings, 20},
-    {"data", dataPath, loadData, saveData, 324},
+    {"settings", settingsPath(), loadSettings, saveSettings, 20},
+    {"data", dataPath(), loadData, saveData, 324},
 };
 
 size_t entriesIn(const fs::path& folder) {
@@ -95,7 +95,7 @@ TEST(AtomicSaveTest, AFailedSaveKeepsTheOldFileLeavesNothingBehindAndSaysSo) {
             }
             EXPECT_EQ(fs::symlink_status(file.path).type(), before);
             EXPECT_EQ(entriesIn("assets/data"), entriesBefore) << "a temporary file was left";
-            EXPECT_EQ(said.rfind(std::string("ERROR SAVING ") + file.path + ": ", 0), 0u) << said;
+            EXPECT_EQ(said.rfind("ERROR SAVING " + file.path.string() + ": ", 0), 0u) << said;
             EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
         }
 }
@@ -185,8 +185,8 @@ TEST(AtomicSaveTest, WhatIsNoRegularFileIsReadAsNoFileAndNeverWaitedOn) {
     for (const Thing& thing : things) {
         SCOPED_TRACE(thing.what);
         TempWorkDir dir;
-        thing.place(settingsPath);
-        thing.place(dataPath);
+        thing.place(settingsPath());
+        thing.place(dataPath());
         settings = Settings{};
         medals[0] = 1;
         loadSettings();
