@@ -1,6 +1,7 @@
 #include "core/Application.h"
 
 #include "core/Assets.h"
+#include "core/DisplayChoices.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/Platform.h"
@@ -34,6 +35,12 @@ SDL_Renderer* renderer = nullptr;
 namespace {
 
 int uiIdCounter = 0;
+
+// What the frame loop leaves behind when it ends: a recording, the display choices.
+void finishRun() {
+    finishRecordedRun();
+    saveDisplayChoices();
+}
 
 bool reportFailure(const char* what) {
     std::printf("Korvaxe cannot start: %s: %s\n", what, SDL_GetError());
@@ -114,7 +121,7 @@ void runFrame() {
     SDL_RenderPresent(renderer);
 }
 
-void runGame() { runFrameLoop(runFrame, finishRecordedRun); }
+void runGame() { runFrameLoop(runFrame, finishRun); }
 
 void shutDown() {
     freeTextures();

@@ -27,7 +27,7 @@ void createSingletons();
 // One pass of the frame loop without the frame limiter: the frame's clock, input (or a replay's), scene step,
 // drawing, present.
 void runFrame();
-// The frame loop: runs frames until quitRequested, each followed by the limiter; then writes a recording.
-// In the browser it never returns.
+// The frame loop: runs frames until quitRequested, each followed by the limiter; then writes a recording and
+// the display choices. In the browser it never returns.
 void runGame();
 void shutDown();
