@@ -25,6 +25,13 @@ constexpr float shortestFrameSeconds = 0.001f;
 
 float frameBudgetMs() { return fpsCap > 0 ? 1000.0f / fpsCap : 0.0f; }
 
+bool frameDueAt(double now, double& nextFrameAt) {
+    const double budget = frameBudgetMs();
+    if (now < nextFrameAt - budget / 4) return false;
+    nextFrameAt = now - nextFrameAt < budget ? nextFrameAt + budget : now + budget;
+    return true;
+}
+
 void limitFrame(uint64_t frameStart, const FrameClock& clock) {
     const uint64_t elapsed = clock.ticks() - frameStart;
     const double budget = fpsCap > 0 ? 1000.0 / fpsCap : 0.0;

@@ -26,3 +26,9 @@ float frameBudgetMs();
 // Called at the end of each frame with the ticks taken at its start: sleeps out the rest of the budget and
 // sets deltaTime for the next frame.
 void limitFrame(uint64_t frameStart, const FrameClock& clock = sdlClock);
+// Where the browser calls the loop once for each animation frame, instead of the limiter's sleep: whether a
+// frame is due at now (ms). Frames are due on an even grid of frameBudgetMs(), kept in nextFrameAt, give or
+// take a quarter of a frame for the animation frames' jitter: a 60 Hz screen runs a frame for each of its
+// own, a 144 Hz one skips those in between, and both run fpsCap frames a second. A loop that fell a whole
+// frame behind starts the grid anew.
+bool frameDueAt(double now, double& nextFrameAt);

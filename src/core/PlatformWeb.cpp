@@ -19,23 +19,13 @@ double nextFrameAt = 0;  // milliseconds of the page's clock
 // The browser waits between animation frames itself: the limiter only works out deltaTime.
 const FrameClock animationFrameClock{SDL_GetTicks64, [](uint32_t) {}};
 
-// Frames are due on an even grid of 1000 / fpsCap ms, give or take a quarter of a frame for the animation
-// frames' jitter: a 60 Hz screen runs one game frame for each of its own, a 144 Hz one skips those in
-// between, and both play at the same speed. A page that fell a whole frame behind starts the grid anew.
-bool frameDue(double now) {
-    const double budget = frameBudgetMs();
-    if (now < nextFrameAt - budget / 4) return false;
-    nextFrameAt = now - nextFrameAt < budget ? nextFrameAt + budget : now + budget;
-    return true;
-}
-
 void animationFrame() {
     if (quitRequested) {
         emscripten_cancel_main_loop();
         endFunction();
         return;
     }
-    if (!frameDue(emscripten_get_now())) return;
+    if (!frameDueAt(emscripten_get_now(), nextFrameAt)) return;
     const uint64_t frameStart = animationFrameClock.ticks();
     frameFunction();
     limitFrame(frameStart, animationFrameClock);

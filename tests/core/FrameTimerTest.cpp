@@ -111,4 +111,29 @@ TEST(FrameTimerTest, BudgetFollowsTheCap) {
     fpsCap = 60;
 }
 
+// Ten seconds of a screen's animation frames, each a little early or late, and the frames the browser's loop
+// runs on them: as many as the cap allows a second on any screen at least as fast, one an animation frame on a
+// slower one.
+TEST(FrameTimerTest, AnimationFramesRunTheCapsFramesOnAnyScreen) {
+    struct Case {
+        double refreshHz;
+        double jitterMs;
+        int frames;
+    };
+    const Case cases[] = {{60, 0.0, 600}, {60, 0.6, 600}, {59.94, 0.3, 599}, {75, 0.5, 600},
+                          {120, 0.4, 600}, {144, 0.5, 600}, {240, 0.2, 600}, {30, 0.5, 300}};
+    fpsCap = 60;
+    for (const Case& c : cases) {
+        uint64_t seed = 12345;
+        double nextFrameAt = 0;
+        int frames = 0;
+        for (int k = 1; k <= static_cast<int>(10 * c.refreshHz); ++k) {
+            seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+            const double wobble = (static_cast<double>(seed >> 11) / 9007199254740992.0 * 2 - 1) * c.jitterMs;
+            if (frameDueAt(1000.0 * k / c.refreshHz + wobble, nextFrameAt)) ++frames;
+        }
+        EXPECT_NEAR(frames, c.frames, 1) << c.refreshHz << " Hz, jitter " << c.jitterMs << " ms";
+    }
+}
+
 }  // namespace
