@@ -169,7 +169,8 @@ async def after_restart(devtools_address, base):
 async def main(build_dir, asset_dir):
     title_art = pictures.read_bmp(os.path.join(asset_dir, "textures", "titleScreen.bmp"))
     ammo_art = pictures.read_bmp(os.path.join(asset_dir, "textures", "ammo.bmp"))
-    with tempfile.TemporaryDirectory(prefix="korvaxe-profile-") as profile, devtools.served(build_dir) as base:
+    with tempfile.TemporaryDirectory(prefix="korvaxe-profile-", ignore_cleanup_errors=True) as profile, \
+            devtools.served(build_dir) as base:
         with devtools.chromium(profile, WIDTH, HEIGHT) as address:
             await first_visit(address, base, asset_dir, title_art, ammo_art)
         with devtools.chromium(profile, WIDTH, HEIGHT) as address:

@@ -49,7 +49,9 @@ def chromium(profile=None, width=912, height=660, extra_flags=()):
     """Starts headless chromium on the given (or a new, empty) profile folder; yields the DevTools address."""
     with contextlib.ExitStack() as stack:
         if profile is None:
-            profile = stack.enter_context(tempfile.TemporaryDirectory(prefix="korvaxe-chromium-"))
+            # Chromium's helper processes may still be writing there as it ends.
+            profile = stack.enter_context(
+                tempfile.TemporaryDirectory(prefix="korvaxe-chromium-", ignore_cleanup_errors=True))
         flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
