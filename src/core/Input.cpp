@@ -10,6 +10,7 @@
 #include <SDL_gamecontroller.h>
 #include <SDL_video.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -63,13 +64,8 @@ void refreshFlag(int flag) {
     *heldFlags[flag] = held;
 }
 
-// Keys the capture refuses: they keep their menu meaning while a rebind waits.
-constexpr std::array<int, 6> reservedKeys{SDL_SCANCODE_ESCAPE, SDL_SCANCODE_RETURN, SDL_SCANCODE_LEFT,
-                                          SDL_SCANCODE_RIGHT,  SDL_SCANCODE_DOWN,   SDL_SCANCODE_UP};
-
 bool captureBinding(int scancode) {
-    for (int reserved : reservedKeys)
-        if (scancode == reserved) return false;
+    if (reservedKey(scancode)) return false;
     storeBinding(scancode);
     capturedBinding = scancode;
     return true;
@@ -273,6 +269,12 @@ uint16_t heldFlagBits() {
 
 void setHeldFlagBits(uint16_t bits) {
     for (int flag = 0; flag < FLAG_COUNT; ++flag) *heldFlags[flag] = (bits >> flag & 1u) != 0;
+}
+
+bool reservedKey(int scancode) {
+    constexpr std::array<int, 6> reservedKeys{SDL_SCANCODE_ESCAPE, SDL_SCANCODE_RETURN, SDL_SCANCODE_LEFT,
+                                              SDL_SCANCODE_RIGHT,  SDL_SCANCODE_DOWN,   SDL_SCANCODE_UP};
+    return std::find(reservedKeys.begin(), reservedKeys.end(), scancode) != reservedKeys.end();
 }
 
 void storeBinding(int scancode) {
