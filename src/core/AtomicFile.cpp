@@ -97,9 +97,11 @@ std::optional<std::string> saveFileAtomically(const std::filesystem::path& path,
     // Past a file-size limit the write must fail like any other, not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
     if (auto what = unreplaceable(path)) return what;
+    // A folder that cannot be made is the cause to name, not the missing folder the next step would find.
     if (folder == MissingFolder::create && path.has_parent_path()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(path.parent_path(), ignored);
+        std::error_code failure;
+        std::filesystem::create_directories(path.parent_path(), failure);
+        if (failure) return errorText(failure.value());
     }
     std::string temporary = path.string() + ".XXXXXX";
     Descriptor file(::mkstemp(temporary.data()));
