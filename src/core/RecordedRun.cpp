@@ -77,7 +77,6 @@ std::string startRecording(const std::filesystem::path& path) {
     mode = Mode::recording;
     run = Recording{};
     recordingPath = path;
-    recordedFrames = 0;
     return "";
 }
 

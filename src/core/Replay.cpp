@@ -11,10 +11,7 @@
 namespace {
 
 constexpr char magic[4] = {'K', 'V', 'X', 'R'};
-constexpr size_t headerSize = recordingHeaderSize;
-constexpr size_t frameSize = recordedFrameSize;
-constexpr size_t checksumSize = recordingChecksumSize;
-constexpr size_t frameCountAt = headerSize - 4;
+constexpr size_t frameCountAt = recordingHeaderSize - 4;
 constexpr int scancodeCount = 512;
 
 // A recording is sealed again at every save during play, megabytes of it after an hour: eight bytes a step,
@@ -91,7 +88,7 @@ std::optional<std::string> frameFault(const RecordedFrame& frame, const Recorded
 }  // namespace
 
 RecordingFile::RecordingFile(const Recording& recording) {
-    bytes.reserve(headerSize + recording.frames.size() * frameSize + checksumSize);
+    bytes.reserve(recordingHeaderSize + recording.frames.size() * recordedFrameSize + recordingChecksumSize);
     put(bytes, magic);
     put(bytes, recordingVersion);
     put(bytes, recording.seeds.unit);
@@ -103,7 +100,7 @@ RecordingFile::RecordingFile(const Recording& recording) {
 }
 
 void RecordingFile::append(const std::vector<RecordedFrame>& added) {
-    if (isSealed) bytes.resize(bytes.size() - checksumSize);
+    if (isSealed) bytes.resize(bytes.size() - recordingChecksumSize);
     isSealed = false;
     for (const RecordedFrame& frame : added) {
         put(bytes, frame.deltaTime);
@@ -129,7 +126,7 @@ std::variant<Recording, std::string> decodeRecording(const std::vector<char>& by
     if (bytes.empty()) return "the file is empty";
     if (bytes.size() < sizeof magic || std::memcmp(bytes.data(), magic, sizeof magic) != 0)
         return "not a Korvaxe recording";
-    if (bytes.size() < headerSize + checksumSize) return "the file ends inside its header";
+    if (bytes.size() < recordingHeaderSize + recordingChecksumSize) return "the file ends inside its header";
     Reader in(bytes);
     in.take<std::array<char, sizeof magic>>();
     const auto version = in.take<uint32_t>();
@@ -142,13 +139,13 @@ std::variant<Recording, std::string> decodeRecording(const std::vector<char>& by
     recording.settings = in.take<Settings>();
     recording.data = in.take<std::array<uint8_t, dataImageSize>>();
     const auto count = in.take<uint32_t>();
-    const uint64_t expected = headerSize + uint64_t{count} * frameSize + checksumSize;
+    const uint64_t expected = recordingHeaderSize + uint64_t{count} * recordedFrameSize + recordingChecksumSize;
     if (bytes.size() < expected)
         return "truncated: it names " + std::to_string(count) + " frames but holds " +
-               std::to_string((bytes.size() - headerSize - checksumSize) / frameSize);
+               std::to_string((bytes.size() - recordingHeaderSize - recordingChecksumSize) / recordedFrameSize);
     if (bytes.size() > expected)
         return std::to_string(bytes.size() - expected) + " stray bytes after its last frame";
-    const size_t sealed = bytes.size() - checksumSize;
+    const size_t sealed = bytes.size() - recordingChecksumSize;
     uint32_t checksum;
     std::memcpy(&checksum, bytes.data() + sealed, sizeof checksum);
     if (checksum != crc32(bytes.data(), sealed)) return "damaged: its checksum does not match its contents";
