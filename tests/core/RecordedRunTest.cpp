@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -43,7 +44,10 @@ TEST(RecordedRunTest, AReplaysCopyOfTheTablesPassesTheDataFilesOwnFilter) {
     Recording recording;
     std::memcpy(recording.data.data(), tables, sizeof tables);
     recording.data[sizeof tables] = 1;
-    startReplay(recording);
+    // Sealed and read back as a file: the reader plays it, and the rows are filtered once it begins.
+    auto read = decodeRecording(encodeRecording(recording));
+    ASSERT_TRUE(std::holds_alternative<Recording>(read)) << std::get<std::string>(read);
+    startReplay(std::move(std::get<Recording>(read)));
     beginRecordedRun();
     for (const Row& r : rows) {
         const LeaderboardEntry& entry = leaderboards[r.table][r.row];
