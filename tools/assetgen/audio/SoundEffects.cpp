@@ -88,7 +88,7 @@ std::vector<Layer> crackle(double from, double length, double gain, uint64_t see
                                   .sustain = rng.range(0.0005, 0.004), .decay = rng.range(0.005, 0.03),
                                   .highPass = rng.range(900.0, 4000.0)},
                         .gain = gain * fade * rng.range(0.3, 1.0), .delay = at});
-        at += rng.chance(0.3) ? rng.range(0.05, 0.17) : rng.range(0.006, 0.04);
+        at += rng.chance(0.45) ? rng.range(0.05, 0.16) : rng.range(0.007, 0.035);
     }
     return pops;
 }
@@ -118,7 +118,7 @@ std::vector<Layer> boom(const Blast& b) {
                              .decay = 0.5 * b.seconds, .lowPass = 1800, .lowPassSweep = -1.5, .resonance = 0.4,
                              .highPass = 400},
                    .gain = 0.35, .delay = 0.1 * b.size}},
-                 crackle(0.1 * b.size, 0.6 * b.seconds, 0.4, b.seed)});
+                 crackle(0.1 * b.size, 0.6 * b.seconds, 0.12, b.seed)});
 }
 
 Layer click(double delay, double frequency, double lowPass, double decay, double gain) {
@@ -181,7 +181,7 @@ struct NamedEffect {
 std::vector<NamedEffect> effects() {
     return {
         {"gunShot.wav", {.layers = gunCrack(0, 10000), .drive = 5, .loudness = gun}},
-        {"grenadeExplosion.wav", {.layers = boom({1.0, 0.8, 11}), .drive = 7, .loudness = blast}},
+        {"grenadeExplosion.wav", {.layers = boom({1.0, 0.8, 11}), .drive = 6, .loudness = blast}},
         {"hmgPickup.wav", {.layers = heavyRack(), .loudness = blip}},
         {"rocketLauncherPickup.wav", {.layers = launcherLock(), .loudness = blip}},
         {"flameshotPickup.wav", {.layers = flameRoar(), .loudness = blip}},
@@ -190,7 +190,7 @@ std::vector<NamedEffect> effects() {
         {"soldierDeath1.wav",
          {.layers = join({{hiss(0, 0.02, 0.05, 1500, 0.35)},
                           vowel({165, 1.2, 700, 1150, 2500, -0.9, 0.015, 0.02, 0.1, 0.16, 0.6, -9, 0.45, 0.9}),
-                          {hiss(0.2, 0.03, 0.08, 900, 0.25)}}),
+                          {hiss(0.18, 0.05, 0.08, 900, 0.12)}}),
           .loudness = cue}},
         {"soldierDeath2.wav",
          {.layers = join({vowel({300, 0.8, 330, 2200, 2900, 0, 0, 0.008, 0.045, 0.02, 0.4, 0, 0.3, 0.6}),
@@ -268,7 +268,7 @@ std::vector<NamedEffect> effects() {
           .loop = 0.72,
           .loudness = engine}},
         {"bigExplosion.wav", {.layers = boom({1.6, 1.5, 12}), .drive = 8, .loudness = bigBlast}},
-        {"smallExplosion.wav", {.layers = boom({0.6, 0.35, 13}), .drive = 7, .loudness = blast}},
+        {"smallExplosion.wav", {.layers = boom({0.6, 0.35, 13}), .drive = 6, .loudness = blast}},
         {"onHit.wav",
          {.layers = {{.voice = {.wave = Wave::Triangle, .frequency = 220, .slide = -8, .sustain = 0.005,
                                 .decay = 0.06}},
