@@ -3,6 +3,7 @@
 #include "audio/engine/Sequencer.h"
 #include "audio/music/Songs.h"
 #include "core/Assets.h"
+#include "core/GameFolders.h"
 #include "core/Settings.h"
 #include "core/Sound.h"
 
@@ -29,7 +30,7 @@ Audio readSamples(const char* path) {
     Uint8* bytes = nullptr;
     Uint32 length = 0;
     Audio audio;
-    if (!SDL_LoadWAV(path, &spec, &bytes, &length)) {
+    if (!SDL_LoadWAV(assetPath(path).c_str(), &spec, &bytes, &length)) {
         ADD_FAILURE() << path << ": " << SDL_GetError();
         return audio;
     }
