@@ -127,7 +127,7 @@ std::vector<float> renderNote(const Instrument& in, int note, double gate, doubl
     }
     for (size_t i = 0; i < under.size(); ++i) out[i] += static_cast<float>(in.layerLevel) * under[i];
     for (size_t i = 0; i < out.size(); ++i) {
-        if (in.lowPass > 0 && i % retune == 0) {
+        if (in.lowPass > 0 && (i == 0 || (in.filterSweep != 0 && i % retune == 0))) {
             const double t = static_cast<double>(i) / Audio::sampleRate;
             filter.set(in.lowPass * std::exp2(in.filterSweep * std::exp(-t / in.filterTime)), in.resonance);
         }
@@ -243,7 +243,8 @@ std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_
             // A chorused note is two voices a few cents apart, one to each side: the beating between
             // them makes the width.
             const bool chorused = track.instrument.chorus > 0;
-            for (int side : chorused ? std::vector<int>{-1, 1} : std::vector<int>{0}) {
+            for (int voices = chorused ? 2 : 1, v = 0; v < voices; ++v) {
+                const int side = chorused ? 2 * v - 1 : 0;
                 const std::vector<float>& note = notes.at({t, e.note, e.steps, side});
                 const float voice = chorused ? gain * 0.7f : gain, place = pan + 0.45f * static_cast<float>(side);
                 put(note, at(e.step), voice, place, send);
