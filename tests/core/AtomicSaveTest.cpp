@@ -169,8 +169,8 @@ bool onAFullDisk(const fs::path& folder) {
 // The line of a failed save names the step's own cause, not one that a later step meets because of it (the
 // folder that could not be made, found missing), whatever user the game runs as. Nothing of the file is left.
 TEST(AtomicSaveTest, AFailedSaveNamesItsRealCause) {
-    constexpr fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec;
+    static constexpr fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec;
     struct Cause {
         const char* what;
         int error;
@@ -178,7 +178,7 @@ TEST(AtomicSaveTest, AFailedSaveNamesItsRealCause) {
         std::function<bool(const fs::path& scratch)> prepare;  // in the child: false when it cannot be made here
     };
     const Cause causes[] = {
-        {"the folder cannot be made there", EACCES, "locked/korvaxe", [open](const fs::path& scratch) {
+        {"the folder cannot be made there", EACCES, "locked/korvaxe", [](const fs::path& scratch) {
              fs::create_directory(scratch / "locked");
              fs::permissions(scratch, open);
              fs::permissions(scratch / "locked", open);
