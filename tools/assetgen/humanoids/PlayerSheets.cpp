@@ -13,7 +13,7 @@ namespace humanoids {
 // The player's four upper-body sheets (one per weapon) and the legs sheet. Both halves come from the same
 // poses and are drawn on one transform, so the torso rows keep the hips where the legs rows put them.
 namespace {
-const Look taven{ramps::skin, ramps::navy, ramps::navy, ramps::sand, ramps::boots, ramps::hair, ramps::hair,
+const Look taven{ramps::skin, ramps::azure, ramps::azure, ramps::sand, ramps::boots, ramps::hair, ramps::hair,
                  ramps::leather, ramps::sand, false, true, ramps::red, false, 0.0};
 
 constexpr Placement feet{0, 0, 0, 0, playerFrameWidth / 2, playerFrameHeight, false};

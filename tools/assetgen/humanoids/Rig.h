@@ -66,6 +66,11 @@ struct Look {
     double sleeveLength = 0.5;  // how far down the forearm the sleeve reaches, 0 for rolled-up sleeves
     bool goggles = false;
     bool beard = false;
+    // What tells soldiers of one build apart in a crowd: a soft cap with a long peak instead of the
+    // helmet, a visor slit across a helmet, a radio whip on the pack.
+    bool fieldCap = false;
+    bool visor = false;
+    bool antenna = false;
 };
 
 // The same character blackened by fire or a blast: every ramp two shades darker.

@@ -10,7 +10,9 @@
 
 namespace humanoids {
 
-// The three knife-and-grenade soldiers share one layout and differ only in uniform.
+// The three knife-and-grenade soldiers share one layout; each has its own uniform and its own outline, so a
+// crowd still sorts itself at a glance: the rebel's round helmet and pack, the red soldier's peaked cap and
+// bare back, the elite's visored, crested helmet and the radio whip on his pack.
 namespace {
 constexpr Placement feet{0, 0, 0, 0, soldierFrameWidth / 2, soldierFrameHeight, true};
 
@@ -20,12 +22,15 @@ struct Uniform {
 };
 
 const Uniform uniforms[] = {
-    {"soldier.bmp", {ramps::skin, ramps::olive, ramps::olive, ramps::khaki, ramps::boots, ramps::hair, ramps::olive, ramps::leather,
-                     ramps::khaki, true, false, ramps::red, true, 0.5}},
-    {"soldierElite.bmp", {ramps::skin, ramps::steel, ramps::steel, ramps::steel, ramps::boots, ramps::hair, ramps::gunmetal, ramps::gunmetal,
-                          ramps::rust, true, false, ramps::red, true, 0.6}},
-    {"soldierRed.bmp", {ramps::skin, ramps::red, ramps::red, ramps::khaki, ramps::boots, ramps::hair, ramps::red, ramps::gunmetal,
-                        ramps::gunmetal, true, false, ramps::red, true, 0.5}},
+    {"soldier.bmp", {.skin = ramps::skin, .shirt = ramps::olive, .sleeve = ramps::olive, .pants = ramps::khaki, .boots = ramps::boots,
+                     .hair = ramps::hair, .cap = ramps::olive, .belt = ramps::leather, .gear = ramps::khaki, .helmet = true, .band = ramps::red,
+                     .backpack = true, .sleeveLength = 0.5}},
+    {"soldierElite.bmp", {.skin = ramps::skin, .shirt = ramps::steel, .sleeve = ramps::steel, .pants = ramps::steel, .boots = ramps::boots,
+                          .hair = ramps::hair, .cap = ramps::gunmetal, .belt = ramps::gunmetal, .gear = ramps::rust, .helmet = true,
+                          .band = ramps::red, .backpack = true, .sleeveLength = 0.6, .visor = true, .antenna = true}},
+    {"soldierRed.bmp", {.skin = ramps::skin, .shirt = ramps::red, .sleeve = ramps::red, .pants = ramps::khaki, .boots = ramps::boots,
+                        .hair = ramps::hair, .cap = ramps::khaki, .belt = ramps::gunmetal, .gear = ramps::gunmetal, .band = ramps::red,
+                        .sleeveLength = 0.5, .fieldCap = true}},
 };
 
 Pose soldierStandFolded() {
@@ -119,6 +124,7 @@ void drawSoldier(Image& sheet, const Look& look) {
         Pose p = soldierStandFolded();
         p.frontLeg.foot = -14 * wave(i, n);
         p.headTilt = -4 + 4 * wave(i, n);
+        p.breath = wave(i, n);
         return p;
     });
     row(poseB, [](int i, int n) {  // pointing and laughing

@@ -29,4 +29,11 @@ constexpr Rgba sky0 = opaque(84, 136, 196), sky1 = opaque(124, 172, 222), sky2 =
 constexpr Rgba fire0 = opaque(150, 28, 20), fire1 = opaque(226, 72, 24), fire2 = opaque(250, 160, 40), fire3 = opaque(255, 236, 120);
 constexpr Rgba red0 = opaque(96, 16, 20), red1 = opaque(170, 30, 34), red2 = opaque(226, 58, 52);
 constexpr Rgba smoke0 = opaque(60, 58, 62), smoke1 = opaque(104, 100, 104), smoke2 = opaque(150, 146, 148);
+// The player's own blue: brighter and greener than the navy the machines and the submarine wear, so he
+// never melts into them.
+constexpr Rgba azure0 = opaque(10, 58, 104), azure1 = opaque(14, 118, 196), azure2 = opaque(36, 176, 240), azure3 = opaque(156, 230, 255);
+// Smoke in sunlight: a warm lit top over the grey ramp, and the soot at its heart.
+constexpr Rgba soot = opaque(38, 34, 38), smokeLit = opaque(196, 186, 174), smokeGlow = opaque(232, 222, 204);
+// The enemy's shots burn a cold pink-red, never the player's yellow.
+constexpr Rgba hotPink = opaque(255, 120, 150), paleRose = opaque(255, 210, 220);
 }
