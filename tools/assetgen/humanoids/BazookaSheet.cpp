@@ -6,6 +6,7 @@
 #include "kit/Output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace humanoids {
@@ -102,11 +103,16 @@ void generate(const Output& out) {
             Pose p = aimed(shot.muzzle, shot.aim, shot.lean);
             const int since = i - shot.flashFrame;
             p.afterShot = since;
-            if (since == 0 || since == 1) {
-                p.flash = since == 0 ? 2 : 1;
-                p.grip.x -= 1.5 * std::cos(shot.aim * 3.14159265 / 180);
-                p.grip.y -= 1.5 * std::sin(shot.aim * 3.14159265 / 180);
+            // The tube shoves the shoulder back and the body rocks with it, then comes forward again.
+            if (since >= 0 && since < 4) {
+                const double kick = std::array{1.0, 0.6, 0.25, 0.08}[since];
+                p.grip.x -= 3.0 * kick * std::cos(shot.aim * 3.14159265 / 180);
+                p.grip.y -= 3.0 * kick * std::sin(shot.aim * 3.14159265 / 180);
+                p.lean -= 6 * kick;
+                p.headTilt += 5 * kick;
+                p.backLeg.swing -= 6 * kick;
             }
+            if (since == 0 || since == 1) p.flash = since == 0 ? 2 : 1;
             return p;
         });
     }

@@ -268,9 +268,23 @@ void addPilotFlame(FigureBuilder& f, const Pose& pose) {
     f.flash({at(14.4, 0.6), at(15.6, -0.1), at(14.4, -0.9)}, pal::sea3);
 }
 
+// The bazooka is open at both ends: as the shell leaves, a cone of flame and grit blasts out of the back,
+// duller than the muzzle's flash.
+void addBackblast(FigureBuilder& f, const Pose& pose) {
+    const PointF back = gearPoint(pose.grip, pose.aim, {-15.5, 3.0});
+    const double a = pose.aim * degrees, r = 2.5 + 2.2 * pose.flash;
+    const PointF dir{-std::cos(a), -std::sin(a)}, side{-dir.y, dir.x};
+    f.flash({back + side * 1.6, back + dir * r + side * (r * 0.7), back + dir * (r * 1.3), back + dir * r - side * (r * 0.7), back - side * 1.6},
+            pal::fire1);
+    f.flash({back + side * 1.0, back + dir * (r * 0.8) + side * 0.8, back + dir * (r * 0.8) - side * 0.8, back - side * 1.0}, pal::rust3);
+    for (int k = 0; k < 3; ++k)  // grit kicked up behind
+        f.puff(back + dir * (r * (0.9 + 0.25 * k)) + side * (1.8 * (k - 1)), 0.6, k % 2 ? pal::sand2 : pal::smoke2);
+}
+
 // A star of fire at the muzzle, pointing along the aim.
 void addFlash(FigureBuilder& f, const Pose& pose) {
     if (pose.flash <= 0 || pose.held == Held::none) return;
+    if (pose.held == Held::bazooka) addBackblast(f, pose);
     const PointF m = muzzlePoint(pose);
     const double a = pose.aim * degrees, r = 2.0 + pose.flash * 1.6;
     const PointF dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
