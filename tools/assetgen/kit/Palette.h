@@ -32,8 +32,8 @@ constexpr Rgba smoke0 = opaque(60, 58, 62), smoke1 = opaque(104, 100, 104), smok
 // The player's own blue: brighter and greener than the navy the machines and the submarine wear, so he
 // never melts into them.
 constexpr Rgba azure0 = opaque(10, 58, 104), azure1 = opaque(14, 118, 196), azure2 = opaque(36, 176, 240), azure3 = opaque(156, 230, 255);
-// Smoke in sunlight: a warm lit top over the grey ramp, and the soot at its heart.
-constexpr Rgba soot = opaque(38, 34, 38), smokeLit = opaque(196, 186, 174), smokeGlow = opaque(232, 222, 204);
+// Smoke in sunlight: a warm lit cap over the grey ramp, and soot in its shadow.
+constexpr Rgba soot = opaque(38, 34, 38), smokeLit = opaque(192, 184, 176);
 // The enemy's shots burn a cold pink-red, never the player's yellow.
 constexpr Rgba hotPink = opaque(255, 120, 150), paleRose = opaque(255, 210, 220);
 }

@@ -201,7 +201,8 @@ void fireball(Image& image, double cx, double cy, double r, double heat, uint64_
                     : d > 0.3 * core ? pal::fire3 : pal::white;
             } else {
                 const bool embers = heat > 0.12 && d < 0.45 * (heat / 0.35);
-                c = d > 0.88 ? pal::smoke0 : embers ? pal::fire1 : lit < 0.35 ? pal::smoke2 : lit < 0.75 ? pal::smoke1 : pal::smoke0;
+                c = d > 0.88 ? pal::soot : embers ? pal::fire1 : lit < 0.15 ? pal::smokeLit : lit < 0.35 ? pal::smoke2 : lit < 0.75 ? pal::smoke1
+                                                                                                                             : pal::smoke0;
             }
             image.set(x, y, c);
         }
