@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr int bayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 constexpr MachineRamp laserGlow{pal::red0, pal::red2, pal::fire2, pal::fire3};
 
 // Frame rows of the mortar's muzzle in the two poses, and the columns of the other guns, all from the
@@ -272,8 +271,10 @@ void drawBeam(Image& f, int index) {
             const double d = std::abs(y + 0.5 - cy) / std::max(0.5, half);
             if (d > 1) continue;
             Rgba c = d < 0.25 ? pal::white : d < 0.45 ? pal::fire3 : d < 0.7 ? pal::fire2 : d < 0.88 ? pal::red2 : pal::red1;
-            // Fading, the beam breaks up in an ordered dither that eats more of it every frame.
-            if (index >= 2 && bayer4[y % 4][x % 4] < (index - 1) * 2) continue;
+            // Fading, the beam breaks up in ragged holes, streaked along it, that eat more of it every frame:
+            // the same holes grow, so it never reads as a screen door.
+            const double ragged = 0.6 * speckle(x / 4, y / 2, 5) + 0.4 * speckle(x, y, 6);
+            if (index >= 2 && ragged < (index - 1) / 8.0) continue;
             f.set(x, y, c);
         }
     }
