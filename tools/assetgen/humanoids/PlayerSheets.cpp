@@ -232,8 +232,14 @@ void drawUpper(Image& sheet, const Weapon& w) {
     });
     row(upperAnimations[throwGrenade], layerUpper, [&](int i, int n) { return throwing(stand, progress(i, n)); });
     row(upperAnimations[crouchThrow], layerWhole, [&](int i, int n) { return throwing(crouching(w, 1), progress(i, n)); });
-    row(upperAnimations[knife], layerUpper, [&](int i, int n) { return slashing(stand, progress(i, n)); });
-    row(upperAnimations[crouchKnife], layerWhole, [&](int i, int n) { return slashing(crouching(w, 1), progress(i, n)); });
+    const auto stroke = [](const Pose& from, int i, int n) {
+        Pose p = slashing(from, progress(i, n));
+        // Only the stroke down across the body smears, not the draw back.
+        if (i > 0) p.smear = std::max(0.0, slashing(from, progress(i - 1, n)).frontArm.swing - p.frontArm.swing);
+        return p;
+    };
+    row(upperAnimations[knife], layerUpper, [&](int i, int n) { return stroke(stand, i, n); });
+    row(upperAnimations[crouchKnife], layerWhole, [&](int i, int n) { return stroke(crouching(w, 1), i, n); });
     row(upperAnimations[death], layerWhole, [&](int i, int n) { return fallBackwards(progress(i, n)); });
 
     using namespace aimRecord;

@@ -268,6 +268,32 @@ void addPilotFlame(FigureBuilder& f, const Pose& pose) {
     f.flash({at(14.4, 0.6), at(15.6, -0.1), at(14.4, -0.9)}, pal::sea3);
 }
 
+// A fast knife stroke leaves a crescent of light behind the blade's tip, round the shoulder it swings from:
+// widest at the blade, thinning out where the tip was a frame ago.
+void addSmear(FigureBuilder& f, const Pose& pose, PointF shoulder, PointF tip) {
+    if (pose.held != Held::knife || std::abs(pose.smear) < 30) return;
+    const PointF arm = tip - shoulder;
+    const double sweep = std::clamp(pose.smear, -90.0, 90.0);
+    const double reach = length(arm), now = std::atan2(arm.y, arm.x), before = now + sweep * degrees;
+    constexpr int steps = 8;
+    std::vector<PointF> outer, inner;
+    for (int k = 0; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps, a = now + (before - now) * t;
+        const PointF dir{std::cos(a), std::sin(a)};
+        outer.push_back(shoulder + dir * (reach + 0.6));
+        inner.push_back(shoulder + dir * (reach - 4.0 + 3.4 * t));
+    }
+    std::vector<PointF> crescent = outer;
+    crescent.insert(crescent.end(), inner.rbegin(), inner.rend());
+    f.flash(crescent, pal::sky3);
+    std::vector<PointF> edge(outer.begin(), outer.begin() + steps / 2 + 1);
+    for (int k = steps / 2; k >= 0; --k) {
+        const double a = now + (before - now) * k / steps;
+        edge.push_back(shoulder + PointF{std::cos(a), std::sin(a)} * (reach - 1.2));
+    }
+    f.flash(edge, pal::white);
+}
+
 // The bazooka is open at both ends: as the shell leaves, a cone of flame and grit blasts out of the back,
 // duller than the muzzle's flash.
 void addBackblast(FigureBuilder& f, const Pose& pose) {
@@ -355,6 +381,7 @@ void drawFigure(Image& sheet, const Placement& place, const Pose& pose, const Lo
         const PointF grip = pose.aiming ? pose.grip : s.frontArm.hand;
         if (pose.held == Held::flamer) addHose(f, s, pose, gearPoint(grip, angle, {-4.5, 0.0}));
         addGear(f, pose.held, grip, angle);
+        addSmear(f, pose, s.shoulder + s.torsoAcross * 0.5, gearPoint(grip, angle, gearShape(Held::knife).muzzle));
     }
     if (pose.grenadeInBackHand) addGear(f, Held::grenade, s.backArm.hand, 0);
     addArm(f, s.shoulder + s.torsoAcross * 0.5, s.frontArm, look, false);

@@ -43,6 +43,9 @@ struct Pose {
     // helmet off the head in a fall.
     double gearLag = 0, helmetLift = 0, helmetTip = 0;
     int tick = 0;  // the frame's place in its strip: small flames flicker with it
+    // With a knife: how far in degrees the front arm swung since the frame before (the swing's change, signed).
+    // A fast stroke leaves a smear arc behind the blade's tip.
+    double smear = 0;
 };
 
 // Blends two poses; flags and held items switch at the half-way point.

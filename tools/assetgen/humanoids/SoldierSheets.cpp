@@ -69,6 +69,19 @@ Pose marching(int i, int n) {
     return p;
 }
 
+// The knife stroke at t = 0..1 of its strip.
+Pose slash(double t) {
+    Pose p = relaxedStand();
+    p.held = Held::knife;
+    // Drawn 10 px back, because the game shifts this row forwards; the lunge closes the gap at the strike.
+    p.hip.x = -10 + keyed({0, 0, 0, 0, 0, 0, 0, 1, 3, 6, 7, 4}, t);
+    p.frontArm = {keyed({20, 0, -20, -35, -40, -40, -35, -20, 40, 85, 80, 40}, t),  // drawn back, then thrust
+                  keyed({40, 50, 60, 70, 75, 75, 70, 60, 20, 5, 10, 30}, t), 0};
+    p.lean = keyed({0, -2, -4, -6, -6, -6, -5, 0, 8, 14, 14, 6}, t);
+    p.frontLeg = {keyed({9, 9, 9, 9, 9, 9, 9, 20, 30, 35, 35, 20}, t), 10, 0};
+    return planted(p);
+}
+
 void drawSoldier(Image& sheet, const Look& look) {
     const Look burnt = scorched(look);
     auto rowIn = [&](const Look& l, int entry, auto poseAt) {
@@ -146,16 +159,10 @@ void drawSoldier(Image& sheet, const Look& look) {
         return p;
     });
     row(knifeSlash, [](int i, int n) {
-        const double t = progress(i, n);
-        Pose p = relaxedStand();
-        p.held = Held::knife;
-        // Drawn 10 px back, because the game shifts this row forwards; the lunge closes the gap at the strike.
-        p.hip.x = -10 + keyed({0, 0, 0, 0, 0, 0, 0, 1, 3, 6, 7, 4}, t);
-        p.frontArm = {keyed({20, 0, -20, -35, -40, -40, -35, -20, 40, 85, 80, 40}, t),  // drawn back, then thrust
-                      keyed({40, 50, 60, 70, 75, 75, 70, 60, 20, 5, 10, 30}, t), 0};
-        p.lean = keyed({0, -2, -4, -6, -6, -6, -5, 0, 8, 14, 14, 6}, t);
-        p.frontLeg = {keyed({9, 9, 9, 9, 9, 9, 9, 20, 30, 35, 35, 20}, t), 10, 0};
-        return planted(p);
+        Pose p = slash(progress(i, n));
+        // Only the thrust smears, not the draw back or the recovery.
+        if (i > 0) p.smear = std::min(0.0, slash(progress(i - 1, n)).frontArm.swing - p.frontArm.swing);
+        return p;
     });
     row(crouchDown, [](int i, int n) { return ducked((i + 1.0) / n, 0); });
     row(crouched, [](int i, int n) {  // shivering, and glancing up now and then
