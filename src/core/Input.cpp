@@ -103,8 +103,7 @@ bool windowIsFullscreen() {
 
 void toggleFullscreen() {
     const bool full = windowIsFullscreen();
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    rememberFullscreen(!full);
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) rememberFullscreen(!full);
 }
 
 // F11 and Alt+Return belong to the window, not to the game: they never reach the held flags.
