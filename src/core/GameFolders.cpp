@@ -44,7 +44,8 @@ fs::path playerFolder() {
 
 std::variant<GameFolders, std::string> findGameFolders(const fs::path& executableFolder) {
     std::error_code ignored;
-    if (fs::is_directory("assets", ignored)) return GameFolders{};
+    // Only an assets/ holding the game's pictures is ours: another program's assets/ is neither read nor written.
+    if (holdsData("assets")) return GameFolders{};
     const char* chosen = environment("KORVAXE_DATA_DIR");
     fs::path installed;
     if (chosen != nullptr)

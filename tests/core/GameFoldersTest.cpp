@@ -46,12 +46,13 @@ private:
 };
 
 // The choice in every case, from a scratch folder holding an installed prefix (prefix/games for the program,
-// prefix/share/games/korvaxe/textures), a data folder of its own (mine/textures), an empty folder and a
-// working directory with no assets/ ("elsewhere"); "S" stands for the scratch folder in the expected paths.
+// prefix/share/games/korvaxe/textures), a data folder of its own (mine/textures), an empty folder, a
+// working directory with no assets/ ("elsewhere") and one whose assets/ is some other program's ("foreign",
+// no textures/ in it); "S" stands for the scratch folder in the expected paths.
 TEST(GameFoldersTest, TheWorkingDirectoryTheEnvironmentAndTheProgramsPlaceDecide) {
     struct Case {
         const char* what;
-        bool assetsHere;
+        const char* workingDirectory;  // in the scratch folder
         const char* program;  // the program's folder, "" when the system cannot tell
         std::optional<std::string> data, xdg, home;
         std::string expectedData, expectedPlayer;  // no player's folder: the data is the refusal's line
@@ -59,20 +60,23 @@ TEST(GameFoldersTest, TheWorkingDirectoryTheEnvironmentAndTheProgramsPlaceDecide
     const std::string user = getpwuid(getuid()) != nullptr ? getpwuid(getuid())->pw_dir : "";
     const std::string installed = "S/prefix/share/games/korvaxe", home = "S/home/.local/share/korvaxe";
     const Case cases[] = {
-        {"assets/ here, whatever the environment", true, "S/prefix/games", "S/mine", "S/xdg", "S/home", "assets",
+        {"assets/ here, whatever the environment", "", "S/prefix/games", "S/mine", "S/xdg", "S/home", "assets",
          "assets/data"},
-        {"installed beside the program", false, "S/prefix/games", {}, "S/xdg", "S/home", installed, "S/xdg/korvaxe"},
-        {"KORVAXE_DATA_DIR over the installed data", false, "S/prefix/games", "S/mine", {}, "S/home", "S/mine", home},
-        {"an empty KORVAXE_DATA_DIR is unset", false, "S/prefix/games", "", {}, "S/home", installed, home},
-        {"an empty XDG_DATA_HOME", false, "S/prefix/games", {}, "", "S/home", installed, home},
-        {"a relative XDG_DATA_HOME", false, "S/prefix/games", {}, "xdg", "S/home", installed, home},
-        {"no HOME: the user's own home", false, "S/prefix/games", {}, {}, {}, installed,
+        {"installed beside the program", "elsewhere", "S/prefix/games", {}, "S/xdg", "S/home", installed,
+         "S/xdg/korvaxe"},
+        {"an assets/ here that holds no game data", "foreign", "S/prefix/games", {}, "S/xdg", "S/home", installed,
+         "S/xdg/korvaxe"},
+        {"KORVAXE_DATA_DIR over the installed data", "elsewhere", "S/prefix/games", "S/mine", {}, "S/home", "S/mine", home},
+        {"an empty KORVAXE_DATA_DIR is unset", "elsewhere", "S/prefix/games", "", {}, "S/home", installed, home},
+        {"an empty XDG_DATA_HOME", "elsewhere", "S/prefix/games", {}, "", "S/home", installed, home},
+        {"a relative XDG_DATA_HOME", "elsewhere", "S/prefix/games", {}, "xdg", "S/home", installed, home},
+        {"no HOME: the user's own home", "elsewhere", "S/prefix/games", {}, {}, {}, installed,
          user + "/.local/share/korvaxe"},
-        {"no data beside the program", false, "S/empty", {}, {}, "S/home",
+        {"no data beside the program", "elsewhere", "S/empty", {}, {}, "S/home",
          "no game data in S/elsewhere/assets nor in S/share/games/korvaxe", ""},
-        {"a KORVAXE_DATA_DIR without data", false, "S/prefix/games", "S/empty", {}, "S/home",
+        {"a KORVAXE_DATA_DIR without data", "elsewhere", "S/prefix/games", "S/empty", {}, "S/home",
          "no game data in S/elsewhere/assets nor in S/empty (KORVAXE_DATA_DIR)", ""},
-        {"the program's place unknown", false, "", {}, {}, "S/home", "no game data in S/elsewhere/assets", ""},
+        {"the program's place unknown", "elsewhere", "", {}, {}, "S/home", "no game data in S/elsewhere/assets", ""},
     };
     TempWorkDir dir;
     const std::string scratch = dir.path().string();
@@ -82,7 +86,8 @@ TEST(GameFoldersTest, TheWorkingDirectoryTheEnvironmentAndTheProgramsPlaceDecide
         return text;
     };
     for (const char* folder :
-         {"prefix/games", "prefix/share/games/korvaxe/textures", "mine/textures", "empty", "elsewhere"})
+         {"assets/textures", "prefix/games", "prefix/share/games/korvaxe/textures", "mine/textures", "empty",
+          "elsewhere", "foreign/assets/data"})
         fs::create_directories(dir.path() / folder);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,7 +95,7 @@ TEST(GameFoldersTest, TheWorkingDirectoryTheEnvironmentAndTheProgramsPlaceDecide
             return v ? std::optional<std::string>(inScratch(*v)) : std::nullopt;
         };
         const Environment environment(scratchOf(c.data), scratchOf(c.xdg), scratchOf(c.home));
-        fs::current_path(c.assetsHere ? dir.path() : dir.path() / "elsewhere");
+        fs::current_path(dir.path() / c.workingDirectory);
         const auto found = findGameFolders(*c.program != '\0' ? fs::path(inScratch(c.program)) : fs::path());
         fs::current_path(dir.path());
         if (c.expectedPlayer.empty()) {
