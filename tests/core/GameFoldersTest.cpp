@@ -86,7 +86,7 @@ TEST(GameFoldersTest, TheWorkingDirectoryTheEnvironmentAndTheProgramsPlaceDecide
         return text;
     };
     for (const char* folder :
-         {"assets/textures", "prefix/games", "prefix/share/games/korvaxe/textures", "mine/textures", "empty",
+         {"prefix/games", "prefix/share/games/korvaxe/textures", "mine/textures", "empty",
           "elsewhere", "foreign/assets/data"})
         fs::create_directories(dir.path() / folder);
     for (const Case& c : cases) {
