@@ -13,6 +13,17 @@
 
 namespace {
 
+// Makes each missing folder of the path for its owner alone, as the base-directory rules ask of the folders
+// that hold a user's files. The first failure's errno, or 0.
+int makeFolders(const std::filesystem::path& folders) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folders) {
+        made /= part;
+        if (::mkdir(made.c_str(), S_IRWXU) != 0 && errno != EEXIST) return errno;
+    }
+    return 0;
+}
+
 // A file descriptor closed on every way out.
 class Descriptor {
 public:
@@ -98,11 +109,8 @@ std::optional<std::string> saveFileAtomically(const std::filesystem::path& path,
     std::signal(SIGXFSZ, SIG_IGN);
     if (auto what = unreplaceable(path)) return what;
     // A folder that cannot be made is the cause to name, not the missing folder the next step would find.
-    if (folder == MissingFolder::create && path.has_parent_path()) {
-        std::error_code failure;
-        std::filesystem::create_directories(path.parent_path(), failure);
-        if (failure) return errorText(failure.value());
-    }
+    if (folder == MissingFolder::create && path.has_parent_path())
+        if (const int failure = makeFolders(path.parent_path())) return errorText(failure);
     std::string temporary = path.string() + ".XXXXXX";
     Descriptor file(::mkstemp(temporary.data()));
     if (file.fd < 0) return errorText(errno);

@@ -338,6 +338,22 @@ TEST(AtomicSaveTest, ASuccessfulSaveReplacesTheFileReadableAsBeforeAndLeavesNoTe
     }
 }
 
+// The first save makes the player's missing folders, and makes them for the player alone.
+TEST(AtomicSaveTest, TheFirstSaveMakesThePlayersFoldersForThemAlone) {
+    for (const SavedFile& file : savedFiles) {
+        SCOPED_TRACE(file.what);
+        TempWorkDir dir;
+        gameFolders().player = dir.path() / "share" / "korvaxe";
+        settings = defaultSettings;
+        loadData();
+        file.save();
+        gameFolders() = GameFolders{};
+        EXPECT_EQ(readBytes(dir.path() / "share" / "korvaxe" / file.path.filename())->size(), file.size);
+        for (const fs::path& folder : {dir.path() / "share", dir.path() / "share" / "korvaxe"})
+            EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+    }
+}
+
 // What cannot be read as a file (a folder, a pipe with no writer, a link to either) means the defaults, as
 // a missing file does; reading never waits on a pipe.
 TEST(AtomicSaveTest, WhatIsNoRegularFileIsReadAsNoFileAndNeverWaitedOn) {
