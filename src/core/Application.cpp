@@ -90,6 +90,7 @@ bool startUp() {
     startDecodingTextures();
     if (!openWindow()) return false;
     createSingletons();
+    setWindowIcon();
     showLoadingScreen();
     loadAssets();
     loadSettings();

@@ -39,11 +39,16 @@ start_game() {
     xdpyinfo >/dev/null 2>&1 || fail "Xvfb took display $DISPLAY but accepts no client: $(tail -2 "$work/xvfb.log")"
   fi
 
-  mkdir -p "$work/assets/data"
-  for kind in textures music sounds; do ln -sfn "$KORVAXE_SOURCE_DIR/assets/$kind" "$work/assets/$kind"; done
+  # The build's program in the scratch folder, unless a test of the installed game names its program
+  # (game_program) and the folder it starts in (game_folder).
+  local program=${game_program:-$KORVAXE_BUILD_DIR/korvaxe} folder=${game_folder:-$work}
+  if [ -z "${game_program:-}" ]; then
+    mkdir -p "$work/assets/data"
+    for kind in textures music sounds; do ln -sfn "$KORVAXE_SOURCE_DIR/assets/$kind" "$work/assets/$kind"; done
+  fi
   # The checked build loads KORVAXE_GAME_PRELOAD into the game alone (see scripts/sanitize).
-  (cd "$work" && exec env -u SDL_VIDEODRIVER ${KORVAXE_GAME_PRELOAD:+LD_PRELOAD="$KORVAXE_GAME_PRELOAD"} \
-    "$KORVAXE_BUILD_DIR/korvaxe" "$@" >"$work/game.out" 2>"$work/game.err") &
+  (cd "$folder" && exec env -u SDL_VIDEODRIVER ${KORVAXE_GAME_PRELOAD:+LD_PRELOAD="$KORVAXE_GAME_PRELOAD"} \
+    "$program" "$@" >"$work/game.out" 2>"$work/game.err") &
   game=$!
 
   for _ in $(seq 300); do

@@ -1,0 +1,26 @@
+# Sourced by the tests of the installed game, after xgame.bash and winrun.bash: the game is started from /
+# with a new, empty home, as a player would start it from the menu, and its title screen is told by the
+# corners of the title picture.
+export HOME="$work/home"
+mkdir -p "$HOME"
+unset XDG_DATA_HOME KORVAXE_DATA_DIR
+game_folder=/
+player_folder="$HOME/.local/share/korvaxe"
+
+wait_for_title() {
+  local want
+  want=$(expected_corners "$KORVAXE_SOURCE_DIR/assets/textures/titleScreen.bmp")
+  for _ in $(seq 40); do
+    showing "$want" && return
+    sleep 0.5
+  done
+  fail "no title screen within 20 s"
+}
+
+# Escape on the title screen ends the game: status 0 and nothing printed.
+quit_from_the_title() {
+  press Escape
+  wait_for_exit
+  [ "${status:-}" = 0 ] || fail "the game did not end cleanly on Escape (status '${status:-running}')"
+  [ ! -s "$work/game.out" ] || fail "the game printed: $(head -3 "$work/game.out")"
+}
