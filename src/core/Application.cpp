@@ -1,6 +1,7 @@
 #include "core/Application.h"
 
 #include "core/Assets.h"
+#include "core/DisplayChoices.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/RecordedRun.h"
@@ -121,6 +122,7 @@ void runGame() {
         limitFrame(frameStart);
     }
     finishRecordedRun();
+    saveDisplayChoices();
 }
 
 void shutDown() {

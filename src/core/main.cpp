@@ -1,5 +1,6 @@
 #include "core/Application.h"
 #include "core/CommandLine.h"
+#include "core/DisplayChoices.h"
 #include "core/GameFolders.h"
 #include "core/RecordedRun.h"
 #include "render/ArtFrame.h"
@@ -29,8 +30,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     gameFolders() = std::get<GameFolders>(folders);
-    startFullscreen = line.fullscreen;
-    integerScaling = line.integerScale;
+    // The command line's choices go over the kept ones for this run only.
+    loadDisplayChoices();
+    startFullscreen = startFullscreen || line.fullscreen;
+    integerScaling = integerScaling || line.integerScale;
     if (line.windowWidth != 0) {
         windowWidth = line.windowWidth;
         windowHeight = line.windowHeight;
