@@ -24,6 +24,7 @@ bars_of() { pixel "$1" 5 350; pixel "$1" 500 5; }
 black_bars="0,0,0 0,0,0 "
 
 start_game
+sleep 1
 xdotool windowfocus --sync "$window"
 wait_for_title
 icon=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
@@ -50,6 +51,7 @@ settings="$player_folder/settings.zelk"
 [ "$(listing)" = "$before" ] || fail "the game wrote into the prefix: $(diff <(echo "$before") <(listing) | head -3)"
 
 start_game
+sleep 1
 xdotool windowfocus --sync "$window"
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 1000x700 ] || fail "the window came back at $geometry, not 1000x700"

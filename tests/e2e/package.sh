@@ -27,6 +27,7 @@ for file in usr/games/korvaxe usr/share/games/korvaxe/textures/titleScreen.bmp u
 done
 game_program="$work/root/usr/games/korvaxe"
 start_game
+sleep 1
 xdotool windowfocus --sync "$window"
 wait_for_title
 quit_from_the_title

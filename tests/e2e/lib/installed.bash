@@ -17,10 +17,19 @@ wait_for_title() {
   fail "no title screen within 20 s"
 }
 
-# Escape on the title screen ends the game: status 0 and nothing printed.
+# Escape on the title screen ends the game: status 0 and nothing printed. The key's release then finds no
+# window and stays unsent, so it is sent to the X server itself: a game started again would otherwise find
+# Escape held and take it for a press. The server may also still show the closed window for a moment, and
+# a game started again must not be taken for it.
 quit_from_the_title() {
   press Escape
+  xdotool keyup Escape
   wait_for_exit
   [ "${status:-}" = 0 ] || fail "the game did not end cleanly on Escape (status '${status:-running}')"
   [ ! -s "$work/game.out" ] || fail "the game printed: $(head -3 "$work/game.out")"
+  for _ in $(seq 50); do
+    xdotool search --name '^Korvaxe$' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "the window stayed 5 s after the game ended"
 }

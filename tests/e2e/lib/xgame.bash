@@ -13,7 +13,7 @@ xvfb= game= window=
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+  [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -54,7 +54,11 @@ start_game() {
   for _ in $(seq 300); do
     window=$(xdotool search --name '^Korvaxe$' 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || fail "the game exited before its window appeared"
+    if ! kill -0 "$game" 2>/dev/null; then
+      local ended=0
+      wait "$game" || ended=$?
+      fail "the game exited with status $ended before its window appeared"
+    fi
     sleep 0.1
   done
   [ -n "$window" ] ||
