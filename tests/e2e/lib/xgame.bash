@@ -13,7 +13,7 @@ xvfb= game= window=
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null || true
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 
