@@ -7,15 +7,7 @@ unset XDG_DATA_HOME KORVAXE_DATA_DIR
 game_folder=/
 player_folder="$HOME/.local/share/korvaxe"
 
-wait_for_title() {
-  local want
-  want=$(expected_corners "$KORVAXE_SOURCE_DIR/assets/textures/titleScreen.bmp")
-  for _ in $(seq 40); do
-    showing "$want" && return
-    sleep 0.5
-  done
-  fail "no title screen within 20 s"
-}
+wait_for_title() { wait_for_screen titleScreen "no title screen within 20 s"; }
 
 # Escape on the title screen ends the game: status 0 and nothing printed. The key's release then finds no
 # window and stays unsent, so it is sent to the X server itself: a game started again would otherwise find
