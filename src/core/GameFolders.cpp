@@ -62,7 +62,7 @@ std::variant<GameFolders, std::string> findGameFolders(const fs::path& executabl
 }
 
 std::string foldersText(const std::variant<GameFolders, std::string>& folders) {
-    if (const auto* why = std::get_if<std::string>(&folders)) return "game data: none: " + *why + "\n";
+    if (const auto* why = std::get_if<std::string>(&folders)) return "game data:      none (" + *why + ")\n";
     const GameFolders& found = std::get<GameFolders>(folders);
     std::error_code ignored;
     return "game data:      " + fs::absolute(found.data, ignored).string() + "\n" +

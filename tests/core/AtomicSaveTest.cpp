@@ -133,6 +133,10 @@ std::optional<std::string> stderrOfChild(const std::function<bool()>& prepare, c
     return said;
 }
 
+// A folder everyone may look into and only its owner write to.
+constexpr fs::perms readableByAll = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec;
+
 // Drops the superuser's rights, which no mode bit stops, for those of nobody.
 bool withoutSuperuserRights() { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); }
 
@@ -152,8 +156,6 @@ bool onAFullDisk(const fs::path& folder) {
 // The line of a failed save names the step's own cause, not one that a later step meets because of it (the
 // folder that could not be made, found missing), whatever user the game runs as. Nothing of the file is left.
 TEST(AtomicSaveTest, AFailedSaveNamesItsRealCause) {
-    constexpr fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec;
     struct Cause {
         const char* what;
         int error;
@@ -161,10 +163,10 @@ TEST(AtomicSaveTest, AFailedSaveNamesItsRealCause) {
         std::function<bool(const fs::path& scratch)> prepare;  // in the child: false when it cannot be made here
     };
     const Cause causes[] = {
-        {"the folder cannot be made there", EACCES, "locked/korvaxe", [open](const fs::path& scratch) {
+        {"the folder cannot be made there", EACCES, "locked/korvaxe", [](const fs::path& scratch) {
              fs::create_directory(scratch / "locked");
-             fs::permissions(scratch, open);
-             fs::permissions(scratch / "locked", open);
+             fs::permissions(scratch, readableByAll);
+             fs::permissions(scratch / "locked", readableByAll);
              return withoutSuperuserRights();
          }},
         {"the folder would be under a file", ENOTDIR, "file/korvaxe", [](const fs::path& scratch) {

@@ -12,7 +12,7 @@ source "$(dirname "$0")/lib/installed.bash"
 
 prefix="$work/prefix"
 cmake --install "$KORVAXE_BUILD_DIR" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
-game_program="$prefix/games/korvaxe"
+program="$prefix/games/korvaxe"
 listing() { find "$prefix" -printf '%P %s %T@\n' | sort; }
 before=$(listing)
 
@@ -23,7 +23,7 @@ points_of() { local file=$1; for p in "${points[@]}"; do set -- $p; pixel "$file
 bars_of() { pixel "$1" 5 350; pixel "$1" 500 5; }
 black_bars="0,0,0 0,0,0 "
 
-start_game
+start_game_from / "$program"
 sleep 1
 xdotool windowfocus --sync "$window"
 wait_for_title
@@ -50,7 +50,7 @@ settings="$player_folder/settings.zelk"
 [ -f "$player_folder/display.txt" ] || fail "no display.txt in $player_folder"
 [ "$(listing)" = "$before" ] || fail "the game wrote into the prefix: $(diff <(echo "$before") <(listing) | head -3)"
 
-start_game
+start_game_from / "$program"
 sleep 1
 xdotool windowfocus --sync "$window"
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')

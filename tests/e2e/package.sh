@@ -25,8 +25,8 @@ for file in usr/games/korvaxe usr/share/games/korvaxe/textures/titleScreen.bmp u
   usr/share/doc/korvaxe/copyright usr/share/icons/hicolor/16x16/apps/korvaxe.png; do
   [ -e "$work/root/$file" ] || fail "the package has no /$file"
 done
-game_program="$work/root/usr/games/korvaxe"
-start_game
+program="$work/root/usr/games/korvaxe"
+start_game_from / "$program"
 sleep 1
 xdotool windowfocus --sync "$window"
 wait_for_title

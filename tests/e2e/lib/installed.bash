@@ -4,18 +4,14 @@
 export HOME="$work/home"
 mkdir -p "$HOME"
 unset XDG_DATA_HOME KORVAXE_DATA_DIR
-game_folder=/
 player_folder="$HOME/.local/share/korvaxe"
 
 wait_for_title() { wait_for_screen titleScreen "no title screen within 20 s"; }
 
-# Escape on the title screen ends the game: status 0 and nothing printed. The key's release then finds no
-# window and stays unsent, so it is sent to the X server itself: a game started again would otherwise find
-# Escape held and take it for a press. The server may also still show the closed window for a moment, and
-# a game started again must not be taken for it.
+# Escape on the title screen ends the game: status 0 and nothing printed. The X server may still show the
+# closed window for a moment, and a game started again must not be taken for it.
 quit_from_the_title() {
   press Escape
-  xdotool keyup Escape
   wait_for_exit
   [ "${status:-}" = 0 ] || fail "the game did not end cleanly on Escape (status '${status:-running}')"
   [ ! -s "$work/game.out" ] || fail "the game printed: $(head -3 "$work/game.out")"
