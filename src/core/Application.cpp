@@ -92,6 +92,7 @@ bool startUp() {
     startDecodingTextures();
     if (!openWindow()) return false;
     createSingletons();
+    setWindowIcon();
     showLoadingScreen();
     loadAssets();
     loadSettings();
