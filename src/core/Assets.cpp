@@ -18,6 +18,7 @@
 #include <vector>
 
 SDL_Texture* textures[textureCount]{};
+bool keepPicturesOnce = true;
 Mix_Music* musicTracks[musicCount]{};
 Mix_Chunk* soundChunks[soundCount]{};
 
@@ -250,16 +251,20 @@ void startDecodingTextures() {
 void loadAssets() {
     const TextureFiles files = textureFiles();
     startDecodingTextures();
+    const bool keptOnlyAsRuns = keepPicturesOnce && softwareRenderer(renderer);
     // In table order, so the messages come out as they always have, while the workers read further on.
     for (int id = 0; id < textureCount; ++id) {
         const char* path = texturePaths[id].c_str();
         const size_t file = files.fileOf[id];
         SDL_Surface* picture = decoding->wait(file);
         if (picture == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
-        textures[id] = SDL_CreateTextureFromSurface(renderer, picture);
+        textures[id] = keptOnlyAsRuns ? makeStandIn(decoding->opaqueRuns(file)) : nullptr;
+        if (textures[id] == nullptr) {
+            textures[id] = SDL_CreateTextureFromSurface(renderer, picture);
+            rememberCoverage(textures[id], decoding->coverage(file));
+            if (copiedAsOpaqueRuns(textures[id])) rememberOpaqueRuns(textures[id], decoding->opaqueRuns(file));
+        }
         if (textures[id] == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
-        rememberCoverage(textures[id], decoding->coverage(file));
-        if (copiedAsOpaqueRuns(textures[id])) rememberOpaqueRuns(textures[id], decoding->opaqueRuns(file));
         if (files.lastUser[file] == id) decoding->release(file);
     }
     decoding.reset();

@@ -2,6 +2,7 @@
 
 #include "core/Application.h"
 #include "render/ArtFrame.h"
+#include "render/OpaqueRuns.h"
 #include "render/TextureCoverage.h"
 
 #include <SDL_render.h>
@@ -60,10 +61,11 @@ void copyVisiblePart(SDL_Texture* texture, const SDL_Rect* sourceRect, SDL_Rect 
     drawSurfaceSize(outputWidth, outputHeight);
     SDL_Rect source{0, 0, 0, 0};
     if (sourceRect) source = *sourceRect;
-    else if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &source.w, &source.h);
+    else pictureSize(texture, source.w, source.h);
     if (!leaveOutClearMargins(texture, source, dest, flip)) return;
     if (copyOntoArtFrame(texture, source, dest, flip)) return;
     handArtFrameToRenderer();
+    texture = textureToDraw(texture);
     sourceRect = &source;
     const bool inside = dest.x >= 0 && dest.y >= 0 && dest.x + dest.w <= outputWidth && dest.y + dest.h <= outputHeight;
     if (inside || outputWidth <= 0 || outputHeight <= 0 || dest.w <= 0 || dest.h <= 0 || source.w <= 0 || source.h <= 0) {

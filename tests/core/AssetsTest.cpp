@@ -6,6 +6,7 @@
 
 #include "core/Application.h"
 #include "core/Assets.h"
+#include "render/OpaqueRuns.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -163,7 +164,7 @@ TEST_F(AssetsTest, EachFileIsReadOnceAndEveryTextureShowsItsOwnFilesPixels) {
         const SDL_Color expected{static_cast<Uint8>(file.r * mod.r / 255), static_cast<Uint8>(file.g * mod.g / 255),
                                  static_cast<Uint8>(file.b * mod.b / 255), 255};
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, textures[id], nullptr, nullptr);
+        SDL_RenderCopy(renderer, textureToDraw(textures[id]), nullptr, nullptr);
         EXPECT_TRUE(readScreen().at(456, 330) == expected) << texturePaths[id];
     }
     freeAudio();
