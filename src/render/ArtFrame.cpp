@@ -1,6 +1,7 @@
 #include "render/ArtFrame.h"
 
 #include "core/Application.h"
+#include "core/FrameTimer.h"
 #include "core/RendererChoice.h"
 #include "render/FrameScale.h"
 #include "render/Geometry.h"
@@ -25,6 +26,19 @@ bool composing = false;
 std::vector<uint32_t> canvas;
 bool canvasAllowed = false;
 bool canvasHolds = false;
+
+// The frame last scaled to the window by the loop, at the art's resolution, where it went and when: a frame
+// that equals it needs neither the scale nor the present, which is what a still screen costs otherwise.
+struct ShownFrame {
+    std::vector<uint32_t> pixels;
+    SDL_Rect placed{0, 0, 0, 0};
+    void* windowPixels = nullptr;  // a resize gives the window new pixels
+    uint64_t ticks = 0;
+    bool current = false;  // false once anything else may have drawn on the window
+};
+ShownFrame shown;
+// Even a still screen is presented this often, in case the window system lost it without an expose.
+constexpr uint64_t longestUnpresentedMs = 1000;
 
 // The largest view a target is made for; beyond it (absurd window shapes) the frame goes to the window.
 constexpr float largestView = 8192.0f;
@@ -111,6 +125,7 @@ bool copiesOwnRuns = true;
 void beginArtFrame() {
     fitCameraToWindow();
     composing = SDL_RenderTargetSupported(renderer) && targetFitsView() && SDL_SetRenderTarget(renderer, target) == 0;
+    if (!composing) shown.current = false;
     canvasAllowed = composing && copiesOwnRuns && canvasFitsWindow();
     canvasHolds = false;
     SDL_RenderClear(renderer);
@@ -152,17 +167,61 @@ SDL_Rect artFramePlacement(int frameWidth, int frameHeight, Vec2 view, int outpu
     return {0, 0, scaled(frameWidth, outputWidth, view.x), scaled(frameHeight, outputHeight, view.y)};
 }
 
-void endArtFrame() {
+SDL_Rect windowPlacement() {
+    return artFramePlacement(targetWidth, targetHeight, camera.size, windowWidth, windowHeight, integerScaling);
+}
+
+void scaleArtFrameToWindow() {
     if (!composing) return;
     composing = false;
-    const SDL_Rect placed =
-        artFramePlacement(targetWidth, targetHeight, camera.size, windowWidth, windowHeight, integerScaling);
+    const SDL_Rect placed = windowPlacement();
     if (scaledIntoWindowSurface(placed)) return;
     handArtFrameToRenderer();
     SDL_SetRenderTarget(renderer, nullptr);
     if (!coversWindow(placed)) SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, target, nullptr, &placed);
 }
+
+void endArtFrame() {
+    shown.current = false;
+    scaleArtFrameToWindow();
+}
+
+// On the software renderer, with the frame read back: whether it is the one on the window already. If not,
+// it becomes the one shown.
+bool alreadyShown() {
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (!composing || !softwareRenderer(renderer) || screen == nullptr) return false;
+    if (!canvasHolds && !readBackCanvas(screen->format->format)) return false;
+    canvasHolds = true;
+    const SDL_Rect placed = windowPlacement();
+    const bool same = shown.current && frameTicks - shown.ticks < longestUnpresentedMs &&
+                      shown.windowPixels == screen->pixels && SDL_RectEquals(&shown.placed, &placed) &&
+                      shown.pixels == canvas;
+    if (same) return true;
+    shown.pixels = canvas;
+    shown.placed = placed;
+    shown.windowPixels = screen->pixels;
+    shown.ticks = frameTicks;
+    shown.current = true;
+    return false;
+}
+
+uint64_t framesPresented = 0;
+
+void presentArtFrame() {
+    if (alreadyShown()) {
+        composing = false;
+        canvasHolds = false;
+        SDL_SetRenderTarget(renderer, nullptr);
+        return;
+    }
+    scaleArtFrameToWindow();
+    SDL_RenderPresent(renderer);
+    ++framesPresented;
+}
+
+void presentArtFrameAgain() { shown.current = false; }
 
 bool composingArtFrame() { return composing; }
 

@@ -4,6 +4,8 @@
 
 #include <SDL_rect.h>
 
+#include <cstdint>
+
 struct SDL_Texture;
 
 // A frame is composed at the art's own resolution, one world unit to a pixel, in a render target the size of
@@ -15,6 +17,14 @@ struct SDL_Texture;
 void beginArtFrame();
 // Scales the composed frame to the whole window; the caller presents.
 void endArtFrame();
+// The frame loop's end of a frame: the composed frame scaled to the window and presented, unless (on the
+// software renderer) it equals the one the loop showed last, in the same place, less than a second ago, and
+// the window has not been exposed since: a still screen then costs neither the scale nor the present.
+void presentArtFrame();
+// The next frame is presented whatever it shows (the window was exposed).
+void presentArtFrameAgain();
+// The frames presentArtFrame has presented.
+extern uint64_t framesPresented;
 // On the software renderer, a blended copy at the art's resolution of a texture whose pixels are known as
 // opaque runs is done by the game into the frame's pixels, which the renderer would weigh pixel by pixel;
 // true when done so (while composing, for textures neither tinted nor faded). Before anything else is drawn

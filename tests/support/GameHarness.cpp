@@ -46,6 +46,7 @@ void resetGameState(int scene) {
         *flag = false;
     rebindTarget = nullptr;
     integerScaling = false;
+    presentArtFrameAgain();
     settings = defaultSettings;
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     windowWidth = 912;
