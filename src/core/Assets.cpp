@@ -252,20 +252,24 @@ void loadAssets() {
     const TextureFiles files = textureFiles();
     startDecodingTextures();
     const bool keptOnlyAsRuns = keepPicturesOnce && softwareRenderer(renderer);
+    if (keptOnlyAsRuns) decoding->keepOnlyRuns();
     // In table order, so the messages come out as they always have, while the workers read further on.
     for (int id = 0; id < textureCount; ++id) {
         const char* path = texturePaths[id].c_str();
         const size_t file = files.fileOf[id];
         SDL_Surface* picture = decoding->wait(file);
-        if (picture == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
-        textures[id] = keptOnlyAsRuns ? makeStandIn(decoding->opaqueRuns(file)) : nullptr;
-        if (textures[id] == nullptr) {
+        const std::shared_ptr<const OpaqueRuns> runs = decoding->opaqueRuns(file);
+        textures[id] = keptOnlyAsRuns ? makeStandIn(runs) : nullptr;
+        const bool standIn = textures[id] != nullptr;
+        if (!standIn) {
+            if (picture == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
             textures[id] = SDL_CreateTextureFromSurface(renderer, picture);
+            if (textures[id] == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
             rememberCoverage(textures[id], decoding->coverage(file));
-            if (copiedAsOpaqueRuns(textures[id])) rememberOpaqueRuns(textures[id], decoding->opaqueRuns(file));
+            if (copiedAsOpaqueRuns(textures[id])) rememberOpaqueRuns(textures[id], runs);
         }
-        if (textures[id] == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
-        if (files.lastUser[file] == id) decoding->release(file);
+        // A picture kept as runs is not needed again, even by a red copy made from the same file.
+        if (files.lastUser[file] == id || standIn) decoding->release(file);
     }
     decoding.reset();
     returnPictureMemory();
