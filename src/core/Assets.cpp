@@ -3,6 +3,7 @@
 #include "core/Application.h"
 #include "core/PictureDecoder.h"
 #include "core/RendererChoice.h"
+#include "render/ArtFrame.h"
 #include "render/OpaqueRuns.h"
 #include "render/TextureCoverage.h"
 
@@ -232,8 +233,9 @@ void returnPictureMemory() {
 void showLoadingScreen() {
     SDL_Surface* picture = readPicture("assets/textures/loadingScreen.bmp");
     if (picture == nullptr) return;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
-    if (texture != nullptr) {
+    if (scaledOntoWindow(picture)) {
+        SDL_RenderPresent(renderer);
+    } else if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture)) {
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_DestroyTexture(texture);

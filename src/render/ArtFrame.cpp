@@ -223,6 +223,22 @@ void presentArtFrame() {
 
 void presentArtFrameAgain() { shown.current = false; }
 
+bool scaledOntoWindow(SDL_Surface* picture) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (picture == nullptr || !softwareRenderer(renderer) || screen == nullptr || screen->format->BytesPerPixel != 4 ||
+        SDL_MUSTLOCK(screen))
+        return false;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, screen->format->format, 0);
+    if (converted == nullptr) return false;
+    SDL_RenderFlush(renderer);  // what the renderer has queued goes first
+    scaleNearest({static_cast<uint32_t*>(converted->pixels), converted->w, converted->h, converted->pitch},
+                 {static_cast<uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch},
+                 {0, 0, screen->w, screen->h});
+    SDL_FreeSurface(converted);
+    shown.current = false;
+    return true;
+}
+
 bool composingArtFrame() { return composing; }
 
 void drawSurfaceSize(int& width, int& height) {

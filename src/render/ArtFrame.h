@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 // A frame is composed at the art's own resolution, one world unit to a pixel, in a render target the size of
@@ -33,6 +34,9 @@ bool copyOntoArtFrame(SDL_Texture* texture, const SDL_Rect& source, const SDL_Re
 void handArtFrameToRenderer();
 // On by default; off, every copy goes through the renderer (the tests compare the two).
 extern bool copiesOwnRuns;
+// On the software renderer, an opaque picture scaled over the whole window's pixels as a frame is (the
+// renderer's own scaled copy costs tens of milliseconds at 4K); false elsewhere. The caller presents.
+bool scaledOntoWindow(SDL_Surface* picture);
 // True between the two while the frame goes to the target: the world then maps one unit to a pixel.
 bool composingArtFrame();
 // The size of what is being drawn to: the target while composing, else the window.
