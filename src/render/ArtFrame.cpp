@@ -210,6 +210,7 @@ bool alreadyShown() {
 uint64_t framesPresented = 0;
 
 void presentArtFrame() {
+    dropIdleTexturesFromRuns();
     if (alreadyShown()) {
         composing = false;
         canvasHolds = false;

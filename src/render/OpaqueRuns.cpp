@@ -19,12 +19,21 @@ struct Kept {
 };
 std::unordered_map<SDL_Texture*, Kept> known;
 
-// The full textures made from runs, by picture, with the renderer that made each (they die with it).
+// The full textures made from runs, by picture, with the renderer that made each (they die with it) and the
+// frame that last drew each.
 struct Made {
     SDL_Texture* texture;
     SDL_Renderer* owner;
+    uint64_t lastDrawn;
 };
 std::unordered_map<const OpaqueRuns*, Made> madeFromRuns;
+uint64_t frameNumber = 0;
+// Ten seconds at sixty frames a second.
+constexpr uint64_t idleFramesBeforeDrop = 600;
+
+void destroyMade(const Made& made) {
+    if (made.owner == renderer) SDL_DestroyTexture(made.texture);
+}
 
 constexpr uint32_t alphaMask = 0xff000000u;
 
@@ -173,8 +182,7 @@ SDL_Texture* makeStandIn(std::shared_ptr<const OpaqueRuns> runs) {
 }
 
 void forgetOpaqueRuns() {
-    for (const auto& entry : madeFromRuns)
-        if (entry.second.owner == renderer) SDL_DestroyTexture(entry.second.texture);
+    for (const auto& entry : madeFromRuns) destroyMade(entry.second);
     madeFromRuns.clear();
     known.clear();
 }
@@ -191,9 +199,10 @@ SDL_Texture* textureToDraw(SDL_Texture* standIn) {
     Made& made = madeFromRuns[runs];
     if (made.texture == nullptr || made.owner != renderer) {
         SDL_Surface* picture = runs->picture();
-        made = {SDL_CreateTextureFromSurface(renderer, picture), renderer};
+        made = {SDL_CreateTextureFromSurface(renderer, picture), renderer, frameNumber};
         SDL_FreeSurface(picture);
     }
+    made.lastDrawn = frameNumber;
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_GetTextureBlendMode(standIn, &blending);
@@ -203,6 +212,15 @@ SDL_Texture* textureToDraw(SDL_Texture* standIn) {
     SDL_SetTextureColorMod(made.texture, r, g, b);
     SDL_SetTextureAlphaMod(made.texture, a);
     return made.texture;
+}
+
+void dropIdleTexturesFromRuns() {
+    ++frameNumber;
+    std::erase_if(madeFromRuns, [](const auto& entry) {
+        if (frameNumber - entry.second.lastDrawn <= idleFramesBeforeDrop) return false;
+        destroyMade(entry.second);
+        return true;
+    });
 }
 
 bool pictureSize(SDL_Texture* texture, int& width, int& height) {

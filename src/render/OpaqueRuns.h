@@ -67,6 +67,9 @@ const OpaqueRuns* opaqueRunsOf(SDL_Texture* texture);
 // What the renderer draws for `texture`: the texture itself, or a stand-in's full texture (made now if it
 // was not), with the stand-in's blend mode, tint and fade.
 SDL_Texture* textureToDraw(SDL_Texture* texture);
+// Once a frame: a full texture made from runs that no frame has drawn for ten seconds goes (a level picture drawn
+// by the renderer at one frame, a tint long over, would otherwise stay for good).
+void dropIdleTexturesFromRuns();
 // The picture's size in pixels (a stand-in's, not its one pixel); false for no texture.
 bool pictureSize(SDL_Texture* texture, int& width, int& height);
 // What the runs kept take, each picture's once (the red copies share their picture's).

@@ -258,6 +258,22 @@ TEST_F(ArtFrameTest, PicturesKeptOnceLookAsTexturesMadeFromTheirFiles) {
     }
 }
 
+// A texture the renderer needed goes once no frame has drawn it for ten seconds, and not before.
+TEST_F(ArtFrameTest, TexturesMadeFromRunsGoTenSecondsAfterTheirLastDraw) {
+    resetGameState(LEVEL_SELECT);
+    stepFrames(2);
+    const size_t before = textureFromRunsBytes();
+    {
+        const ExplosionCrowd crowd;  // with a red copy, which the renderer draws
+        stepFrames(30);
+        EXPECT_GT(textureFromRunsBytes(), before);
+    }
+    stepFrames(599);
+    EXPECT_GT(textureFromRunsBytes(), before) << "not yet ten seconds";
+    stepFrames(2);
+    EXPECT_EQ(textureFromRunsBytes(), before);
+}
+
 uint64_t fakeNow = 0;
 uint64_t fakeTicks() { return fakeNow; }
 void noDelay(uint32_t) {}
