@@ -127,8 +127,16 @@ void beginArtFrame() {
     composing = SDL_RenderTargetSupported(renderer) && targetFitsView() && SDL_SetRenderTarget(renderer, target) == 0;
     if (!composing) shown.current = false;
     canvasAllowed = composing && copiesOwnRuns && canvasFitsWindow();
-    canvasHolds = false;
-    SDL_RenderClear(renderer);
+    canvasHolds = canvasAllowed;
+    if (!canvasAllowed) {
+        SDL_RenderClear(renderer);
+        return;
+    }
+    // Cleared in the game's memory, where the copies go, rather than in the target to be read back.
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    canvas.assign(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight),
+                  static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b);
 }
 
 bool copyOntoArtFrame(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest, int flip) {
