@@ -11,7 +11,7 @@
 PictureDecoder::PictureDecoder(std::vector<std::string> paths, unsigned workerCount)
     : paths(std::move(paths)), slots(std::make_unique<Slot[]>(this->paths.size())) {
     const size_t count = std::clamp<size_t>(workerCount, 1, std::max<size_t>(this->paths.size(), 1));
-    ahead = count;
+    ahead = 3 * count;
     workers.reserve(count);
     for (size_t i = 0; i < count; ++i) workers.emplace_back([this] { work(); });
 }

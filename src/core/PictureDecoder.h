@@ -12,7 +12,7 @@ class OpaqueRuns;
 class PixelCoverage;
 
 // Reads BMP files into surfaces on worker threads, taking them in list order, while the caller goes on, but
-// never more than a picture a worker ahead of the one the caller last waited for, so that few wait at once.
+// never more than three pictures a worker ahead of the one the caller last waited for, so that few wait at once.
 // Surfaces only: textures are made by the thread that owns the renderer.
 class PictureDecoder {
 public:
