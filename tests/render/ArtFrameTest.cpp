@@ -234,6 +234,7 @@ TEST_F(ArtFrameTest, PicturesKeptOnceLookAsTexturesMadeFromTheirFiles) {
     const auto reload = [] {
         resetGameState(TITLE_SCREEN);
         freeTextures();
+        freeAudio();
         loadAssets();
     };
     keepPicturesOnce = false;
