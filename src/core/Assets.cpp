@@ -232,6 +232,13 @@ void returnPictureMemory() {
 
 }  // namespace
 
+void setWindowIcon() {
+    SDL_Surface* picture = readPicture(assetPath("textures/icon.bmp").c_str());
+    if (picture == nullptr) return;
+    SDL_SetWindowIcon(window, picture);
+    SDL_FreeSurface(picture);
+}
+
 void showLoadingScreen() {
     SDL_Surface* picture = readPicture(assetPath("textures/loadingScreen.bmp").c_str());
     if (picture == nullptr) return;

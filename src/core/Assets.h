@@ -171,6 +171,9 @@ extern bool keepPicturesOnce;
 
 // Shows textures/loadingScreen.bmp stretched over the window, if it can be read.
 void showLoadingScreen();
+// Gives the window the game's icon, textures/icon.bmp, for the task bar and the window list; without the
+// file the window keeps the system's.
+void setWindowIcon();
 // Starts reading the texture files on worker threads; needs no window, so it can run while one opens. Called
 // before any other thread starts, as it also puts every thread's allocations on one heap.
 void startDecodingTextures();

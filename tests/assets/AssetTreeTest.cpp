@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::set<std::string> expectedFiles() {
-    std::set<std::string> files{"textures/loadingScreen.bmp"};
+    std::set<std::string> files{"textures/loadingScreen.bmp", "textures/icon.bmp"};
     for (const std::string& path : texturePaths) files.insert(path);
     for (const char* path : musicPaths) files.insert(path);
     for (const char* path : soundPaths) files.insert(path);
@@ -44,7 +44,7 @@ std::string contents(const fs::path& path) {
 // The tree holds exactly the files the game's tables name: nothing missing, nothing stray, case included.
 TEST(AssetTreeTest, HoldsExactlyTheFilesTheGameNames) {
     const std::set<std::string> expected = expectedFiles();
-    EXPECT_EQ(expected.size(), 90u + musicCount + soundCount);
+    EXPECT_EQ(expected.size(), 91u + musicCount + soundCount);
     EXPECT_EQ(filesUnder("assets"), expected);
 }
 
@@ -61,7 +61,7 @@ TEST(AssetTreeTest, TheGameLoadsEveryFileSilently) {
 
 // Every picture keeps its alpha through SDL's loader and shows something.
 TEST(AssetTreeTest, EveryPictureHasAnAlphaMaskAndInk) {
-    std::set<std::string> pictures{"loadingScreen.bmp"};
+    std::set<std::string> pictures{"loadingScreen.bmp", "icon.bmp"};
     for (const std::string& path : texturePaths) pictures.insert(fs::path(path).filename().string());
     for (const std::string& file : pictures) {
         EXPECT_TRUE(bmpHasAlphaMask(file)) << file;

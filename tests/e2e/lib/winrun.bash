@@ -46,15 +46,19 @@ play_until_the_fade() {
   fail "the level did not end within 300 s of play"
 }
 
-wait_for_victory() {
+# Waits up to 20 s for the screen whose corners are those of the picture $1 (a texture's name); $2 is the
+# failure's message.
+wait_for_screen() {
   local want
-  want=$(expected_corners "$KORVAXE_SOURCE_DIR/assets/textures/leaderboard1.bmp")
+  want=$(expected_corners "$KORVAXE_SOURCE_DIR/assets/textures/$1.bmp")
   for _ in $(seq 40); do
     showing "$want" && return
     sleep 0.5
   done
-  fail "no victory screen within 20 s of the fade"
+  fail "$2"
 }
+
+wait_for_victory() { wait_for_screen leaderboard1 "no victory screen within 20 s of the fade"; }
 
 # The first row's band of two board screenshots, below both boards' titles: fails unless the first has ink
 # there that the second, empty board has not.

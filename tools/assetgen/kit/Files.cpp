@@ -1,10 +1,12 @@
 #include "kit/Files.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace {
 class LittleEndian {
@@ -63,6 +65,86 @@ void writeBmp(const std::filesystem::path& path, const Image& image) {
             f.byte(c.a);
         }
     save(path, f.bytes);
+}
+
+namespace {
+// PNG's numbers are big-endian.
+void bigEndian32(std::string& bytes, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+// The standard CRC-32 (reflected polynomial 0xEDB88320) that seals every chunk.
+uint32_t crc32(std::string_view bytes) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (const char byte : bytes) c = table[(c ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+uint32_t adler32(std::string_view bytes) {
+    uint32_t a = 1, b = 0;
+    for (const char byte : bytes) {
+        a = (a + static_cast<uint8_t>(byte)) % 65521;
+        b = (b + a) % 65521;
+    }
+    return (b << 16) | a;
+}
+
+void pngChunk(std::string& file, const char* type, std::string_view data) {
+    bigEndian32(file, static_cast<uint32_t>(data.size()));
+    const size_t typeAt = file.size();
+    file.append(type, 4);
+    file.append(data);
+    bigEndian32(file, crc32(std::string_view(file).substr(typeAt)));
+}
+
+// A zlib stream of stored blocks, each at most 65535 bytes, the last one flagged.
+std::string storedZlib(std::string_view raw) {
+    std::string z = {'\x78', '\x01'};
+    size_t at = 0;
+    do {
+        const size_t n = std::min<size_t>(raw.size() - at, 65535);
+        const bool last = at + n == raw.size();
+        z.push_back(last ? '\x01' : '\x00');
+        z.push_back(static_cast<char>(n & 0xFF));
+        z.push_back(static_cast<char>(n >> 8));
+        z.push_back(static_cast<char>(~n & 0xFF));
+        z.push_back(static_cast<char>((~n >> 8) & 0xFF));
+        z.append(raw.substr(at, n));
+        at += n;
+    } while (at < raw.size());
+    bigEndian32(z, adler32(raw));
+    return z;
+}
+}
+
+void writePng(const std::filesystem::path& path, const Image& image) {
+    std::string header;
+    bigEndian32(header, static_cast<uint32_t>(image.width()));
+    bigEndian32(header, static_cast<uint32_t>(image.height()));
+    header += {'\x08', '\x06', '\x00', '\x00', '\x00'};  // 8 bits a channel, RGBA, deflate, no filter, no interlace
+    std::string raw;
+    raw.reserve(static_cast<size_t>(image.height()) * (1 + 4 * static_cast<size_t>(image.width())));
+    for (int y = 0; y < image.height(); ++y) {
+        raw.push_back('\0');  // each row unfiltered
+        for (int x = 0; x < image.width(); ++x) {
+            const Rgba c = image.get(x, y);
+            raw += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b), static_cast<char>(c.a)};
+        }
+    }
+    std::string file = "\x89PNG\r\n\x1a\n";
+    pngChunk(file, "IHDR", header);
+    pngChunk(file, "IDAT", storedZlib(raw));
+    pngChunk(file, "IEND", "");
+    save(path, file);
 }
 
 void writeWav(const std::filesystem::path& path, const Audio& audio) {

@@ -17,5 +17,9 @@ struct Audio {
 // per-pixel alpha (a plain 32-bit BMP whose alpha happens to be all zero would draw opaque).
 void writeBmp(const std::filesystem::path& path, const Image& image);
 
+// 8-bit RGBA PNG in stored (uncompressed) deflate blocks: no compressor to write, and the icons it is for
+// are small.
+void writePng(const std::filesystem::path& path, const Image& image);
+
 // PCM WAV, 16-bit, stereo, 44100 Hz; samples outside [-1, 1] are clamped.
 void writeWav(const std::filesystem::path& path, const Audio& audio);

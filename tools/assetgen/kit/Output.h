@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-// Where a generator puts what it makes: assets/textures, assets/music and assets/sounds under one root.
+// Where a generator puts what it makes: assets/textures, assets/music and assets/sounds under one root, which
+// the game reads, and the desktop's icons in their theme's layout under assets/icons, which it installs.
 class Output {
 public:
     explicit Output(std::filesystem::path root) : root(std::move(root)) {}
@@ -16,6 +17,10 @@ public:
     void texture(std::string_view file, const Image& image) const { writeBmp(root / "textures" / file, image); }
     void music(std::string_view file, const Audio& audio) const { writeWav(root / "music" / file, audio); }
     void sound(std::string_view file, const Audio& audio) const { writeWav(root / "sounds" / file, audio); }
+    void icon(const Image& image) const {
+        const std::string size = std::to_string(image.width()) + "x" + std::to_string(image.height());
+        writePng(root / "icons" / "hicolor" / size / "apps" / "korvaxe.png", image);
+    }
 
 private:
     std::filesystem::path root;
