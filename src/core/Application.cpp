@@ -119,8 +119,7 @@ void runFrame() {
     renderScene->draw();
     if (showColliders) gameWorld->drawColliders();
     uiScene->draw();
-    endArtFrame();
-    SDL_RenderPresent(renderer);
+    presentArtFrame();
 }
 
 void runGame() { runFrameLoop(runFrame, finishRun); }
