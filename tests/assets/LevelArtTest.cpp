@@ -274,12 +274,13 @@ TEST_F(LevelArt, LongWallsDoNotRepeatTheirPatternExactly) {
     }
 }
 
-// 0 to 3 for the harbour sky's four shades, -1 for anything else (a cloud, a hill).
-int skyShade(Uint32 argb) {
+// 0 to 3 for the harbour sky's four shades, with the steps between them halfway, or -1 for anything else
+// (a cloud, a hill).
+double skyShade(Uint32 argb) {
     const Uint32 rgb = argb & 0xffffff;
-    const Uint32 shades[] = {0x5488c4, 0x7cacde, 0xa8cef0, 0xd6e8fa};
-    for (int i = 0; i < 4; ++i)
-        if (rgb == shades[i]) return i;
+    const Uint32 shades[] = {0x5488c4, 0x689ad2, 0x7cacde, 0x92bee8, 0xa8cef0, 0xc0dcf6, 0xd6e8fa};
+    for (int i = 0; i < 7; ++i)
+        if (rgb == shades[i]) return i / 2.0;
     return -1;
 }
 
@@ -307,8 +308,8 @@ TEST_F(LevelArt, TheFarBayMeetsTheFortressSkyWithoutAJump) {
             const int fortressRow = static_cast<int>(f.picture.top() + f.factor * viewY - y);
             // Only the open sky above the fortress's flag: the walls there are painted in sky shades too.
             if (bayRow < 0 || fortressRow < 0 || bayRow >= bay->h || fortressRow >= 50) continue;
-            const int s2 = skyShade(pixelAt(bay.get(), bay->w - 1, bayRow));
-            const int s3 = skyShade(pixelAt(fortress.get(), fortressColumn, fortressRow));
+            const double s2 = skyShade(pixelAt(bay.get(), bay->w - 1, bayRow));
+            const double s3 = skyShade(pixelAt(fortress.get(), fortressColumn, fortressRow));
             if (s2 < 0 || s3 < 0) continue;
             bayShades += s2, fortressShades += s3;
             if (++rows == 6) {
@@ -339,8 +340,8 @@ TEST_F(LevelArt, TheLevelPictureSkyCarriesOnTheFortressSkyOverTheRamp) {
             for (float d = 0.5f; d < 6; ++d) {
                 const int pictureRow = static_cast<int>(level1::fullLevel.top() - (windowTop + d));
                 const int fortressRow = static_cast<int>(f.picture.top() + f.factor * viewY - (windowTop - d));
-                const int s1 = skyShade(pixelAt(level.get(), static_cast<int>(x), pictureRow));
-                const int s3 = skyShade(pixelAt(fortress.get(), fortressColumn, fortressRow));
+                const double s1 = skyShade(pixelAt(level.get(), static_cast<int>(x), pictureRow));
+                const double s3 = skyShade(pixelAt(fortress.get(), fortressColumn, fortressRow));
                 if (s1 < 0 || s3 < 0) continue;
                 above += s1, below += s3, ++rows;
             }

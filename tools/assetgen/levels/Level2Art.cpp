@@ -38,6 +38,7 @@ constexpr Material walkway{pal::steel3, pal::steel2, pal::steel1, pal::steel0};
 void paintFarCity(Image& image) {
     paintBands(image, space, {0, 0, pictureWidth, pictureHeight}, harbourSky());
     const int cloudBottom = space.row(150);
+    paintCloudStreaks(image, {0, 2, pictureWidth, 30}, 30, pal::sky2, pal::sky3, 204);
     paintClouds(image, {0, 0, pictureWidth, cloudBottom}, 36, pal::white, pal::sky3, 203);
     const int horizon = space.row(horizonY);
     for (int x = 0; x < pictureWidth; ++x) {
@@ -171,7 +172,9 @@ void paintLedges(Image& image) {
     }
 }
 
-void paintWalkway(Image& image) {
+// The walkway's piers and the handrail along its far edge stand behind the fight; its deck is painted with
+// the other ledges.
+void paintWalkwaySupports(Image& image) {
     const StaticBox& deck = level2::platformBoxes.back();
     const PixelRect r = space.rect(deck);
     for (float x = walkwayLeft + 20; x < walkwayRight - 20; x += 122) {
@@ -183,6 +186,10 @@ void paintWalkway(Image& image) {
     for (int x = r.x + 2; x < r.x + r.width - 1; x += 12) image.fillRect(x, r.y - 14, 2, 14, pal::steel1);
     image.fillRect(r.x, r.y - 14, r.width, 2, pal::steel2);
     image.fillRect(r.x, r.y - 7, r.width, 1, pal::steel1);
+}
+
+void paintWalkwayDeck(Image& image) {
+    const PixelRect r = space.rect(level2::platformBoxes.back());
     paintBlock(image, r, walkway, Surface::plates, 5);
     image.fillRect(r.x, r.y + r.height, r.width, 3, pal::steel0);
     for (int x = r.x + 4; x < r.x + r.width - 8; x += 16) image.line(x, r.y + r.height + 3, x + 8, r.y + r.height + 9, pal::steel1);
@@ -350,12 +357,18 @@ void paintLamps(Image& image) {
 Image drawLevel2() {
     Image image(pictureWidth, pictureHeight);
     paintFarCity(image);
-    paintTown(image);
+    // The town, the sheds and the fields stand behind the fight: they sit back into the haze, so the actors
+    // read in front of them.
+    Image behind(pictureWidth, pictureHeight);
+    paintTown(behind);
+    paintHarbourSide(behind);
+    paintFields(behind);
+    paintWalkwaySupports(behind);
+    paintLamps(behind);
+    haze(behind, {0, 0, pictureWidth, pictureHeight}, pal::sky3, 0.4, hazes::daylight);
+    image.blit(behind, 0, 0);
     paintBeach(image);
-    paintHarbourSide(image);
-    paintFields(image);
-    paintWalkway(image);
-    paintLamps(image);
+    paintWalkwayDeck(image);
     paintLedges(image);
     paintGround(image);
     return image;
