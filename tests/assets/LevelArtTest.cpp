@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -351,6 +352,126 @@ TEST_F(LevelArt, TheLevelPictureSkyCarriesOnTheFortressSkyOverTheRamp) {
         }
     }
     EXPECT_GT(compared, 50);
+}
+
+
+// What a stretch of a picture looks like to the eye: how far its luminance sits from a sky colour on average,
+// and how much it varies (its standard deviation), over the opaque pixels of the first frame.
+struct Tone {
+    double fromSky = 0, spread = 0;
+};
+
+struct Region {
+    const char* file;
+    LevelPicture picture;
+    StaticBox area;                   // in world units
+    std::vector<StaticBox> leaveOut;  // boxes inside it that are not part of it
+};
+
+Tone toneOf(const Region& region, double skyLuminance) {
+    const SurfacePtr surface = loadTexturePixels(region.file);
+    if (!surface) return {};
+    const PictureSpace space(region.picture);
+    const PixelRect r = space.rect(region.area);
+    std::vector<double> lum;
+    for (int y = std::max(0, r.y); y < std::min(static_cast<int>(region.picture.height), r.y + r.height); ++y)
+        for (int x = std::max(0, r.x); x < std::min(static_cast<int>(region.picture.width), r.x + r.width); ++x) {
+            const float wx = space.worldX(x) + 0.5f, wy = space.worldY(y) - 0.5f;
+            bool out = false;
+            for (const StaticBox& box : region.leaveOut) out |= contains(box, wx, wy);
+            const Uint32 p = pixelAt(surface.get(), x, y);
+            if (!out && p >> 24 == 255) lum.push_back(luminance(p));
+        }
+    if (lum.empty()) return {};
+    double mean = 0, fromSky = 0;
+    for (double l : lum) mean += l, fromSky += std::abs(l - skyLuminance);
+    mean /= lum.size();
+    double variance = 0;
+    for (double l : lum) variance += (l - mean) * (l - mean);
+    return {fromSky / lum.size(), std::sqrt(variance / lum.size())};
+}
+
+// A box grown by `rows` downward: a ledge with what hangs under it (brackets, a valance).
+StaticBox withUnderside(const StaticBox& box, float rows) { return solidBox(box.x, box.y - rows, box.width, box.height + rows); }
+
+// The layers behind the fight sit back towards their sky, so the actors in front of them read: a far layer
+// varies at most two thirds as much as the surfaces the actors stand on, and (by day) sits nearer the sky than
+// they do. Today's grey keep behind the ramp, the street's facades and the survival girders fail this.
+TEST_F(LevelArt, LayersBehindTheFightAreCalmerAndNearerTheSkyThanThePlayPlane) {
+    std::vector<StaticBox> ledges;
+    for (const StaticBox& box : level2::platformBoxes) ledges.push_back(withUnderside(box, 12));
+    std::vector<StaticBox> catwalks;
+    for (const StaticBox& box : survival::platformBoxes) catwalks.push_back(box);
+    std::vector<StaticBox> steps = boxList(level1::rampBoxes);
+    const float skyDay = luminance(0xa8cef0), skyDusk = luminance(0x7cacde);  // sky2, and sky1 over the sunset
+    struct Case {
+        const char* name;
+        Region behind, play;
+        double sky;
+        bool daylight;
+    };
+    const Case cases[] = {
+        // The keep up to the bulkhead over its join with the lair.
+        {"the keep behind the ramp",
+         {"rampBackground.bmp", level1::rampBackground, solidBox(3372, 64, 383, 239), steps},
+         {"rampBackground.bmp", level1::rampBackground, level1::rampBoxes[3], {}}, skyDay, true},
+        {"the street's facades",
+         {"level2.bmp", level2::street, solidBox(0, 30, 1500, 150), ledges},
+         {"level2.bmp", level2::street, level2::groundBox, {}}, skyDay, true},
+        {"the survival girders",
+         {"survivalLevel.bmp", survival::arena, solidBox(0, 24, 1016, 100), catwalks},
+         {"survivalLevel.bmp", survival::arena, survival::groundBox, {}}, skyDusk, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tone behind = toneOf(c.behind, c.sky), play = toneOf(c.play, c.sky);
+        ASSERT_GT(play.spread, 0);
+        EXPECT_LT(behind.spread, play.spread * 2 / 3) << behind.spread << " against " << play.spread;
+        if (c.daylight) {
+            EXPECT_LT(behind.fromSky, play.fromSky) << behind.fromSky << " against " << play.fromSky;
+        }
+    }
+}
+
+// The street's houses each have a window grid of their own. Along each row through the storeys, the step from
+// one window to the next (a dark run at least five wide, against the wall around it) is measured: no one step
+// accounts for a quarter of them, as it does where most houses share one grid.
+TEST_F(LevelArt, TheStreetsHousesDoNotShareOneWindowGrid) {
+    const SurfacePtr surface = loadTexturePixels("level2.bmp");
+    ASSERT_TRUE(surface);
+    const PictureSpace space(level2::street);
+    std::vector<StaticBox> covered;
+    for (const StaticBox& box : level2::platformBoxes) covered.push_back(withUnderside(box, 12));
+    for (const StaticBox& box : level2::balconyPlatforms) covered.push_back(withUnderside(box, 30));
+    constexpr int townRight = 1500, reach = 24;
+    std::map<int, int> steps;
+    int measured = 0;
+    for (int row = space.row(150); row < space.row(64); ++row) {
+        std::vector<double> lum(townRight);
+        for (int x = 0; x < townRight; ++x) lum[x] = luminance(pixelAt(surface.get(), x, row));
+        int runStart = -1, lastStart = -1;
+        for (int x = reach; x < townRight - reach; ++x) {
+            bool hidden = false;
+            for (const StaticBox& box : covered) hidden |= contains(box, space.worldX(x) + 0.5f, space.worldY(row) - 0.5f);
+            double around = 0;
+            for (int dx = -reach; dx <= reach; ++dx) around += lum[x + dx];
+            const bool dark = !hidden && lum[x] < around / (2 * reach + 1) - 15;
+            if (dark && runStart < 0) runStart = x;
+            if (!dark && runStart >= 0) {
+                if (x - runStart >= 5) {
+                    if (lastStart >= 0 && runStart - lastStart <= 40) ++steps[runStart - lastStart], ++measured;
+                    lastStart = runStart;
+                }
+                runStart = -1;
+            }
+            if (hidden) lastStart = -1;
+        }
+    }
+    ASSERT_GT(measured, 200);
+    int commonest = 0, step = 0;
+    for (const auto& entry : steps)
+        if (entry.second > commonest) commonest = entry.second, step = entry.first;
+    EXPECT_LT(commonest, measured / 4) << "a step of " << step << " between windows, " << commonest << " of " << measured;
 }
 
 }

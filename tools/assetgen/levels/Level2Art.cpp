@@ -56,20 +56,106 @@ void paintFarCity(Image& image) {
     for (int x = 0; x < pictureWidth; x += 16) image.fillRect(x, ground - 11, 1, 11, pal::steel1);
 }
 
-// Windows in rows up the facade, in one of three styles per building, some lit, some shuttered.
-void paintWindows(Image& image, const PixelRect& wall, uint64_t seed) {
+// Each house has its own window grid: the windows' width, the pier between them, the storey height and the
+// way they are dressed, so no two neighbours share a rhythm.
+enum class Dressing { shutters, arches, mullions, lintels, pairs, sills };
+struct WindowGrid {
+    int width, pier, storey;
+    Dressing dressing;
+};
+constexpr std::array<WindowGrid, 12> windowGrids{{
+    {12, 10, 30, Dressing::shutters}, {10, 8, 28, Dressing::arches},   {16, 12, 32, Dressing::mullions},
+    {8, 7, 26, Dressing::lintels},    {9, 14, 30, Dressing::pairs},    {14, 9, 28, Dressing::sills},
+    {11, 13, 32, Dressing::arches},   {20, 13, 30, Dressing::mullions}, {10, 10, 27, Dressing::shutters},
+    {13, 8, 31, Dressing::lintels},   {7, 11, 29, Dressing::pairs},    {18, 11, 26, Dressing::sills},
+}};
+
+void paintWindow(Image& image, int x, int y, int width, int height, const WindowGrid& grid, const Material& m, Rng& rng) {
+    image.fillRect(x, y, width, height, pal::navy0);
+    image.fillRect(x + 1, y + 1, std::max(1, width / 3), 6, rng.chance(0.3) ? pal::fire3 : pal::sky1);
+    switch (grid.dressing) {
+    case Dressing::shutters:
+        if (rng.chance(0.5)) image.fillRect(x + width / 2, y + 1, width - width / 2, height - 1, pal::olive1);
+        image.fillRect(x - 3, y, 2, height, pal::olive0);
+        image.fillRect(x + width + 1, y, 2, height, pal::olive0);
+        break;
+    case Dressing::arches:
+        image.fillEllipse(x + width / 2.0, y, width / 2.0, 4, pal::navy0);
+        image.set(x + width / 2, y - 5, m.lip);  // the keystone
+        break;
+    case Dressing::mullions:
+        image.fillRect(x + width / 2, y, 1, height, pal::steel2);
+        image.fillRect(x, y + height / 2, width, 1, pal::steel2);
+        break;
+    case Dressing::lintels:
+        image.fillRect(x - 2, y - 3, width + 4, 2, m.lip);
+        image.fillRect(x - 2, y - 1, width + 4, 1, m.dark);
+        break;
+    case Dressing::pairs:
+        image.fillRect(x + width + 2, y, width, height, pal::navy0);
+        image.fillRect(x + width + 3, y + 1, std::max(1, width / 3), 6, pal::sky1);
+        image.fillRect(x + width, y, 2, height, m.body);  // the pier between the pair
+        break;
+    case Dressing::sills:
+        for (int rail = x; rail < x + width; rail += 2) image.fillRect(rail, y + height - 5, 1, 5, pal::steel0);
+        image.fillRect(x - 1, y + height - 6, width + 2, 1, pal::steel0);
+        break;
+    }
+    image.fillRect(x - 1, y + height, width + 2 + (grid.dressing == Dressing::pairs ? width + 2 : 0), 2, m.lip);  // the sill
+}
+
+// The storeys' windows over the shop, with a string course under each storey on the houses that have one.
+void paintWindows(Image& image, const PixelRect& wall, const WindowGrid& grid, const Material& m, uint64_t seed) {
     Rng rng(seed);
-    const int ground = space.row(groundY), style = rng.range(0, 2);
-    const int spacing = style == 2 ? 30 : 22, width = style == 2 ? 20 : 12;
-    for (int y = wall.y + 10; y + 16 < ground - 30; y += 30)
-        for (int x = wall.x + 8; x + width < wall.x + wall.width - 4; x += spacing) {
-            image.fillRect(x, y, width, 16, pal::navy0);
-            if (style == 1) image.fillEllipse(x + width / 2.0, y, width / 2.0, 4, pal::navy0);  // arched tops
-            image.fillRect(x + 1, y + 1, width / 3, 6, rng.chance(0.3) ? pal::fire3 : pal::sky1);
-            if (style == 2) image.fillRect(x + width / 2, y, 1, 16, pal::steel2);  // a mullion
-            image.fillRect(x - 1, y + 16, width + 2, 2, pal::steel3);
-            if (style == 0 && rng.chance(0.4)) image.fillRect(x + 6, y + 1, 5, 15, pal::olive1);  // a shutter
+    const int ground = space.row(groundY), height = std::min(18, grid.storey - 10);
+    const int step = grid.width + grid.pier + (grid.dressing == Dressing::pairs ? grid.width + 2 : 0);
+    const bool courses = grid.storey % 2 == 0;
+    for (int y = wall.y + 10; y + height < ground - 34; y += grid.storey) {
+        for (int x = wall.x + grid.pier / 2 + 4; x + step - grid.pier < wall.x + wall.width - 4; x += step)
+            paintWindow(image, x, y, grid.width, height, grid, m, rng);
+        if (courses && y + grid.storey < ground - 34) {
+            const int course = y + grid.storey - 6;
+            image.fillRect(wall.x, course, wall.width, 1, m.lip);
+            image.fillRect(wall.x, course + 1, wall.width, 1, m.dark);
         }
+    }
+}
+
+// The shop at street level, one of four kinds.
+void paintShopfront(Image& image, const PixelRect& wall, int kind, const Material& m, uint64_t seed) {
+    Rng rng(seed);
+    const int ground = space.row(groundY);
+    switch (kind % 4) {
+    case 0:  // a door and a wide display window
+        image.fillRect(wall.x + 10, ground - 30, 14, 30, pal::rust0);
+        image.fillRect(wall.x + 30, ground - 24, std::min(44, wall.width - 40), 18, pal::navy0);
+        image.fillRect(wall.x + 31, ground - 23, 10, 6, pal::sky1);
+        break;
+    case 1:  // an arcade of arched openings
+        for (int x = wall.x + 8; x + 22 < wall.x + wall.width - 4; x += 30) {
+            image.fillRect(x, ground - 24, 22, 24, pal::nearBlack);
+            image.fillEllipse(x + 11, ground - 24, 11, 6, pal::nearBlack);
+            image.fillRect(x + 10, ground - 31, 3, 2, m.lip);
+            image.fillRect(x + 2, ground - 10, 18, 10, pal::navy0);  // a counter inside, in the shade
+        }
+        break;
+    case 2: {  // a shop behind a roller shutter, its name on a board over it
+        const int width = std::min(60, wall.width - 24);
+        image.fillRect(wall.x + 12, ground - 26, width, 26, pal::steel1);
+        for (int y = ground - 26; y < ground; y += 3) image.fillRect(wall.x + 12, y, width, 1, pal::steel0);
+        image.fillRect(wall.x + 10, ground - 34, width + 4, 7, rng.chance(0.5) ? pal::navy1 : pal::olive1);
+        for (int x = wall.x + 14; x < wall.x + 8 + width; x += 4) image.fillRect(x, ground - 32, 2, 3, pal::white);
+        image.fillRect(wall.x + width + 18, ground - 28, 12, 28, pal::rust0);
+        break;
+    }
+    default:  // a café: a glazed front in small panes and a painted fascia
+        image.fillRect(wall.x + 6, ground - 34, wall.width - 12, 5, pal::red1);
+        image.fillRect(wall.x + 6, ground - 34, wall.width - 12, 1, pal::red2);
+        image.fillRect(wall.x + 8, ground - 26, wall.width - 16, 22, pal::navy0);
+        for (int x = wall.x + 8; x < wall.x + wall.width - 8; x += 8) image.fillRect(x, ground - 26, 1, 22, pal::khaki2);
+        image.fillRect(wall.x + 8, ground - 16, wall.width - 16, 1, pal::khaki2);
+        image.fillRect(wall.x + wall.width / 2 - 6, ground - 26, 12, 26, pal::rust0);
+    }
 }
 
 // Old town walls: damp running down from the cornice, a darker plinth splashed by the street, cracks, and on
@@ -130,8 +216,8 @@ void paintRoof(Image& image, const PixelRect& wall, uint64_t seed) {
 }
 
 void paintTown(Image& image) {
-    const int ground = space.row(groundY);
-    for (const Facade& f : town) {
+    for (size_t i = 0; i < town.size(); ++i) {
+        const Facade& f = town[i];
         const PixelRect wall = space.rect(f.left, groundY, f.right, f.top);
         const bool bricks = f.wall.body == brick.body;
         paintBlockBody(image, wall, f.wall, bricks ? Surface::bricks : Surface::plain, static_cast<uint64_t>(f.left));
@@ -139,12 +225,12 @@ void paintTown(Image& image) {
         image.fillRect(wall.x, wall.y, wall.width, 4, f.wall.dark);  // cornice
         image.fillRect(wall.x, wall.y, wall.width, 1, f.wall.lip);
         image.fillRect(wall.x, wall.y, 2, wall.height, f.wall.light);
-        paintWindows(image, wall, static_cast<uint64_t>(f.right));
+        // The face away from the light and the cornice's shadow give the block its depth.
+        image.ditherRect(wall.x + wall.width - 6, wall.y + 4, 6, wall.height - 4, f.wall.body, f.wall.dark, 0.5);
+        image.ditherRect(wall.x, wall.y + 4, wall.width, 2, f.wall.body, f.wall.dark, 0.5);
+        paintWindows(image, wall, windowGrids[i], f.wall, static_cast<uint64_t>(f.right));
         paintRoof(image, wall, static_cast<uint64_t>(f.left) + 7);
-        // A shop front at street level: a door and a wide window.
-        image.fillRect(wall.x + 10, ground - 30, 14, 30, pal::rust0);
-        image.fillRect(wall.x + 30, ground - 24, std::min(44, wall.width - 40), 18, pal::navy0);
-        image.fillRect(wall.x + 31, ground - 23, 10, 6, pal::sky1);
+        paintShopfront(image, wall, static_cast<int>(i), f.wall, static_cast<uint64_t>(f.left) + 3);
     }
     // Doorways behind the balconies, which stand in front of the actors.
     for (const Placement& b : level2::balconies) {
@@ -365,7 +451,7 @@ Image drawLevel2() {
     paintFields(behind);
     paintWalkwaySupports(behind);
     paintLamps(behind);
-    haze(behind, {0, 0, pictureWidth, pictureHeight}, pal::sky3, 0.4, hazes::daylight);
+    haze(behind, {0, 0, pictureWidth, pictureHeight}, pal::sky3, 0.5, hazes::daylight);
     image.blit(behind, 0, 0);
     paintBeach(image);
     paintWalkwayDeck(image);
