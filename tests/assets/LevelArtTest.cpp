@@ -474,4 +474,22 @@ TEST_F(LevelArt, TheStreetsHousesDoNotShareOneWindowGrid) {
     EXPECT_LT(commonest, measured / 4) << "a step of " << step << " between windows, " << commonest << " of " << measured;
 }
 
+// The ramp's keep ends where the lair's back wall, a picture of its own, takes over. Something stands over the
+// join: along it, the last column of the keep and the first column of the wall beyond show the same colour on
+// most rows, where a bare seam would put grey plating against blue.
+TEST_F(LevelArt, AFrameCoversTheJoinOfTheKeepAndTheLairWall) {
+    const SurfacePtr keep = loadTexturePixels("rampBackground.bmp"), wall = loadTexturePixels("background4.bmp");
+    ASSERT_TRUE(keep && wall);
+    const LevelPicture &ramp = level1::rampBackground, &lair = level1::background4.picture;
+    const PictureSpace keepSpace(ramp), wallSpace(lair);
+    const float join = ramp.right();
+    ASSERT_TRUE(lair.left() < join && join < lair.right());
+    int rows = 0, same = 0;
+    for (float y = level1::rampBoxes.back().top() + 1.5f; y < ramp.top(); ++y, ++rows)
+        same += pixelAt(keep.get(), keepSpace.column(join - 1), keepSpace.row(y)) ==
+                pixelAt(wall.get(), wallSpace.column(join), wallSpace.row(y));
+    ASSERT_GT(rows, 100);
+    EXPECT_GT(same, rows * 3 / 4) << same << " of " << rows << " rows match across the join";
+}
+
 }
