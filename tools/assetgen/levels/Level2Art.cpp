@@ -31,7 +31,19 @@ constexpr std::array<Facade, 12> town{{
     {508, 612, 204, brick},   {612, 722, 182, plaster}, {722, 846, 176, ochre},   {846, 962, 168, stucco},
     {962, 1082, 200, brick},  {1082, 1204, 186, plaster}, {1204, 1328, 160, ochre}, {1328, 1500, 178, stucco},
 }};
-constexpr Material awning{pal::white, pal::red2, pal::red1, pal::red0};
+// The shops' awnings, each in its own cloth (its sun-bleached front edge the lightest), the pale stripe on
+// it, and a straight or a scalloped hem.
+struct Awning {
+    Material cloth;
+    Rgba stripe;
+    bool scalloped;
+};
+constexpr std::array<Awning, 4> awnings{{
+    {{pal::white, pal::red2, pal::red1, pal::red0}, pal::sand3, false},
+    {{pal::white, pal::olive2, pal::olive1, pal::olive0}, pal::khaki3, true},
+    {{pal::white, pal::navy2, pal::navy1, pal::navy0}, pal::sky3, true},
+    {{pal::white, pal::fire2, pal::rust2, pal::rust0}, pal::sand3, false},
+}};
 constexpr Material kerb{pal::sand3, pal::sand2, pal::sand1, pal::sand0};
 constexpr Material walkway{pal::steel3, pal::steel2, pal::steel1, pal::steel0};
 
@@ -250,9 +262,15 @@ void paintLedges(Image& image) {
     for (const StaticBox& box : level2::platformBoxes) {
         const PixelRect r = space.rect(box);
         if (&box == &level2::platformBoxes.back()) continue;  // the walkway has its own look
-        paintBlock(image, r, awning, Surface::plain);
-        for (int x = r.x + 2; x < r.x + r.width - 1; x += 8) image.fillRect(x, r.y + 2, 4, r.height - 3, pal::sand3);
-        for (int x = r.x; x < r.x + r.width; x += 4) image.set(x, r.y + r.height, pal::red1);
+        const Awning& a = awnings[static_cast<size_t>(&box - level2::platformBoxes.data()) % awnings.size()];
+        paintBlock(image, r, a.cloth, Surface::plain);
+        const int stripe = a.scalloped ? 6 : 8;
+        for (int x = r.x + 2; x < r.x + r.width - 1; x += stripe) image.fillRect(x, r.y + 2, stripe / 2, r.height - 3, a.stripe);
+        // The valance: a straight hem, or one cut in scallops.
+        for (int x = r.x; x < r.x + r.width; ++x)
+            if (!a.scalloped ? x % 4 == 0 : (x - r.x) % 6 < 4) image.set(x, r.y + r.height, a.cloth.body);
+        if (a.scalloped)
+            for (int x = r.x + 1; x < r.x + r.width; x += 6) image.fillRect(x, r.y + r.height + 1, 2, 1, a.cloth.dark);
         image.line(r.x + 2, r.y + r.height, r.x + 8, r.y + r.height + 10, pal::steel0);
         image.line(r.x + r.width - 3, r.y + r.height, r.x + r.width - 9, r.y + r.height + 10, pal::steel0);
     }
