@@ -36,6 +36,7 @@ constexpr Rgba smoke0 = opaque(60, 58, 62), smoke1 = opaque(104, 100, 104), smok
 // evening's, under the survival arena's sunset.
 constexpr Rgba mist0 = opaque(96, 114, 142), mist1 = opaque(124, 146, 174), mist2 = opaque(154, 176, 204), mist3 = opaque(186, 206, 230);
 constexpr Rgba mistWarm0 = opaque(166, 148, 152), mistWarm1 = opaque(194, 176, 174), mistWarm2 = opaque(220, 206, 198);
+constexpr Rgba mistGreen0 = opaque(112, 132, 124), mistGreen1 = opaque(140, 162, 148), mistGreen2 = opaque(172, 192, 174);
 constexpr Rgba dusk0 = opaque(40, 42, 78), dusk1 = opaque(62, 60, 100), dusk2 = opaque(92, 80, 116), dusk3 = opaque(138, 104, 120);
 constexpr Rgba duskGlow = opaque(184, 150, 160);  // the sunset sky between the blue and the orange
 }

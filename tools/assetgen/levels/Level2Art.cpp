@@ -398,6 +398,51 @@ void paintHarbourSide(Image& image) {
     }
 }
 
+// A tree: a broad one whose crown is a cluster of lit clumps on a forked trunk, a poplar, a pine in tiers,
+// or a low bush.
+void paintTree(Image& image, int x, int base, int kind, Rng& rng) {
+    auto clump = [&](double cx, double cy, double r) {
+        image.fillCircle(cx, cy, r, pal::olive0);
+        image.fillCircle(cx - 1, cy - 1, r - 1.2, pal::olive1);
+        image.fillCircle(cx - r * 0.35, cy - r * 0.4, r * 0.45, pal::olive2);
+    };
+    switch (kind) {
+    case 0: {
+        const int height = rng.range(14, 24), r = rng.range(8, 12);
+        image.fillRect(x, base - height, 3, height, pal::rust0);
+        image.fillRect(x, base - height, 1, height, pal::rust1);
+        image.line(x + 1, base - height + 6, x - 5, base - height - 2, pal::rust0);
+        image.line(x + 2, base - height + 4, x + 7, base - height - 3, pal::rust0);
+        const double cy = base - height - r * 0.6;
+        // Clumps from the back and bottom up, so the lit ones at the top stand in front.
+        for (int k = rng.range(4, 6); k > 0; --k)
+            clump(x + 1 + rng.range(-r * 0.8, r * 0.8), cy + rng.range(-r * 0.5, r * 0.4), r * rng.range(0.45, 0.7));
+        clump(x + 1 - r * 0.2, cy - r * 0.55, r * 0.55);
+        break;
+    }
+    case 1: {
+        const int height = rng.range(26, 36);
+        image.fillRect(x, base - 10, 3, 10, pal::rust0);
+        image.fillEllipse(x + 2, base - height / 2 - 8, 5.5, height / 2.0 + 2, pal::olive0);
+        image.fillEllipse(x + 1, base - height / 2 - 10, 4, height / 2.0, pal::olive1);
+        image.fillEllipse(x, base - height / 2 - 14, 2, height / 4.0, pal::olive2);
+        break;
+    }
+    case 2: {
+        const int tiers = rng.range(3, 4), width = rng.range(9, 13);
+        image.fillRect(x, base - 8, 2, 8, pal::rust0);
+        for (int t = 0; t < tiers; ++t) {
+            const double y = base - 6 - t * 7, half = width - t * 2.5;
+            image.fillPolygon(std::array<PointF, 3>{{{x - half, y}, {x + 1.0 + half, y}, {x + 1.0, y - 10}}}, pal::olive0);
+            image.fillPolygon(std::array<PointF, 3>{{{x - half + 1, y - 1}, {x + 1.0, y - 1}, {x + 1.0, y - 9}}}, pal::olive1);
+        }
+        break;
+    }
+    default:
+        for (int k = 0; k < 3; ++k) clump(x - 6 + k * 6 + rng.range(-1, 1), base - 5 - rng.range(0, 2), rng.range(4.0, 6.0));
+    }
+}
+
 void paintFields(Image& image) {
     // Past the walkway: a field with a fence and a few trees, the outhouse at its far end.
     const PixelRect field = space.rect(walkwayRight, groundY, static_cast<float>(pictureWidth), 44);
@@ -408,24 +453,9 @@ void paintFields(Image& image) {
     for (int i = 0; i < field.width / 3; ++i)  // tufts and wild flowers
         image.set(field.x + rng.range(0, field.width - 1), field.y + rng.range(0, field.height - 1),
                   rng.chance(0.8) ? pal::olive3 : rng.chance(0.5) ? pal::fire3 : pal::white);
-    for (int i = 0; i < 12; ++i) {  // trees of a few kinds, lit from the upper left
+    for (int i = 0; i < 12; ++i) {  // trees of a few kinds and sizes, lit from the upper left
         const int x = field.x + 20 + i * 36 + rng.range(0, 12), base = field.y + 6;
-        const int kind = rng.range(0, 2), r = 10 + rng.range(0, 5);
-        const int height = kind == 1 ? 34 : 22 + rng.range(0, 8);
-        image.fillRect(x, base - height, 4, height, pal::rust0);
-        image.fillRect(x, base - height, 1, height, pal::rust1);
-        if (kind == 1) {  // a poplar: tall and narrow
-            image.fillEllipse(x + 2, base - height - 10, 6, 18, pal::olive0);
-            image.fillEllipse(x + 1, base - height - 12, 4.5, 15, pal::olive1);
-            image.fillEllipse(x, base - height - 16, 2.5, 8, pal::olive2);
-        } else {
-            const double cx = x + 2, cy = base - height - r + 4;
-            image.fillCircle(cx, cy, r, pal::olive0);
-            image.fillCircle(cx - 1.5, cy - 1.5, r - 2, pal::olive1);
-            image.fillCircle(cx - r * 0.35, cy - r * 0.35, r * 0.5, pal::olive2);
-            if (kind == 2) image.fillCircle(cx + r * 0.6, cy + 2, r * 0.55, pal::olive1);  // a second crown
-            for (int k = 0; k < 6; ++k) image.set(static_cast<int>(cx) + rng.range(-r / 2, r / 2), static_cast<int>(cy) + rng.range(-r / 2, r / 2), pal::olive3);
-        }
+        paintTree(image, x, base, i % 4 == 3 ? 1 : rng.range(0, 3), rng);
         image.ditherRect(x - 8, base - 1, 20, 2, pal::olive1, pal::olive0, 0.5);  // its shadow on the grass
     }
     const int fenceTop = space.row(groundY + 16), ground = space.row(groundY);

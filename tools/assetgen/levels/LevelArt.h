@@ -67,7 +67,8 @@ inline constexpr Material fortress{pal::steel3, pal::steel3, pal::steel2, pal::s
 void haze(Image& image, PixelRect area, Rgba sky, double amount, std::span<const Rgba> shades);
 namespace hazes {
 inline constexpr std::array daylight{pal::sky0, pal::sky1, pal::sky2, pal::sky3, pal::skyStep1, pal::skyStep2, pal::mist0, pal::mist1,
-                                     pal::mist2, pal::mist3, pal::mistWarm0, pal::mistWarm1, pal::mistWarm2};
+                                     pal::mist2, pal::mist3, pal::mistWarm0, pal::mistWarm1, pal::mistWarm2,
+                                     pal::mistGreen0, pal::mistGreen1, pal::mistGreen2};
 inline constexpr std::array dusk{pal::navy0, pal::navy1, pal::dusk0, pal::dusk1, pal::dusk2, pal::dusk3, pal::sky0};
 }
 
