@@ -32,8 +32,8 @@ constexpr Rgba fire0 = opaque(150, 28, 20), fire1 = opaque(226, 72, 24), fire2 =
 constexpr Rgba red0 = opaque(96, 16, 20), red1 = opaque(170, 30, 34), red2 = opaque(226, 58, 52);
 constexpr Rgba smoke0 = opaque(60, 58, 62), smoke1 = opaque(104, 100, 104), smoke2 = opaque(150, 146, 148);
 // Haze for the layers behind the fight: near the sky they stand against and low in saturation, so the actors
-// in front of them read. Mist is the daylight haze (with a warm shade for brick and plaster), dusk the
-// evening's, under the survival arena's sunset.
+// in front of them read. Mist is the daylight haze, with warm shades for brick and plaster and green ones for
+// leaves; dusk is the evening's, under the survival arena's sunset.
 constexpr Rgba mist0 = opaque(96, 114, 142), mist1 = opaque(124, 146, 174), mist2 = opaque(154, 176, 204), mist3 = opaque(186, 206, 230);
 constexpr Rgba mistWarm0 = opaque(166, 148, 152), mistWarm1 = opaque(194, 176, 174), mistWarm2 = opaque(220, 206, 198);
 constexpr Rgba mistGreen0 = opaque(112, 132, 124), mistGreen1 = opaque(140, 162, 148), mistGreen2 = opaque(172, 192, 174);

@@ -259,7 +259,7 @@ Image drawBackground4() {
     for (int x = 0; x < w; x += 4) frame0.fillRect(x, h - 22, 2, 22, pal::nearBlack);
     frame0.fillRect(0, h - 24, w, 2, pal::steel1);
     for (int x = 0; x < w; ++x)
-        for (int y = h - 30; y < h - 26; ++y) frame0.set(x, y, ((x + y) / 4) % 2 ? pal::fire1 : pal::nearBlack);
+        for (int y = h - 30; y < h - 26; ++y) frame0.set(x, y, ((x + y) / 4) % 2 ? pal::rust1 : pal::navy0);
     const double fanX = w / 2.0, fanY = 92, fanR = 34;
     // The fan's housing: a steel ring lit on its upper left, in shadow on its lower right.
     frame0.fillCircle(fanX, fanY, fanR + 5, pal::steel0);

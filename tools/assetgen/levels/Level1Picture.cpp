@@ -33,8 +33,8 @@ void paintSky(Image& image) {
         paintBands(image, PictureSpace(fullLevel.left(), fullLevel.top() + shift), {x, 0, 1, backdropsTop}, harbourSky(),
                    backdropSkySoftRows);
     }
-    // High thin cloud over the quay, where the view climbs no backdrop's sky to meet.
-    const int streaksTop = space.row(350), streaksBottom = space.row(236);
+    // High thin cloud along the top of the view over the quay.
+    const int streaksTop = space.row(224), streaksBottom = space.row(188);
     paintCloudStreaks(image, {0, streaksTop, windowLeft - 120, streaksBottom - streaksTop}, 26, pal::skyStep1, pal::sky2, 67);
     const int cloudTop = space.row(330), cloudBottom = space.row(150);
     paintClouds(image, {0, cloudTop, windowLeft, cloudBottom - cloudTop}, 16, pal::white, pal::sky3, 62);

@@ -132,9 +132,12 @@ Rgba shadeDown(Rgba colour) {
 }
 
 void haze(Image& image, PixelRect area, Rgba sky, double amount, std::span<const Rgba> shades) {
+    // Lightness first, then the tint: a grey keeps to the grey-blue mist rather than the nearest green.
     auto distance = [](Rgba a, Rgba b) {
-        const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
-        return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+        auto lum = [](Rgba c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; };
+        const double la = lum(a), lb = lum(b);
+        const double dl = la - lb, dr = (a.r - la) - (b.r - lb), db = (a.b - la) - (b.b - lb);
+        return dl * dl + 2 * (dr * dr + db * db);
     };
     auto mixed = [&](Rgba c) {
         const auto towards = [&](uint8_t from, uint8_t to) { return static_cast<uint8_t>(std::lround(from + (to - from) * amount)); };
