@@ -4,6 +4,7 @@
 
 #include "core/Application.h"
 #include "core/Assets.h"
+#include "core/GameFolders.h"
 #include "core/PictureDecoder.h"
 #include "render/OpaqueRuns.h"
 
@@ -52,15 +53,23 @@ uintmax_t bytesOf(const std::vector<std::string>& paths) {
     return bytes;
 }
 
+// A table's files in the data folder.
+template <class Table>
+std::vector<std::string> filesOf(const Table& table) {
+    std::vector<std::string> files;
+    for (const auto& path : table) files.push_back(assetPath(path));
+    return files;
+}
+
 // The texture table's files, each once (the red copies share theirs).
 std::vector<std::string> pictureFiles() {
-    std::vector<std::string> files(std::begin(texturePaths), std::end(texturePaths));
+    std::vector<std::string> files = filesOf(texturePaths);
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
     return files;
 }
 
-std::vector<std::string> effectFiles() { return {std::begin(soundPaths), std::end(soundPaths)}; }
+std::vector<std::string> effectFiles() { return filesOf(soundPaths); }
 
 // Bytes the load reads in full: every picture, and every effect (decoded to the mixer's format at load).
 // The music files are only opened at load; the mixer streams them while they play.
@@ -135,7 +144,7 @@ void uploadTextures(benchmark::State& state) {
     if (!startBenchGame(state)) return;
     SDL_Surface* pictures[textureCount];
     for (int id = 0; id < textureCount; ++id)
-        pictures[id] = SDL_LoadBMP_RW(SDL_RWFromFile(texturePaths[id].c_str(), "rb"), 1);
+        pictures[id] = SDL_LoadBMP_RW(SDL_RWFromFile(assetPath(texturePaths[id]).c_str(), "rb"), 1);
     std::vector<SDL_Texture*> made(textureCount);
     for (auto _ : state) {
         for (int id = 0; id < textureCount; ++id) made[id] = SDL_CreateTextureFromSurface(renderer, pictures[id]);
@@ -144,8 +153,7 @@ void uploadTextures(benchmark::State& state) {
         state.ResumeTiming();
     }
     for (SDL_Surface* picture : pictures) SDL_FreeSurface(picture);
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesOf({std::begin(texturePaths),
-                                                                             std::end(texturePaths)})));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesOf(filesOf(texturePaths))));
 }
 
 // Third part: the 8 tracks opened and the 38 effects decoded to the mixer's format.
@@ -154,8 +162,8 @@ void loadAudio(benchmark::State& state) {
     std::vector<Mix_Music*> tracks(musicCount);
     std::vector<Mix_Chunk*> chunks(soundCount);
     for (auto _ : state) {
-        for (int id = 0; id < musicCount; ++id) tracks[id] = Mix_LoadMUS(musicPaths[id]);
-        for (int id = 0; id < soundCount; ++id) chunks[id] = Mix_LoadWAV_RW(SDL_RWFromFile(soundPaths[id], "rb"), 1);
+        for (int id = 0; id < musicCount; ++id) tracks[id] = Mix_LoadMUS(assetPath(musicPaths[id]).c_str());
+        for (int id = 0; id < soundCount; ++id) chunks[id] = Mix_LoadWAV_RW(SDL_RWFromFile(assetPath(soundPaths[id]).c_str(), "rb"), 1);
         state.PauseTiming();
         for (Mix_Music*& track : tracks) Mix_FreeMusic(std::exchange(track, nullptr));
         for (Mix_Chunk*& chunk : chunks) Mix_FreeChunk(std::exchange(chunk, nullptr));

@@ -2,6 +2,7 @@
 
 #include "core/Application.h"
 #include "core/Assets.h"
+#include "core/GameFolders.h"
 #include "core/Input.h"
 #include "core/Scene.h"
 #include "core/SceneMachine.h"
@@ -17,7 +18,7 @@ namespace {
 enum class Start { READY, NO_ASSETS, NO_WINDOW };
 
 Start bringUp() {
-    if (!std::filesystem::is_regular_file(texturePaths[0])) return Start::NO_ASSETS;
+    if (!std::filesystem::is_regular_file(assetPath(texturePaths[0]))) return Start::NO_ASSETS;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!openWindow()) return Start::NO_WINDOW;

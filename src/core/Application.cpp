@@ -1,6 +1,7 @@
 #include "core/Application.h"
 
 #include "core/Assets.h"
+#include "core/DisplayChoices.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/RecordedRun.h"
@@ -120,6 +121,7 @@ void runGame() {
         limitFrame(frameStart);
     }
     finishRecordedRun();
+    saveDisplayChoices();
 }
 
 void shutDown() {

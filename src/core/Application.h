@@ -27,6 +27,7 @@ void createSingletons();
 // One pass of the frame loop without the frame limiter: the frame's clock, input (or a replay's), scene step,
 // drawing, present.
 void runFrame();
-// The frame loop: runs frames until quitRequested, each followed by the limiter; then writes a recording.
+// The frame loop: runs frames until quitRequested, each followed by the limiter; then writes a recording and
+// the display choices.
 void runGame();
 void shutDown();

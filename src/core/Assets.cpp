@@ -1,6 +1,7 @@
 #include "core/Assets.h"
 
 #include "core/Application.h"
+#include "core/GameFolders.h"
 #include "core/PictureDecoder.h"
 #include "core/RendererChoice.h"
 #include "render/OpaqueRuns.h"
@@ -23,7 +24,7 @@ Mix_Chunk* soundChunks[soundCount]{};
 
 namespace {
 
-const std::string textureFolder = "assets/textures/";
+const std::string textureFolder = "textures/";
 
 }  // namespace
 
@@ -122,55 +123,55 @@ const std::string texturePaths[textureCount]{
 };
 
 const char* const musicPaths[musicCount]{
-    "assets/music/stage1.wav",
-    "assets/music/thunderRig.wav",
-    "assets/music/mainMenu.wav",
-    "assets/music/survival.wav",
-    "assets/music/stage2.wav",
-    "assets/music/gameOver.wav",
-    "assets/music/stageClear.wav",
-    "assets/music/credits.wav",
+    "music/stage1.wav",
+    "music/thunderRig.wav",
+    "music/mainMenu.wav",
+    "music/survival.wav",
+    "music/stage2.wav",
+    "music/gameOver.wav",
+    "music/stageClear.wav",
+    "music/credits.wav",
 };
 
 const char* const soundPaths[soundCount]{
-    "assets/sounds/gunShot.wav",
-    "assets/sounds/grenadeExplosion.wav",
-    "assets/sounds/hmgPickup.wav",
-    "assets/sounds/rocketLauncherPickup.wav",
-    "assets/sounds/flameshotPickup.wav",
-    "assets/sounds/soldierDeath1.wav",
-    "assets/sounds/soldierDeath2.wav",
-    "assets/sounds/pow.wav",
-    "assets/sounds/mission1.wav",
-    "assets/sounds/flameShot.wav",
-    "assets/sounds/ammoBoxBreak.wav",
-    "assets/sounds/loadSound.wav",
-    "assets/sounds/coin.wav",
-    "assets/sounds/bombfalling.wav",
-    "assets/sounds/helicopter.wav",
-    "assets/sounds/bigExplosion.wav",
-    "assets/sounds/smallExplosion.wav",
-    "assets/sounds/onHit.wav",
-    "assets/sounds/enemyShots1.wav",
-    "assets/sounds/highPitchShot.wav",
-    "assets/sounds/knifeSlash.wav",
-    "assets/sounds/contraption1.wav",
-    "assets/sounds/contraption2.wav",
-    "assets/sounds/laser1.wav",
-    "assets/sounds/laser2.wav",
-    "assets/sounds/laser3.wav",
-    "assets/sounds/laser4.wav",
-    "assets/sounds/laser5.wav",
-    "assets/sounds/laser6.wav",
-    "assets/sounds/laser7.wav",
-    "assets/sounds/laser8.wav",
-    "assets/sounds/plum.wav",
-    "assets/sounds/pressure.wav",
-    "assets/sounds/tavenDeath.wav",
-    "assets/sounds/flame1.wav",
-    "assets/sounds/flame2.wav",
-    "assets/sounds/tankRoll.wav",
-    "assets/sounds/menuClick.wav",
+    "sounds/gunShot.wav",
+    "sounds/grenadeExplosion.wav",
+    "sounds/hmgPickup.wav",
+    "sounds/rocketLauncherPickup.wav",
+    "sounds/flameshotPickup.wav",
+    "sounds/soldierDeath1.wav",
+    "sounds/soldierDeath2.wav",
+    "sounds/pow.wav",
+    "sounds/mission1.wav",
+    "sounds/flameShot.wav",
+    "sounds/ammoBoxBreak.wav",
+    "sounds/loadSound.wav",
+    "sounds/coin.wav",
+    "sounds/bombfalling.wav",
+    "sounds/helicopter.wav",
+    "sounds/bigExplosion.wav",
+    "sounds/smallExplosion.wav",
+    "sounds/onHit.wav",
+    "sounds/enemyShots1.wav",
+    "sounds/highPitchShot.wav",
+    "sounds/knifeSlash.wav",
+    "sounds/contraption1.wav",
+    "sounds/contraption2.wav",
+    "sounds/laser1.wav",
+    "sounds/laser2.wav",
+    "sounds/laser3.wav",
+    "sounds/laser4.wav",
+    "sounds/laser5.wav",
+    "sounds/laser6.wav",
+    "sounds/laser7.wav",
+    "sounds/laser8.wav",
+    "sounds/plum.wav",
+    "sounds/pressure.wav",
+    "sounds/tavenDeath.wav",
+    "sounds/flame1.wav",
+    "sounds/flame2.wav",
+    "sounds/tankRoll.wav",
+    "sounds/menuClick.wav",
 };
 
 namespace {
@@ -187,9 +188,10 @@ struct TextureFiles {
 TextureFiles textureFiles() {
     TextureFiles files{};
     for (int id = 0; id < textureCount; ++id) {
-        const auto known = std::find(files.paths.begin(), files.paths.end(), texturePaths[id]);
+        const std::string path = assetPath(texturePaths[id]);
+        const auto known = std::find(files.paths.begin(), files.paths.end(), path);
         files.fileOf[id] = static_cast<size_t>(std::distance(files.paths.begin(), known));
-        if (known == files.paths.end()) files.paths.push_back(texturePaths[id]);
+        if (known == files.paths.end()) files.paths.push_back(path);
         files.lastUser[files.fileOf[id]] = id;
     }
     return files;
@@ -229,7 +231,7 @@ void returnPictureMemory() {
 }  // namespace
 
 void showLoadingScreen() {
-    SDL_Surface* picture = readPicture("assets/textures/loadingScreen.bmp");
+    SDL_Surface* picture = readPicture(assetPath("textures/loadingScreen.bmp").c_str());
     if (picture == nullptr) return;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
     if (texture != nullptr) {
@@ -252,8 +254,8 @@ void loadAssets() {
     startDecodingTextures();
     // In table order, so the messages come out as they always have, while the workers read further on.
     for (int id = 0; id < textureCount; ++id) {
-        const char* path = texturePaths[id].c_str();
         const size_t file = files.fileOf[id];
+        const char* path = files.paths[file].c_str();
         SDL_Surface* picture = decoding->wait(file);
         if (picture == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
         textures[id] = SDL_CreateTextureFromSurface(renderer, picture);
@@ -268,12 +270,14 @@ void loadAssets() {
     // device nothing can be loaded, and nothing is missing either.
     const bool mixerOpen = Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
     for (int id = 0; id < musicCount; ++id) {
-        musicTracks[id] = Mix_LoadMUS(musicPaths[id]);
-        if (musicTracks[id] == nullptr && mixerOpen) std::printf("ERROR LOADING MUSIC %s\n", musicPaths[id]);
+        const std::string path = assetPath(musicPaths[id]);
+        musicTracks[id] = Mix_LoadMUS(path.c_str());
+        if (musicTracks[id] == nullptr && mixerOpen) std::printf("ERROR LOADING MUSIC %s\n", path.c_str());
     }
     for (int id = 0; id < soundCount; ++id) {
-        soundChunks[id] = Mix_LoadWAV_RW(SDL_RWFromFile(soundPaths[id], "rb"), 1);
-        if (soundChunks[id] == nullptr && mixerOpen) std::printf("ERROR LOADING SOUND %s\n", soundPaths[id]);
+        const std::string path = assetPath(soundPaths[id]);
+        soundChunks[id] = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+        if (soundChunks[id] == nullptr && mixerOpen) std::printf("ERROR LOADING SOUND %s\n", path.c_str());
     }
     // The tank and the helicopter swap these in while they flash after a hit.
     SDL_SetTextureColorMod(textures[TEX_MORDAKO_RED], 255, 0, 0);

@@ -159,11 +159,12 @@ inline constexpr int soundCount = 38;
 extern SDL_Texture* textures[textureCount];
 extern Mix_Music* musicTracks[musicCount];
 extern Mix_Chunk* soundChunks[soundCount];
+// Each file's place in the data folder, such as "textures/rock.bmp" (see assetPath).
 extern const std::string texturePaths[textureCount];
 extern const char* const musicPaths[musicCount];
 extern const char* const soundPaths[soundCount];
 
-// Shows assets/textures/loadingScreen.bmp stretched over the window, if it can be read.
+// Shows textures/loadingScreen.bmp stretched over the window, if it can be read.
 void showLoadingScreen();
 // Starts reading the texture files on worker threads; needs no window, so it can run while one opens. Called
 // before any other thread starts, as it also puts every thread's allocations on one heap.

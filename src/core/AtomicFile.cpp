@@ -78,8 +78,10 @@ std::optional<std::vector<char>> readRegularFile(const std::filesystem::path& pa
 bool writeFileAtomically(const std::filesystem::path& path, const void* data, size_t size) {
     // Past a file-size limit the write must fail like any other, not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
-    std::error_code ignored;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+    // A folder that cannot be made is the cause to name, not the missing folder the next step would find.
+    std::error_code folder;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), folder);
+    if (folder) return reportFailedSave(path, folder.value());
     std::string temporary = path.string() + ".XXXXXX";
     Descriptor file(::mkstemp(temporary.data()));
     if (file.fd < 0) return reportFailedSave(path, errno);

@@ -1,6 +1,7 @@
 #include "core/Input.h"
 
 #include "core/Application.h"
+#include "core/DisplayChoices.h"
 #include "core/SceneMachine.h"
 #include "core/Settings.h"
 #include "render/ArtFrame.h"
@@ -100,9 +101,14 @@ void updateHeldFlag(const SDL_KeyboardEvent& key) {
     }
 }
 
+bool windowIsFullscreen() {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 void toggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool full = windowIsFullscreen();
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    rememberFullscreen(!full);
 }
 
 // F11 and Alt+Return belong to the window, not to the game: they never reach the held flags.
@@ -172,7 +178,10 @@ void removePad(SDL_JoystickID id) {
 
 void handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_RESIZED:  // by the player or the window system; fullscreen's size is the desktop's
+        if (!windowIsFullscreen()) rememberWindowSize(event.data1, event.data2);
+        resizeWindow(event.data1, event.data2);
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:  // the only one sent when the game itself changes the size (fullscreen)
         resizeWindow(event.data1, event.data2);
         break;
@@ -208,7 +217,10 @@ void dispatch(const SDL_Event& event) {
     case SDL_KEYDOWN:
         // Like the fullscreen keys, F10 belongs to the window and holds nothing.
         if (event.key.keysym.scancode == SDL_SCANCODE_F10) {
-            if (event.key.repeat == 0) integerScaling = !integerScaling;
+            if (event.key.repeat == 0) {
+                integerScaling = !integerScaling;
+                rememberIntegerScale(integerScaling);
+            }
             break;
         }
         if (isFullscreenKey(event.key)) {

@@ -1,6 +1,7 @@
 #include "core/SaveData.h"
 
 #include "core/AtomicFile.h"
+#include "core/GameFolders.h"
 #include "core/RecordedRun.h"
 
 #include <algorithm>
@@ -38,6 +39,8 @@ bool ranksBefore(int table, float candidate, float existing) {
 
 }  // namespace
 
+std::filesystem::path dataPath() { return gameFolders().player / "data.zelk"; }
+
 LeaderboardEntry placeholderEntry(int table) {
     return {{'N', 'U', 'L'}, 0, table == survivalLeaderboard ? 0.0f : placeholderTime};
 }
@@ -47,7 +50,7 @@ void loadData() {
         std::fill(std::begin(leaderboards[t]), std::end(leaderboards[t]), placeholderEntry(t));
     std::fill(std::begin(medals), std::end(medals), 0);
 
-    const auto file = readRegularFile(dataPath, sizeof(DataImage));
+    const auto file = readRegularFile(dataPath(), sizeof(DataImage));
     if (!file) return;
     // A short file covers only its first fields; the rest keep the defaults.
     DataImage image;
@@ -66,7 +69,7 @@ void saveData() {
     DataImage image;
     std::memcpy(image.tables, leaderboards, sizeof leaderboards);
     std::memcpy(image.medals, medals, sizeof medals);
-    writeFileAtomically(dataPath, &image, sizeof image);
+    writeFileAtomically(dataPath(), &image, sizeof image);
 }
 
 void awardMedal(int index) {

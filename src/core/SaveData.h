@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 // One result: three initials (not terminated), a byte that carries nothing, and the seconds.
 struct LeaderboardEntry {
@@ -13,7 +14,8 @@ static_assert(sizeof(LeaderboardEntry) == 8);
 inline constexpr int leaderboardCount = 4;  // level 1, level 1 hard, level 2 (times), survival (time survived)
 inline constexpr int leaderboardLength = 10;
 inline constexpr int survivalLeaderboard = 3;  // the one table where higher is better
-inline constexpr const char* dataPath = "assets/data/data.zelk";
+// data.zelk in the player's folder of this run.
+std::filesystem::path dataPath();
 
 extern LeaderboardEntry leaderboards[leaderboardCount][leaderboardLength];
 static_assert(sizeof(leaderboards) == 320);

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 
 #include "core/AtomicFile.h"
+#include "core/GameFolders.h"
 #include "core/RecordedRun.h"
 
 #include <algorithm>
@@ -19,8 +20,10 @@ constexpr int32_t maxVolume = 100;
 
 }  // namespace
 
+std::filesystem::path settingsPath() { return gameFolders().player / "settings.zelk"; }
+
 void loadSettings() {
-    const auto file = readRegularFile(settingsPath, sizeof settings);
+    const auto file = readRegularFile(settingsPath(), sizeof settings);
     if (!file) {
         settings = defaultSettings;
         return;
@@ -34,5 +37,5 @@ void loadSettings() {
 
 void saveSettings() {
     if (replayStarted()) return;  // the settings in play are the recording's
-    writeFileAtomically(settingsPath, &settings, sizeof settings);
+    writeFileAtomically(settingsPath(), &settings, sizeof settings);
 }

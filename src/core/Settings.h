@@ -2,8 +2,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <filesystem>
 
-// The memory image of assets/data/settings.zelk: five little-endian 32-bit integers, read and written in one
+// The memory image of settings.zelk in the player's folder: five little-endian 32-bit integers, read and written in one
 // block.
 struct Settings {
     int32_t shootKey;      // SDL scancodes
@@ -16,7 +17,8 @@ static_assert(sizeof(Settings) == 20);
 static_assert(std::endian::native == std::endian::little, "the data files are raw little-endian images");
 
 inline constexpr Settings defaultSettings{29, 27, 6, 50, 50};  // Z, X, C, half volume
-inline constexpr const char* settingsPath = "assets/data/settings.zelk";
+// In the player's folder of this run.
+std::filesystem::path settingsPath();
 
 extern Settings settings;
 extern int32_t& shootKey;

@@ -1,5 +1,7 @@
 #include "core/Application.h"
 #include "core/CommandLine.h"
+#include "core/DisplayChoices.h"
+#include "core/GameFolders.h"
 #include "core/RecordedRun.h"
 #include "render/ArtFrame.h"
 
@@ -8,9 +10,11 @@
 
 int main(int argc, char** argv) {
     const CommandLine line = parseCommandLine({argv + 1, argv + argc});
+    const auto folders = findGameFolders(executableFolder());
     switch (line.action) {
     case CommandLine::Action::help:
         std::fputs(usageText().c_str(), stdout);
+        std::fputs(foldersText(folders).c_str(), stdout);
         return 0;
     case CommandLine::Action::version:
         std::fputs(versionText().c_str(), stdout);
@@ -21,8 +25,15 @@ int main(int argc, char** argv) {
     case CommandLine::Action::run:
         break;
     }
-    startFullscreen = line.fullscreen;
-    integerScaling = line.integerScale;
+    if (const auto* why = std::get_if<std::string>(&folders)) {
+        std::fprintf(stderr, "korvaxe: %s\n", why->c_str());
+        return 1;
+    }
+    gameFolders() = std::get<GameFolders>(folders);
+    // The command line's choices go over the kept ones for this run only.
+    loadDisplayChoices();
+    startFullscreen = startFullscreen || line.fullscreen;
+    integerScaling = integerScaling || line.integerScale;
     if (line.windowWidth != 0) {
         windowWidth = line.windowWidth;
         windowHeight = line.windowHeight;

@@ -96,6 +96,8 @@ void Options::update() {
 }
 
 void Options::unload() {
+    // A capture still waiting ends with the screen, or a key pressed anywhere later would become a binding.
+    rebindActive = false;
     saveSettings();
     closeMenuScreen(*this, menu);
 }

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::set<std::string> expectedFiles() {
-    std::set<std::string> files{"assets/textures/loadingScreen.bmp"};
+    std::set<std::string> files{"textures/loadingScreen.bmp"};
     for (const std::string& path : texturePaths) files.insert(path);
     for (const char* path : musicPaths) files.insert(path);
     for (const char* path : soundPaths) files.insert(path);
@@ -30,7 +30,7 @@ std::set<std::string> filesUnder(const fs::path& root) {
     for (const char* kind : {"textures", "music", "sounds"})
         for (const auto& entry : fs::recursive_directory_iterator(root / kind))
             if (entry.is_regular_file())
-                files.insert("assets/" + entry.path().lexically_relative(root).generic_string());
+                files.insert(entry.path().lexically_relative(root).generic_string());
     return files;
 }
 
@@ -81,10 +81,8 @@ TEST(AssetTreeTest, TheGeneratorIsDeterministic) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::set<std::string> files = filesUnder("assets");
     EXPECT_EQ(filesUnder(fresh), files);
-    for (const std::string& file : files) {
-        const std::string relative = file.substr(std::string("assets/").size());
-        EXPECT_TRUE(contents(fs::path("assets") / relative) == contents(fresh / relative)) << file;
-    }
+    for (const std::string& file : files)
+        EXPECT_TRUE(contents(fs::path("assets") / file) == contents(fresh / file)) << file;
     EXPECT_FALSE(fs::exists(fresh / "data"));
     fs::remove_all(fresh);
 }

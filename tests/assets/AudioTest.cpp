@@ -4,6 +4,7 @@
 #include "audio/engine/Mixing.h"
 #include "audio/engine/Sequencer.h"
 #include "core/Assets.h"
+#include "core/GameFolders.h"
 #include "core/Sound.h"
 
 #include <SDL.h>
@@ -60,11 +61,11 @@ constexpr int silence = 40;
 // Effects are balanced by loudness (SoundMixTest), so their peaks differ; none may pass the ceiling.
 TEST_F(AudioFiles, EveryEffectLoadsAsAChunkWithoutClipping) {
     for (const char* path : soundPaths) {
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(assetPath(path).c_str(), "rb"), 1);
         ASSERT_NE(chunk, nullptr) << path << ": " << Mix_GetError();
         EXPECT_GT(chunk->alen, 0u) << path;
         Mix_FreeChunk(chunk);
-        const WavInfo wav = readWav(path);
+        const WavInfo wav = readWav(assetPath(path));
         expectMixerFormat(wav, path);
         EXPECT_GT(wav.rms, audibleRms) << path;
         EXPECT_LE(wav.peak, std::lround(effectCeiling * fullScale)) << path;
@@ -86,7 +87,7 @@ TEST_F(AudioFiles, EffectsLastAsLongAsTheirEvents) {
         {SFX_LASER8, 1.0, 1.5},            {SFX_PLUM, 0.1, 0.3},              {SFX_FLAME1, 0.2, 0.4},
     };
     for (const Case& c : cases) {
-        const WavInfo wav = readWav(soundPaths[c.id]);
+        const WavInfo wav = readWav(assetPath(soundPaths[c.id]));
         EXPECT_GE(wav.seconds, c.minSeconds) << soundPaths[c.id];
         EXPECT_LE(wav.seconds, c.maxSeconds) << soundPaths[c.id];
     }
@@ -94,7 +95,7 @@ TEST_F(AudioFiles, EffectsLastAsLongAsTheirEvents) {
 
 TEST_F(AudioFiles, LoopedEffectsJoinWithoutAClick) {
     for (SoundId id : {SFX_HELICOPTER, SFX_TANK_ROLL}) {
-        const WavInfo wav = readWav(soundPaths[id]);
+        const WavInfo wav = readWav(assetPath(soundPaths[id]));
         EXPECT_GE(wav.seconds, 0.5) << soundPaths[id];
         EXPECT_LT(wav.edgeJump, seamClick) << soundPaths[id];
     }
@@ -102,11 +103,11 @@ TEST_F(AudioFiles, LoopedEffectsJoinWithoutAClick) {
 
 TEST_F(AudioFiles, EveryTrackLoadsAsMusicWithoutClipping) {
     for (const char* path : musicPaths) {
-        Mix_Music* music = Mix_LoadMUS(path);
+        Mix_Music* music = Mix_LoadMUS(assetPath(path).c_str());
         ASSERT_NE(music, nullptr) << path << ": " << Mix_GetError();
         EXPECT_EQ(Mix_GetMusicType(music), MUS_WAV) << path;
         Mix_FreeMusic(music);
-        const WavInfo wav = readWav(path);
+        const WavInfo wav = readWav(assetPath(path));
         expectMixerFormat(wav, path);
         EXPECT_GT(wav.rms, audibleRms) << path;
         EXPECT_LT(wav.peak, fullScale) << path;
@@ -129,7 +130,7 @@ TEST_F(AudioFiles, ThemesLoopSeamlesslyAndJinglesEndInSilence) {
     };
     for (const Case& c : cases) {
         const char* path = musicPaths[c.id];
-        const WavInfo wav = readWav(path);
+        const WavInfo wav = readWav(assetPath(path));
         EXPECT_GE(wav.seconds, c.minSeconds) << path;
         EXPECT_LE(wav.seconds, c.maxSeconds) << path;
         if (c.loops) EXPECT_LT(wav.edgeJump, seamClick) << path;

@@ -18,7 +18,7 @@
 namespace {
 
 std::string fileOf(TextureId id) {
-    const std::string folder = "assets/textures/";
+    const std::string folder = "textures/";
     return texturePaths[id].substr(folder.size());
 }
 

@@ -3,6 +3,7 @@
 #include "audio/engine/Sequencer.h"
 #include "audio/music/Songs.h"
 #include "core/Assets.h"
+#include "core/GameFolders.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ Channels readTrack(const char* path) {
     Uint8* bytes = nullptr;
     Uint32 length = 0;
     Channels out;
-    if (!SDL_LoadWAV(path, &spec, &bytes, &length)) return out;
+    if (!SDL_LoadWAV(assetPath(path).c_str(), &spec, &bytes, &length)) return out;
     if (spec.format == AUDIO_S16LSB && spec.channels == 2) {
         std::vector<int16_t> frames(length / sizeof(int16_t));
         std::memcpy(frames.data(), bytes, frames.size() * sizeof(int16_t));

@@ -1,6 +1,7 @@
 #include "audio/engine/EffectSynth.h"
 #include "audio/engine/Mixing.h"
 #include "core/Assets.h"
+#include "core/GameFolders.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ Audio readSamples(const char* path) {
     Uint8* bytes = nullptr;
     Uint32 length = 0;
     Audio audio;
-    if (!SDL_LoadWAV(path, &spec, &bytes, &length)) {
+    if (!SDL_LoadWAV(assetPath(path).c_str(), &spec, &bytes, &length)) {
         ADD_FAILURE() << path << ": " << SDL_GetError();
         return audio;
     }

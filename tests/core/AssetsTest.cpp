@@ -6,6 +6,7 @@
 
 #include "core/Application.h"
 #include "core/Assets.h"
+#include "core/GameFolders.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -47,7 +48,7 @@ protected:
     // Every texture of the table present, except the ones named.
     static void writeTextureTree(const std::string& except) {
         for (const std::string& path : texturePaths)
-            if (path != except) writePicture(path, {200, 200, 200, 255});
+            if (path != except) writePicture(assetPath(path), {200, 200, 200, 255});
     }
 
     TempWorkDir dir;
@@ -61,7 +62,7 @@ std::map<std::string, SDL_Color> writeTexturesInColours(const std::set<std::stri
         const auto n = static_cast<Uint8>(colours.size());
         colours[path] = SDL_Color{static_cast<Uint8>(40 + 2 * n), static_cast<Uint8>(250 - 2 * n),
                                   static_cast<Uint8>(37 * n), 255};
-        if (!missing.contains(path)) writePicture(path, colours[path]);
+        if (!missing.contains(path)) writePicture(assetPath(path), colours[path]);
     }
     return colours;
 }
@@ -69,8 +70,8 @@ std::map<std::string, SDL_Color> writeTexturesInColours(const std::set<std::stri
 void writeSilentAudio() {
     fs::create_directories("assets/music");
     fs::create_directories("assets/sounds");
-    for (const char* path : musicPaths) writeBytes(path, silentWav());
-    for (const char* path : soundPaths) writeBytes(path, silentWav());
+    for (const char* path : musicPaths) writeBytes(assetPath(path), silentWav());
+    for (const char* path : soundPaths) writeBytes(assetPath(path), silentWav());
 }
 
 // How many times each file of the folder was opened since the watch began.
@@ -102,13 +103,13 @@ private:
 // Each file that is missing or damaged is named (a texture twice, a track or an effect once) and stays
 // null; everything else loads.
 TEST_F(AssetsTest, MissingOrDamagedFilesAreNamedAndTheRestStillLoad) {
-    writeTextureTree("assets/textures/rock.bmp");
-    const std::string missingTrack = "assets/music/stage2.wav", damagedEffect = "assets/sounds/coin.wav";
+    writeTextureTree("textures/rock.bmp");
+    const std::string missingTrack = "music/stage2.wav", damagedEffect = "sounds/coin.wav";
     fs::create_directories("assets/music");
     fs::create_directories("assets/sounds");
     for (const char* path : musicPaths)
-        if (path != missingTrack) writeBytes(path, silentWav());
-    for (const char* path : soundPaths) writeBytes(path, path == damagedEffect ? Bytes(300, 0x5A) : silentWav());
+        if (path != missingTrack) writeBytes(assetPath(path), silentWav());
+    for (const char* path : soundPaths) writeBytes(assetPath(path), path == damagedEffect ? Bytes(300, 0x5A) : silentWav());
     StdoutCapture out;
     loadAssets();
     EXPECT_EQ(out.take(), "ERROR LOADING TEXTURE assets/textures/rock.bmp\n"
@@ -172,8 +173,8 @@ TEST_F(AssetsTest, EachFileIsReadOnceAndEveryTextureShowsItsOwnFilesPixels) {
 // Missing files spread over the table, one of them shared by a red copy: the messages still come in table
 // order, each texture's twice, however the reading is shared out.
 TEST_F(AssetsTest, MissingFilesAreNamedInTableOrderWhateverReadsThem) {
-    writeTexturesInColours({"assets/textures/taven.bmp", "assets/textures/mordako.bmp",
-                            "assets/textures/medals.bmp", "assets/textures/soldierRed.bmp"});
+    writeTexturesInColours({"textures/taven.bmp", "textures/mordako.bmp", "textures/medals.bmp",
+                            "textures/soldierRed.bmp"});
     writeSilentAudio();
     StdoutCapture out;
     loadAssets();

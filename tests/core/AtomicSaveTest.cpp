@@ -3,18 +3,25 @@
 #include "support/TempWorkDir.h"
 
 #include "core/AtomicFile.h"
+#include "core/GameFolders.h"
 #include "core/SaveData.h"
 #include "core/Settings.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -23,15 +30,15 @@ namespace {
 
 struct SavedFile {
     const char* what;
-    const char* path;
+    fs::path path;
     std::function<void()> load;
     std::function<void()> save;
     size_t size;
 };
 
 const SavedFile savedFiles[] = {
-    {"settings", settingsPath, loadSettings, saveSettings, 20},
-    {"data", dataPath, loadData, saveData, 324},
+    {"settings", settingsPath(), loadSettings, saveSettings, 20},
+    {"data", dataPath(), loadData, saveData, 324},
 };
 
 size_t entriesIn(const fs::path& folder) {
@@ -95,9 +102,105 @@ TEST(AtomicSaveTest, AFailedSaveKeepsTheOldFileLeavesNothingBehindAndSaysSo) {
             }
             EXPECT_EQ(fs::symlink_status(file.path).type(), before);
             EXPECT_EQ(entriesIn("assets/data"), entriesBefore) << "a temporary file was left";
-            EXPECT_EQ(said.rfind(std::string("ERROR SAVING ") + file.path + ": ", 0), 0u) << said;
+            EXPECT_EQ(said.rfind("ERROR SAVING " + file.path.string() + ": ", 0), 0u) << said;
             EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
         }
+}
+
+// Runs `prepare` and then `save` in a child process, which may change what it is allowed to do (its user, its
+// mounts) without touching the test's own process, and returns what the child said on standard error; nothing
+// when `prepare` could not make its obstacle here.
+std::optional<std::string> stderrOfChild(const std::function<bool()>& prepare, const std::function<void()>& save) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        if (!prepare()) _exit(77);
+        save();
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return std::nullopt;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) said += "the child ended with status " + std::to_string(status);
+    return said;
+}
+
+// Drops the superuser's rights, which no mode bit stops, for those of nobody.
+bool withoutSuperuserRights() { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); }
+
+// A tiny file system of its own on `folder`, filled up, seen only by this process.
+bool onAFullDisk(const fs::path& folder) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=8k") != 0)
+        return false;
+    const int filler = open((folder / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::vector<char> page(4096, 1);
+    while (write(filler, page.data(), page.size()) > 0) {}
+    const bool full = errno == ENOSPC;
+    close(filler);
+    return full;
+}
+
+// The line of a failed save names the step's own cause, not one that a later step meets because of it (the
+// folder that could not be made, found missing), whatever user the game runs as. Nothing of the file is left.
+TEST(AtomicSaveTest, AFailedSaveNamesItsRealCause) {
+    constexpr fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    struct Cause {
+        const char* what;
+        int error;
+        const char* folder;  // the player's, in the scratch folder
+        std::function<bool(const fs::path& scratch)> prepare;  // in the child: false when it cannot be made here
+    };
+    const Cause causes[] = {
+        {"the folder cannot be made there", EACCES, "locked/korvaxe", [open](const fs::path& scratch) {
+             fs::create_directory(scratch / "locked");
+             fs::permissions(scratch, open);
+             fs::permissions(scratch / "locked", open);
+             return withoutSuperuserRights();
+         }},
+        {"the folder would be under a file", ENOTDIR, "file/korvaxe", [](const fs::path& scratch) {
+             writeBytes(scratch / "file", Bytes(3, 1));
+             return true;
+         }},
+        {"the disk is full", ENOSPC, "disk", [](const fs::path& scratch) {
+             fs::create_directory(scratch / "disk");
+             return onAFullDisk(scratch / "disk");
+         }},
+    };
+    std::vector<std::string> unmade;
+    for (const SavedFile& file : savedFiles)
+        for (const Cause& cause : causes) {
+            SCOPED_TRACE(std::string(file.what) + ": " + cause.what);
+            TempWorkDir dir;
+            const fs::path folder = dir.path() / cause.folder;
+            const fs::path saved = folder / file.path.filename();
+            const auto said = stderrOfChild([&] { return cause.prepare(dir.path()); },
+                                            [&] {
+                                                gameFolders().player = folder;
+                                                settings = defaultSettings;
+                                                loadData();
+                                                file.save();
+                                                std::error_code none;
+                                                for (const auto& entry : fs::directory_iterator(folder, none))
+                                                    if (entry.path().filename() != "filler")
+                                                        std::fprintf(stderr, "left %s\n", entry.path().c_str());
+                                            });
+            if (!said) {
+                unmade.push_back(cause.what);
+                continue;
+            }
+            EXPECT_EQ(*said, "ERROR SAVING " + saved.string() + ": " + std::strerror(cause.error) + "\n");
+        }
+    if (!unmade.empty()) GTEST_SKIP() << "could not be made here: " << unmade.front();
 }
 
 // A folder that cannot take files at all: the data folder's name is taken by a file.
@@ -185,8 +288,8 @@ TEST(AtomicSaveTest, WhatIsNoRegularFileIsReadAsNoFileAndNeverWaitedOn) {
     for (const Thing& thing : things) {
         SCOPED_TRACE(thing.what);
         TempWorkDir dir;
-        thing.place(settingsPath);
-        thing.place(dataPath);
+        thing.place(settingsPath());
+        thing.place(dataPath());
         settings = Settings{};
         medals[0] = 1;
         loadSettings();

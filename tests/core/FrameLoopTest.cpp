@@ -63,7 +63,7 @@ TEST(StartUpOrderTest, TheTitleScreenLoadsAfterTheDataFiles) {
             TempWorkDir dir;
             Bytes stored;
             for (int32_t field : {26, 27, 6, 50, 50}) appendInt32(stored, field);
-            writeBytes(settingsPath, stored);
+            writeBytes(settingsPath(), stored);
             FirstScene first;
             sceneTable[TITLE_SCREEN] = &first;
             const bool started = startUp();

@@ -59,21 +59,21 @@ TEST_F(SaveDataTest, NoFileGivesDefaultTablesAndWritesNothing) {
     for (int t = 0; t < leaderboardCount; ++t)
         for (int k = 0; k < leaderboardLength; ++k) expectPlaceholder(t, k, "no file");
     for (uint8_t medal : medals) EXPECT_EQ(medal, 0);
-    EXPECT_FALSE(readBytes(dataPath));
+    EXPECT_FALSE(readBytes(dataPath()));
 }
 
 TEST_F(SaveDataTest, AFullFileRoundTripsByteForByte) {
     const Bytes image = sampleImage();
     ASSERT_EQ(image.size(), 324u);
-    writeBytes(dataPath, image);
+    writeBytes(dataPath(), image);
     loadData();
     EXPECT_EQ(nameOf(leaderboards[2][7]), "T27");
     EXPECT_FLOAT_EQ(leaderboards[2][7].value, 207.5f);
     EXPECT_EQ(medals[0], 1);
     EXPECT_EQ(medals[1], 0);
-    std::filesystem::remove(dataPath);
+    std::filesystem::remove(dataPath());
     saveData();
-    EXPECT_EQ(readBytes(dataPath), image);
+    EXPECT_EQ(readBytes(dataPath()), image);
 }
 
 TEST_F(SaveDataTest, ShortAndDamagedFilesKeepPlaceholdersWhereTheyHoldNoTime) {
@@ -109,7 +109,7 @@ TEST_F(SaveDataTest, ShortAndDamagedFilesKeepPlaceholdersWhereTheyHoldNoTime) {
         Bytes image = sampleImage();
         for (const Damage& d : c.damage) std::memcpy(&image[8 * d.row + 4], &d.value, sizeof d.value);
         image.resize(c.length);
-        writeBytes(dataPath, image);
+        writeBytes(dataPath(), image);
         loadData();
         for (size_t row : c.placeholders) expectPlaceholder(static_cast<int>(row / 10), static_cast<int>(row % 10), c.what);
         const size_t rowsRead = c.length / 8;
@@ -150,7 +150,7 @@ TEST_F(SaveDataTest, InsertEntryRanksByTableKind) {
         {"survival: NaN never ranks", 3, {90}, nan, -1},
     };
     for (const Case& c : cases) {
-        std::filesystem::remove(dataPath);
+        std::filesystem::remove(dataPath());
         loadData();
         for (size_t k = 0; k < c.existing.size(); ++k)
             leaderboards[c.table][k] = entry(("E" + std::to_string(k)).c_str(), c.existing[k]);
@@ -162,14 +162,14 @@ TEST_F(SaveDataTest, InsertEntryRanksByTableKind) {
         const LeaderboardEntry* rows = leaderboards[c.table];
         if (c.expectedRow < 0) {
             EXPECT_EQ(std::memcmp(before, rows, sizeof before), 0) << c.what;
-            EXPECT_FALSE(readBytes(dataPath)) << c.what << ": a result that does not rank is not written";
+            EXPECT_FALSE(readBytes(dataPath())) << c.what << ": a result that does not rank is not written";
             continue;
         }
         for (int k = 0; k < leaderboardLength; ++k) {
             const LeaderboardEntry& expected = k < c.expectedRow ? before[k] : k == c.expectedRow ? entry("NEW", c.value) : before[k - 1];
             EXPECT_EQ(std::memcmp(&rows[k], &expected, sizeof expected), 0) << c.what << ": row " << k;
         }
-        const std::optional<Bytes> file = readBytes(dataPath);
+        const std::optional<Bytes> file = readBytes(dataPath());
         ASSERT_TRUE(file) << c.what;
         ASSERT_EQ(file->size(), 324u) << c.what;
         EXPECT_EQ(std::memcmp(file->data() + 80 * c.table + 8 * c.expectedRow, "NEW\0", 4), 0) << c.what;
@@ -184,7 +184,7 @@ TEST_F(SaveDataTest, InsertEntryIgnoresATableIndexOutsideTheFour) {
     for (int t = 0; t < leaderboardCount; ++t)
         for (int k = 0; k < leaderboardLength; ++k) expectPlaceholder(t, k, "index 4");
     EXPECT_EQ(medals[3], 1);
-    EXPECT_FALSE(readBytes(dataPath));
+    EXPECT_FALSE(readBytes(dataPath()));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndCreatesNothing) {
     EXPECT_EQ(secondaryKey, 6);
     EXPECT_EQ(musicVolume, 50);
     EXPECT_EQ(effectsVolume, 50);
-    EXPECT_FALSE(readBytes(settingsPath));
+    EXPECT_FALSE(readBytes(settingsPath()));
 }
 
 TEST_F(SettingsTest, FileFieldsAreReadAndShortFilesZeroFillTheRest) {
@@ -54,7 +54,7 @@ TEST_F(SettingsTest, FileFieldsAreReadAndShortFilesZeroFillTheRest) {
     };
     for (const Case& c : cases) {
         settings = {};
-        writeBytes(settingsPath, c.file);
+        writeBytes(settingsPath(), c.file);
         loadSettings();
         EXPECT_EQ(shootKey, c.expected.shootKey) << c.what;
         EXPECT_EQ(jumpKey, c.expected.jumpKey) << c.what;
@@ -70,7 +70,7 @@ TEST_F(SettingsTest, SaveWritesTheTwentyByteImageAndReadsBack) {
     musicVolume = 10;
     saveSettings();
     const Bytes expected = settingsImage({26, 27, 6, 10, 50});
-    ASSERT_EQ(readBytes(settingsPath), expected);
+    ASSERT_EQ(readBytes(settingsPath()), expected);
     EXPECT_EQ(expected[0], 0x1A);
     EXPECT_EQ(expected[12], 0x0A);
 
@@ -82,14 +82,14 @@ TEST_F(SettingsTest, SaveWritesTheTwentyByteImageAndReadsBack) {
 }
 
 TEST_F(SettingsTest, SaveReplacesALongerFileAndCreatesAMissingFolder) {
-    writeBytes(settingsPath, Bytes(64, 0xAB));
+    writeBytes(settingsPath(), Bytes(64, 0xAB));
     settings = defaultSettings;
     saveSettings();
-    EXPECT_EQ(readBytes(settingsPath), settingsImage({29, 27, 6, 50, 50}));
+    EXPECT_EQ(readBytes(settingsPath()), settingsImage({29, 27, 6, 50, 50}));
 
     std::filesystem::remove_all("assets/data");
     saveSettings();
-    EXPECT_EQ(readBytes(settingsPath), settingsImage({29, 27, 6, 50, 50}));
+    EXPECT_EQ(readBytes(settingsPath()), settingsImage({29, 27, 6, 50, 50}));
 }
 
 }  // namespace

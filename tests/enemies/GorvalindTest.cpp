@@ -477,12 +477,12 @@ TEST_F(GorvalindTest, TheDeathFadesOutEarnsTheLevelsMedalAndWinsTheLevel) {
         frame();
         expectTint(TEX_WHITE, 255, 255, 255);
         for (int m = 0; m < leaderboardCount; ++m) EXPECT_EQ(medals[m], m == c.medal ? 1 : 0) << m;
-        const auto file = readBytes(dataPath);
+        const auto file = readBytes(dataPath());
         ASSERT_EQ(file.has_value(), c.medal >= 0);
         if (file) {
             ASSERT_EQ(file->size(), 324u);
             for (int m = 0; m < leaderboardCount; ++m) EXPECT_EQ((*file)[320 + m], m == c.medal ? 1 : 0) << m;
-            std::filesystem::remove(dataPath);
+            std::filesystem::remove(dataPath());
         }
         int f = 1;
         uint32_t newest = 0;
@@ -509,7 +509,7 @@ TEST_F(GorvalindTest, TheDeathFadesOutEarnsTheLevelsMedalAndWinsTheLevel) {
         EXPECT_TRUE(levelCleared);
         EXPECT_FALSE(alive(ENEMY, id));
         EXPECT_LT(tintOf(TEX_WHITE).r, 5);
-        EXPECT_FALSE(readBytes(dataPath)) << "the medal is written the first time only";
+        EXPECT_FALSE(readBytes(dataPath())) << "the medal is written the first time only";
         EXPECT_FLOAT_EQ(timeScale, 0.25f);
         EXPECT_FALSE(timerRunning);
         EXPECT_TRUE(music->playing());

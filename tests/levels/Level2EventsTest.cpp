@@ -168,7 +168,7 @@ TEST_F(Level2EventsTest, TheOuthouseEndsTheLevelWithTheMedalOnDiskAndTheClockRun
     ASSERT_TRUE(outhouse->triggered);
     releaseKeys();
     const float hitAt = runTime;
-    EXPECT_FALSE(readBytes(folder.path() / dataPath)) << "no medal before the fade is over";
+    EXPECT_FALSE(readBytes(folder.path() / dataPath())) << "no medal before the fade is over";
     float lastLevelTime = hitAt;
     int frames = 0;
     for (; frames < 6 * 60 && currentScene == LEVEL2; ++frames) {
@@ -177,7 +177,7 @@ TEST_F(Level2EventsTest, TheOuthouseEndsTheLevelWithTheMedalOnDiskAndTheClockRun
     }
     ASSERT_EQ(currentScene, VICTORY_SCREEN);
     EXPECT_NEAR(lastLevelTime - hitAt, 4, 0.05f);
-    const auto file = readBytes(folder.path() / dataPath);
+    const auto file = readBytes(folder.path() / dataPath());
     ASSERT_TRUE(file);
     ASSERT_EQ(file->size(), 324u);
     for (int medal = 0; medal < 4; ++medal) EXPECT_EQ((*file)[320 + medal], medal == 2) << medal;

@@ -385,10 +385,10 @@ TEST_F(SurvivalTest, TheMedalComesTheFirstFrameAboveTwoMinutesAndIsOnDiskAtOnce)
     stepFrame(0.25f);
     ASSERT_EQ(runTime, 120.0f);
     EXPECT_EQ(medals[3], 0);
-    EXPECT_FALSE(readBytes(folder.path() / dataPath));
+    EXPECT_FALSE(readBytes(folder.path() / dataPath()));
     stepFrame();
     EXPECT_EQ(medals[3], 1);
-    const auto file = readBytes(folder.path() / dataPath);
+    const auto file = readBytes(folder.path() / dataPath());
     ASSERT_TRUE(file);
     ASSERT_EQ(file->size(), 324u);
     EXPECT_EQ(Bytes(file->begin() + 320, file->end()), (Bytes{0, 0, 0, 1}));

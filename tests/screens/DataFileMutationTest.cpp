@@ -117,8 +117,8 @@ TEST_F(DataFileMutationTest, DamagedFilesAreShownSavedAndReadBackAndEveryTableSt
     constexpr int cases = 2000;
     for (int c = 0; c < cases; ++c) {
         SCOPED_TRACE(c);
-        writeBytes(dataPath, damaged(goodData(), random));
-        writeBytes(settingsPath, damaged(goodSettings(), random));
+        writeBytes(dataPath(), damaged(goodData(), random));
+        writeBytes(settingsPath(), damaged(goodSettings(), random));
         loadSettings();
         loadData();
         ASSERT_GE(settings.musicVolume, 0);
@@ -129,7 +129,7 @@ TEST_F(DataFileMutationTest, DamagedFilesAreShownSavedAndReadBackAndEveryTableSt
 
         saveSettings();
         saveData();
-        const std::optional<Bytes> savedData = readBytes(dataPath), savedSettings = readBytes(settingsPath);
+        const std::optional<Bytes> savedData = readBytes(dataPath()), savedSettings = readBytes(settingsPath());
         ASSERT_TRUE(savedData && savedSettings);
         ASSERT_EQ(savedData->size(), 324u);
         ASSERT_EQ(savedSettings->size(), 20u);

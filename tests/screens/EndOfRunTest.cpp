@@ -70,7 +70,7 @@ protected:
     }
     static VictoryScreen& victory() { return *static_cast<VictoryScreen*>(sceneTable[VICTORY_SCREEN]); }
     std::optional<Bytes> storedTable(int t) const {
-        const auto file = readBytes(folder->path() / dataPath);
+        const auto file = readBytes(folder->path() / dataPath());
         if (!file) return std::nullopt;
         return Bytes(file->begin() + 80 * t, file->begin() + 80 * t + 8);
     }
@@ -225,7 +225,7 @@ TEST_F(EndOfRunTest, SurvivalTimeCanBeSubmittedToTheSurvivalTable) {
     EXPECT_EQ(currentLeaderboard, 3);
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"SURVIVAL", "1: AAA  -  02:05.50"}));
     EXPECT_EQ(storedTable(3), entryBytes("AAA", 125.5f));
-    EXPECT_EQ(readBytes(folder->path() / dataPath)->size(), 324u);
+    EXPECT_EQ(readBytes(folder->path() / dataPath())->size(), 324u);
 }
 
 TEST_F(EndOfRunTest, RetryFromSurvivalStartsANewRun) {
@@ -257,7 +257,7 @@ TEST_F(EndOfRunTest, AWonLevelIsStoredInItsOwnTableAndShown) {
         EXPECT_EQ(shownTexts(), (std::vector<std::string>{c.title, "1: AAA  -  02:05.50"}));
         EXPECT_EQ(storedTable(c.table), entryBytes("AAA", 125.5f));
         // The other rows moved down; the score is not stored.
-        const auto file = readBytes(folder->path() / dataPath);
+        const auto file = readBytes(folder->path() / dataPath());
         EXPECT_EQ(Bytes(file->begin() + 80 * c.table + 8, file->begin() + 80 * c.table + 16),
                   entryBytes("NUL", 3599.99f));
     }
@@ -342,7 +342,7 @@ TEST_F(EndOfRunTest, ATimeThatRanksNowhereIsDroppedAndTheTableStillOpens) {
     tapAll({SHOOT, SHOOT, SHOOT});
     EXPECT_EQ(currentScene, LEADERBOARD);
     EXPECT_EQ(leaderboards[0][9].value, 100.0f);
-    EXPECT_FALSE(readBytes(folder->path() / dataPath)) << "nothing was written";
+    EXPECT_FALSE(readBytes(folder->path() / dataPath())) << "nothing was written";
 }
 
 TEST_F(EndOfRunTest, VictoryScreenNotReachedFromARunLeavesForTheMenu) {
@@ -353,7 +353,7 @@ TEST_F(EndOfRunTest, VictoryScreenNotReachedFromARunLeavesForTheMenu) {
     EXPECT_EQ(uiScene->texts.begin()->second->text, "");
     stepFrame();
     EXPECT_EQ(currentScene, MAIN_MENU);
-    EXPECT_FALSE(readBytes(folder->path() / dataPath));
+    EXPECT_FALSE(readBytes(folder->path() / dataPath()));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ const std::vector<int> optionsVisit = {RET, DOWN, DOWN, RET, RET, Q, DOWN, DOWN,
 // recording's.
 TEST_F(MenuReplayTest, MenusAndARebindReplayFromTheFileAndLeaveTheSettingsFileAlone) {
     const auto file = folder->path() / "menus.kvxr";
-    const auto settingsFile = folder->path() / settingsPath;
+    const auto settingsFile = folder->path() / settingsPath();
     ASSERT_TRUE(startRecording(file));
     beginRecordedRun();
     std::vector<std::string> recorded;

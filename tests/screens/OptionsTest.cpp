@@ -150,17 +150,36 @@ TEST_F(OptionsTest, ConfirmedKeyEntryTakesTheNextKeyPressed) {
     }
 }
 
-TEST_F(OptionsTest, EscapeDuringACaptureKeepsTheBindingAndSaves) {
-    enter(OPTIONS);
-    tap(RET);
-    ASSERT_TRUE(rebindActive);
-    tap(ESC);
-    EXPECT_EQ(currentScene, MAIN_MENU);
-    EXPECT_EQ(shootKey, SDL_SCANCODE_Z);
-    EXPECT_TRUE(rebindActive) << "the capture stays pending";
-    EXPECT_EQ(readBytes("assets/data/settings.zelk"), settingsImage(defaultSettings));
-    tap(SDL_SCANCODE_Q);
-    EXPECT_EQ(shootKey, SDL_SCANCODE_Q) << "taken on the main menu";
+// Leaving the screen ends a capture that still waits: a letter pressed on the main menu, or on the options
+// screen entered again, binds nothing.
+TEST_F(OptionsTest, LeavingDuringACaptureEndsItAndKeepsEveryBinding) {
+    struct Case {
+        const char* what;
+        std::vector<int> leave;
+    };
+    const Case cases[] = {
+        {"Escape", {ESC}},
+        {"the return entry", {DOWN, DOWN, DOWN, DOWN, DOWN, RET}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings = defaultSettings;
+        enter(OPTIONS);
+        tap(RET);
+        ASSERT_TRUE(rebindActive);
+        tapAll(c.leave);
+        EXPECT_EQ(currentScene, MAIN_MENU);
+        EXPECT_FALSE(rebindActive);
+        tap(SDL_SCANCODE_Q);
+        EXPECT_EQ(currentScene, MAIN_MENU);
+        enter(OPTIONS);
+        tap(SDL_SCANCODE_V);
+        tap(ESC);
+        EXPECT_EQ(readBytes(settingsPath()), settingsImage(defaultSettings));
+        EXPECT_EQ(settings.shootKey, defaultSettings.shootKey);
+        EXPECT_EQ(settings.jumpKey, defaultSettings.jumpKey);
+        EXPECT_EQ(settings.secondaryKey, defaultSettings.secondaryKey);
+    }
 }
 
 TEST_F(OptionsTest, LeavingAlwaysWritesTheSettings) {

@@ -4,6 +4,7 @@
 
 #include "core/Application.h"
 #include "core/Assets.h"
+#include "core/DisplayChoices.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/RecordedRun.h"
@@ -45,6 +46,7 @@ void resetGameState(int scene) {
                        &latchShoot, &rebindActive, &quitRequested})
         *flag = false;
     rebindTarget = nullptr;
+    loadDisplayChoices();  // forgets what earlier tests changed, so nothing of theirs is saved
     integerScaling = false;
     settings = defaultSettings;
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -63,7 +63,7 @@ void confirmName() {
 }
 
 std::optional<StoredRun> storedRun(const std::filesystem::path& folder, int table) {
-    const std::optional<Bytes> file = readBytes(folder / dataPath);
+    const std::optional<Bytes> file = readBytes(folder / dataPath());
     if (!file || file->size() != 324) return std::nullopt;
     const auto row = file->begin() + 80 * table;
     return StoredRun{Bytes(row, row + 8), Bytes(file->begin() + 320, file->end())};
