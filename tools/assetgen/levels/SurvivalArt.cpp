@@ -75,24 +75,7 @@ void paintRubble(Image& image, int from, uint64_t seed) {
     for (int i = 0; i < w / 3; ++i) image.set(rng.range(0, w - 1), rng.range(h - 20, h - 1), rng.chance(0.6) ? pal::khaki0 : pal::steel1);
 }
 
-Image drawNearRuins(int w, int h, int horizon);
-
-Image drawSurvivalBackground() {
-    const ParallaxPicture& bg = survival::background;
-    const PictureSpace space = backdropSpace(bg);
-    const int w = static_cast<int>(bg.picture.width), h = static_cast<int>(bg.picture.height);
-    Image image(w, h);
-    paintBands(image, space, {0, 0, w, h}, duskSky, 7);
-    const int horizon = space.row(horizonY);
-    paintCloudStreaks(image, {0, 6, w, space.row(160) - 6}, 9, pal::navy1, pal::dusk3, 304);
-    paintCloudStreaks(image, {0, space.row(150), w, space.row(110) - space.row(150)}, 7, pal::duskGlow, pal::rust3, 305);
-    image.fillCircle(w * 0.62, horizon - 6, 16, pal::fire3);
-    // Two rows of ruins, the far one paler; the near one is drawn on its own and hazed into the dusk.
-    paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::dusk2, pal::dusk3, pal::clear}, 301);
-    image.blit(drawNearRuins(w, h, horizon), 0, 0);
-    return image;
-}
-
+// The near row of ruins on its own, hazed into the dusk.
 Image drawNearRuins(int w, int h, int horizon) {
     Image image(w, h);
     Rng rng(302);
@@ -113,6 +96,29 @@ Image drawNearRuins(int w, int h, int horizon) {
     }
     paintRubble(image, horizon + 12, 303);
     haze(image, {0, 0, w, h}, pal::dusk2, 0.45, hazes::dusk);
+    // The low sun still catches the broken tops, which keeps the hazed blocks apart from the sky.
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            if (image.opaqueAt(x, y)) {
+                image.set(x, y, pal::dusk3);
+                break;
+            }
+    return image;
+}
+
+Image drawSurvivalBackground() {
+    const ParallaxPicture& bg = survival::background;
+    const PictureSpace space = backdropSpace(bg);
+    const int w = static_cast<int>(bg.picture.width), h = static_cast<int>(bg.picture.height);
+    Image image(w, h);
+    paintBands(image, space, {0, 0, w, h}, duskSky, 7);
+    const int horizon = space.row(horizonY);
+    paintCloudStreaks(image, {0, 6, w, space.row(160) - 6}, 9, pal::navy1, pal::dusk3, 304);
+    paintCloudStreaks(image, {0, space.row(150), w, space.row(110) - space.row(150)}, 7, pal::duskGlow, pal::rust3, 305);
+    image.fillCircle(w * 0.62, horizon - 6, 16, pal::fire3);
+    // Two rows of ruins, the far one paler.
+    paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::dusk2, pal::dusk3, pal::clear}, 301);
+    image.blit(drawNearRuins(w, h, horizon), 0, 0);
     return image;
 }
 
