@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -395,39 +396,35 @@ Tone toneOf(const Region& region, double skyLuminance) {
 StaticBox withUnderside(const StaticBox& box, float rows) { return solidBox(box.x, box.y - rows, box.width, box.height + rows); }
 
 // The layers behind the fight sit back towards their sky, so the actors in front of them read: a far layer
-// varies at most two thirds as much as the surfaces the actors stand on, and (by day) sits nearer the sky than
-// they do. Today's grey keep behind the ramp, the street's facades and the survival girders fail this.
+// varies at most two thirds as much as the surfaces the actors stand on, and by day sits nearer the sky than they
+// do. A grey keep behind the ramp, facades as busy as the sprites or grey girders behind the catwalks fail it.
 TEST_F(LevelArt, LayersBehindTheFightAreCalmerAndNearerTheSkyThanThePlayPlane) {
     std::vector<StaticBox> ledges;
     for (const StaticBox& box : level2::platformBoxes) ledges.push_back(withUnderside(box, 12));
-    std::vector<StaticBox> catwalks;
-    for (const StaticBox& box : survival::platformBoxes) catwalks.push_back(box);
-    std::vector<StaticBox> steps = boxList(level1::rampBoxes);
-    const float skyDay = luminance(0xa8cef0), skyDusk = luminance(0x7cacde);  // sky2, and sky1 over the sunset
+    const double daySky = luminance(0xa8cef0);  // the harbour sky's third shade, behind the keep and the town
     struct Case {
         const char* name;
         Region behind, play;
-        double sky;
-        bool daylight;
+        std::optional<double> sky;  // by day: the sky the layer sits nearer than the play plane
     };
     const Case cases[] = {
         // The keep up to the bulkhead over its join with the lair.
         {"the keep behind the ramp",
-         {"rampBackground.bmp", level1::rampBackground, solidBox(3372, 64, 383, 239), steps},
-         {"rampBackground.bmp", level1::rampBackground, level1::rampBoxes[3], {}}, skyDay, true},
+         {"rampBackground.bmp", level1::rampBackground, solidBox(3372, 64, 383, 239), boxList(level1::rampBoxes)},
+         {"rampBackground.bmp", level1::rampBackground, level1::rampBoxes[3], {}}, daySky},
         {"the street's facades",
          {"level2.bmp", level2::street, solidBox(0, 30, 1500, 150), ledges},
-         {"level2.bmp", level2::street, level2::groundBox, {}}, skyDay, true},
+         {"level2.bmp", level2::street, level2::groundBox, {}}, daySky},
         {"the survival girders",
-         {"survivalLevel.bmp", survival::arena, solidBox(0, 24, 1016, 100), catwalks},
-         {"survivalLevel.bmp", survival::arena, survival::groundBox, {}}, skyDusk, false},
+         {"survivalLevel.bmp", survival::arena, solidBox(0, 24, 1016, 100), boxList(survival::platformBoxes)},
+         {"survivalLevel.bmp", survival::arena, survival::groundBox, {}}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Tone behind = toneOf(c.behind, c.sky), play = toneOf(c.play, c.sky);
+        const Tone behind = toneOf(c.behind, c.sky.value_or(0)), play = toneOf(c.play, c.sky.value_or(0));
         ASSERT_GT(play.spread, 0);
         EXPECT_LT(behind.spread, play.spread * 2 / 3) << behind.spread << " against " << play.spread;
-        if (c.daylight) {
+        if (c.sky) {
             EXPECT_LT(behind.fromSky, play.fromSky) << behind.fromSky << " against " << play.fromSky;
         }
     }
