@@ -4,6 +4,7 @@
 #include "core/DisplayChoices.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
+#include "core/OneLine.h"
 #include "core/RecordedRun.h"
 #include "core/RendererChoice.h"
 #include "core/SaveData.h"
@@ -19,9 +20,9 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 int windowWidth = 912;
 int windowHeight = 660;
@@ -36,7 +37,7 @@ namespace {
 int uiIdCounter = 0;
 
 bool reportFailure(const char* what) {
-    std::printf("Korvaxe cannot start: %s: %s\n", what, SDL_GetError());
+    printErrorLine(std::string("cannot start: ") + what + ": " + SDL_GetError());
     return false;
 }
 
@@ -52,8 +53,8 @@ bool invisibleDriverChosen() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || std::getenv("SDL_VIDEODRIVER") != nullptr) return false;
     if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
-    std::fprintf(stderr, "Korvaxe cannot start: no display to open a window on (only SDL's %s video driver works)\n",
-                 driver);
+    printErrorLine(std::string("cannot start: no display to open a window on (only SDL's ") + driver +
+                   " video driver works)");
     return true;
 }
 

@@ -16,9 +16,6 @@ uint64_t frameTicks = 0;
 
 namespace {
 
-// A stall (a dragged window, a suspended machine) must not become one giant step in which bodies tunnel
-// through floors; frames longer than this run slower than real time instead.
-constexpr uint64_t longestFrameMs = 50;
 constexpr float shortestFrameSeconds = 0.001f;
 
 }  // namespace
@@ -33,7 +30,7 @@ void limitFrame(uint64_t frameStart, const FrameClock& clock) {
         const double whole = std::floor(wait);
         sleepCarryMs = wait - whole;
         clock.delay(static_cast<uint32_t>(whole));
-        deltaTime = frameBudgetMs() / 1000.0f;
+        deltaTime = std::min(frameBudgetMs() / 1000.0f, longestStep);
     } else {
         // A frame over its budget has no sleep to lengthen: nothing is owed to the next.
         sleepCarryMs = 0.0;

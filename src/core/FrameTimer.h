@@ -5,6 +5,12 @@
 extern float fpsCap;     // frames per second; 0 or less switches the limiter off
 extern float timeScale;  // multiplies every frame's deltaTime (0 while paused)
 extern float deltaTime;  // seconds of game time the coming frame simulates
+
+// A stall (a dragged window, a suspended machine) must not become one giant step in which bodies tunnel
+// through floors: no frame simulates more than this, frames longer than it run slower than real time. It is
+// the longest step the limiter writes, and so the longest a recorded run can hold.
+inline constexpr uint64_t longestFrameMs = 50;
+inline constexpr float longestStep = static_cast<float>(longestFrameMs) / 1000.0f;
 // The part of a millisecond the limiter's whole-millisecond sleeps still owe; carried into the next sleep so
 // that frames average the budget exactly (16 ms sleeps alone would run at 62 a second).
 extern double sleepCarryMs;

@@ -44,11 +44,14 @@ fs::path playerFolder() {
 
 std::variant<GameFolders, std::string> findGameFolders(const fs::path& executableFolder) {
     std::error_code ignored;
-    if (fs::is_directory("assets", ignored)) return GameFolders{};
+    // Only an assets/ holding the game's pictures is ours: another program's assets/ is neither read nor written.
+    if (holdsData("assets")) return GameFolders{};
     const char* chosen = environment("KORVAXE_DATA_DIR");
-    const fs::path installed = chosen != nullptr           ? fs::path(chosen)
-                               : executableFolder.empty() ? fs::path()
-                                                          : (executableFolder / KORVAXE_DATA_FROM_BIN).lexically_normal();
+    fs::path installed;
+    if (chosen != nullptr)
+        installed = chosen;
+    else if (!executableFolder.empty())
+        installed = (executableFolder / KORVAXE_DATA_FROM_BIN).lexically_normal();
     const fs::path here = fs::current_path(ignored) / "assets";
     if (installed.empty() || !holdsData(installed)) {
         std::string places = "no game data in " + here.string();
@@ -62,7 +65,7 @@ std::variant<GameFolders, std::string> findGameFolders(const fs::path& executabl
 }
 
 std::string foldersText(const std::variant<GameFolders, std::string>& folders) {
-    if (const auto* why = std::get_if<std::string>(&folders)) return "game data: none: " + *why + "\n";
+    if (const auto* why = std::get_if<std::string>(&folders)) return "game data:      none (" + *why + ")\n";
     const GameFolders& found = std::get<GameFolders>(folders);
     std::error_code ignored;
     return "game data:      " + fs::absolute(found.data, ignored).string() + "\n" +

@@ -13,10 +13,10 @@ struct GameFolders {
     std::filesystem::path player = "assets/data";
 };
 
-// A working directory that holds assets/ plays from it. Otherwise the data is KORVAXE_DATA_DIR's, or else the
-// copy installed beside the executable (`executableFolder`), and the player's files are kept in
-// $XDG_DATA_HOME/korvaxe (~/.local/share/korvaxe by default). With no data found, one line naming the places
-// looked in.
+// A working directory whose assets/ holds the game's textures/ plays from it. Otherwise the data is
+// KORVAXE_DATA_DIR's, or else the copy installed beside the executable (`executableFolder`), and the player's
+// files are kept in $XDG_DATA_HOME/korvaxe (~/.local/share/korvaxe by default). With no data found, one line
+// naming the places looked in.
 std::variant<GameFolders, std::string> findGameFolders(const std::filesystem::path& executableFolder);
 // The lines of --help that name them.
 std::string foldersText(const std::variant<GameFolders, std::string>& folders);

@@ -11,6 +11,7 @@
 #include <SDL_gamecontroller.h>
 #include <SDL_video.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -64,13 +65,8 @@ void refreshFlag(int flag) {
     *heldFlags[flag] = held;
 }
 
-// Keys the capture refuses: they keep their menu meaning while a rebind waits.
-constexpr std::array<int, 6> reservedKeys{SDL_SCANCODE_ESCAPE, SDL_SCANCODE_RETURN, SDL_SCANCODE_LEFT,
-                                          SDL_SCANCODE_RIGHT,  SDL_SCANCODE_DOWN,   SDL_SCANCODE_UP};
-
 bool captureBinding(int scancode) {
-    for (int reserved : reservedKeys)
-        if (scancode == reserved) return false;
+    if (reservedKey(scancode)) return false;
     storeBinding(scancode);
     capturedBinding = scancode;
     return true;
@@ -107,8 +103,7 @@ bool windowIsFullscreen() {
 
 void toggleFullscreen() {
     const bool full = windowIsFullscreen();
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    rememberFullscreen(!full);
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) rememberFullscreen(!full);
 }
 
 // F11 and Alt+Return belong to the window, not to the game: they never reach the held flags.
@@ -285,6 +280,12 @@ uint16_t heldFlagBits() {
 
 void setHeldFlagBits(uint16_t bits) {
     for (int flag = 0; flag < FLAG_COUNT; ++flag) *heldFlags[flag] = (bits >> flag & 1u) != 0;
+}
+
+bool reservedKey(int scancode) {
+    constexpr std::array<int, 6> reservedKeys{SDL_SCANCODE_ESCAPE, SDL_SCANCODE_RETURN, SDL_SCANCODE_LEFT,
+                                              SDL_SCANCODE_RIGHT,  SDL_SCANCODE_DOWN,   SDL_SCANCODE_UP};
+    return std::find(reservedKeys.begin(), reservedKeys.end(), scancode) != reservedKeys.end();
 }
 
 void storeBinding(int scancode) {

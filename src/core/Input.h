@@ -40,6 +40,8 @@ extern int capturedBinding;
 inline constexpr int heldFlagCount = 9;
 uint16_t heldFlagBits();
 void setHeldFlagBits(uint16_t bits);
+// Keys the capture refuses (Escape, Return, the arrows): they keep their menu meaning while a rebind waits.
+bool reservedKey(int scancode);
 // What the capture of a rebind does with a key it accepts: stores it through rebindTarget and ends the wait.
 void storeBinding(int scancode);
 

@@ -3,10 +3,13 @@
 #include "core/AtomicFile.h"
 #include "core/FrameTimer.h"
 #include "core/Input.h"
+#include "core/OneLine.h"
+#include "core/RecordingWriter.h"
 #include "core/SaveData.h"
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -15,19 +18,17 @@ enum class Mode { off, recording, replaying };
 
 Mode mode = Mode::off;
 bool replayBegun = false;
+// A replay's whole recording; a recording's header and the frames not yet handed to its writer.
 Recording run;
 std::filesystem::path recordingPath;
+std::unique_ptr<RecordingWriter> writer;
+size_t recordedFrames = 0;
 size_t nextFrame = 0;
 // What the clock read in the replay's last frame less what it reads live: after the replay the frame clock
 // goes on from where the recording's stopped, so times kept in the run (the last fatal hit) still compare.
 int64_t clockCarry = 0;
 constexpr size_t framesBetweenSaves = 600;
 static_assert(dataImageSize == sizeof leaderboards + sizeof medals);
-
-bool saveRecording() {
-    const std::vector<char> bytes = encodeRecording(run);
-    return writeFileAtomically(recordingPath, bytes.data(), bytes.size());
-}
 
 void playFrame(const RecordedFrame& frame) {
     setHeldFlagBits(frame.input);
@@ -37,11 +38,22 @@ void playFrame(const RecordedFrame& frame) {
     frameTicks = frame.clockMs;
 }
 
+void handOverFrames() {
+    writer->handOver(std::exchange(run.frames, {}));
+    run.frames.reserve(framesBetweenSaves);
+}
+
+// A recording stops growing where its file would pass the largest a replay reads, so every file a run
+// writes plays back; the rest of the run goes on unrecorded.
 void keepFrame() {
+    if (writer == nullptr || recordedFrames == mostRecordedFrames) return;
     const uint16_t focus = focusLost ? focusLostBit : 0;
     run.frames.push_back({deltaTime, static_cast<uint32_t>(frameTicks), static_cast<uint16_t>(heldFlagBits() | focus),
                           static_cast<int16_t>(capturedBinding)});
-    if (run.frames.size() % framesBetweenSaves == 0) saveRecording();
+    ++recordedFrames;
+    if (recordedFrames == mostRecordedFrames)
+        printErrorLine(recordingPath.string() + " is full: the recording ends here, the rest of the run is not kept");
+    if (run.frames.size() == framesBetweenSaves || recordedFrames == mostRecordedFrames) handOverFrames();
 }
 
 // The frames are all played: what is on screen now is the player's to go on with.
@@ -58,11 +70,14 @@ void endReplay() {
 
 }  // namespace
 
-bool startRecording(const std::filesystem::path& path) {
+std::string startRecording(const std::filesystem::path& path) {
+    if (auto fault = saveTargetFault(path)) return *fault;
+    const std::vector<char> empty = encodeRecording(Recording{});
+    if (auto failure = saveFileAtomically(path, empty.data(), empty.size(), MissingFolder::refuse)) return *failure;
     mode = Mode::recording;
     run = Recording{};
     recordingPath = path;
-    return saveRecording();
+    return "";
 }
 
 void startReplay(Recording recording) {
@@ -78,6 +93,7 @@ void beginRecordedRun() {
         settings = run.settings;
         std::memcpy(leaderboards, run.data.data(), sizeof leaderboards);
         std::memcpy(medals, run.data.data() + sizeof leaderboards, sizeof medals);
+        dropImpossibleResults();
         seedRandom(run.seeds);
         return;
     }
@@ -89,6 +105,8 @@ void beginRecordedRun() {
     std::memcpy(run.data.data(), leaderboards, sizeof leaderboards);
     std::memcpy(run.data.data() + sizeof leaderboards, medals, sizeof medals);
     run.frames.clear();
+    recordedFrames = 0;
+    writer = std::make_unique<RecordingWriter>(recordingPath, run);
 }
 
 void stepRecordedRun() {
@@ -105,10 +123,14 @@ void stepRecordedRun() {
 }
 
 void finishRecordedRun() {
-    if (mode == Mode::recording) saveRecording();
+    if (writer == nullptr) return;
+    handOverFrames();
+    writer.reset();
+    mode = Mode::off;
 }
 
 void resetRecordedRun() {
+    writer.reset();
     mode = Mode::off;
     replayBegun = false;
     run = Recording{};

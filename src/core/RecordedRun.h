@@ -3,24 +3,28 @@
 #include "core/Replay.h"
 
 #include <filesystem>
+#include <string>
 
 // The game's one recording or replay, if any: --record writes the run to a file as it is played, --replay
 // plays one back with its input, time steps and clock taken from the file instead of the devices.
 
 // Writes an empty recording to `path` at once, so that a path that cannot be written is known before the
-// game starts, then keeps every frame from beginRecordedRun on. False when the file cannot be written.
-bool startRecording(const std::filesystem::path& path);
+// game starts, then keeps every frame from beginRecordedRun on. Only a regular file, or none, in a folder
+// that exists is written: anything else standing there is left alone. Empty when the recording starts,
+// else why it cannot (a few words, such as "it is a folder").
+std::string startRecording(const std::filesystem::path& path);
 // Plays `recording` from beginRecordedRun on.
 void startReplay(Recording recording);
 // Once the two data files are read: seeds both random sources (from the replay, or fresh ones a recording
-// keeps) and puts the replay's own copy of the settings and the tables in place of the player's.
+// keeps) and puts the replay's own copy of the settings and the tables in place of the player's, the tables
+// filtered as the data file's own are. A recording's writer starts here.
 void beginRecordedRun();
 // Once a frame, right after its poll: a replay sets the frame's held flags, focus loss, captured binding,
 // deltaTime and frameTicks from its next frame; a recording keeps them. A replay that runs out hands the
 // game back to the keyboard and the pads, and says so on standard output.
 void stepRecordedRun();
-// Writes what a recording holds so far; it is also written every ten seconds of frames, so a crash loses
-// little.
+// Hands a recording's last frames to its writer and waits for the last save. During the run the file is
+// saved every ten seconds of frames off the game's thread, so a crash loses at most those ten seconds.
 void finishRecordedRun();
 // Forgets any recording or replay, as at start-up; the tests play several in one session.
 void resetRecordedRun();

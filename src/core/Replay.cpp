@@ -1,6 +1,8 @@
 #include "core/Replay.h"
 
 #include "core/AtomicFile.h"
+#include "core/FrameTimer.h"
+#include "core/Input.h"
 
 #include <cmath>
 #include <cstring>
@@ -9,11 +11,7 @@
 namespace {
 
 constexpr char magic[4] = {'K', 'V', 'X', 'R'};
-constexpr size_t headerSize = sizeof magic + 4 + 8 + sizeof(Settings) + dataImageSize + 4;
-constexpr size_t frameSize = 12;
-constexpr size_t checksumSize = 4;
-// No frame of the game is longer than the limiter's longest step; this leaves room for any time scale.
-constexpr float longestStep = 1.0f;
+constexpr size_t frameCountAt = recordingHeaderSize - 4;
 constexpr int scancodeCount = 512;
 
 // A recording is sealed again at every save during play, megabytes of it after an hour: eight bytes a step,
@@ -45,15 +43,11 @@ uint32_t crc32(const char* data, size_t size) {
     return ~crc;
 }
 
-class Writer {
-public:
-    template <typename T>
-    void put(const T& value) {
-        const char* raw = reinterpret_cast<const char*>(&value);
-        bytes.insert(bytes.end(), raw, raw + sizeof value);
-    }
-    std::vector<char> bytes;
-};
+template <typename T>
+void put(std::vector<char>& bytes, const T& value) {
+    const char* raw = reinterpret_cast<const char*>(&value);
+    bytes.insert(bytes.end(), raw, raw + sizeof value);
+}
 
 class Reader {
 public:
@@ -81,41 +75,58 @@ bool volumesInRange(const Settings& s) {
 // Why frame `index` cannot have come from the game, if it cannot.
 std::optional<std::string> frameFault(const RecordedFrame& frame, const RecordedFrame* previous, size_t index) {
     const std::string where = "frame " + std::to_string(index) + " ";
+    // The limiter never writes a longer step, whatever the time scale.
     if (!std::isfinite(frame.deltaTime) || frame.deltaTime < 0 || frame.deltaTime > longestStep)
         return where + "has an impossible time step";
     if (previous != nullptr && frame.clockMs < previous->clockMs) return where + "has its clock running backwards";
     if ((frame.input & ~knownInputBits) != 0) return where + "holds input bits no build of this version sets";
     if (frame.boundKey < -1 || frame.boundKey >= scancodeCount) return where + "binds a key that does not exist";
+    if (frame.boundKey >= 0 && reservedKey(frame.boundKey)) return where + "binds a key the menus keep";
     return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<char> encodeRecording(const Recording& recording) {
-    Writer out;
-    out.bytes.reserve(headerSize + recording.frames.size() * frameSize + checksumSize);
-    out.put(magic);
-    out.put(recordingVersion);
-    out.put(recording.seeds.unit);
-    out.put(recording.seeds.libc);
-    out.put(recording.settings);
-    out.put(recording.data);
-    out.put(static_cast<uint32_t>(recording.frames.size()));
-    for (const RecordedFrame& frame : recording.frames) {
-        out.put(frame.deltaTime);
-        out.put(frame.clockMs);
-        out.put(frame.input);
-        out.put(frame.boundKey);
-    }
-    out.put(crc32(out.bytes.data(), out.bytes.size()));
-    return out.bytes;
+RecordingFile::RecordingFile(const Recording& recording) {
+    bytes.reserve(recordingHeaderSize + recording.frames.size() * recordedFrameSize + recordingChecksumSize);
+    put(bytes, magic);
+    put(bytes, recordingVersion);
+    put(bytes, recording.seeds.unit);
+    put(bytes, recording.seeds.libc);
+    put(bytes, recording.settings);
+    put(bytes, recording.data);
+    put(bytes, uint32_t{0});  // the frame count, set when sealed
+    append(recording.frames);
 }
+
+void RecordingFile::append(const std::vector<RecordedFrame>& added) {
+    if (isSealed) bytes.resize(bytes.size() - recordingChecksumSize);
+    isSealed = false;
+    for (const RecordedFrame& frame : added) {
+        put(bytes, frame.deltaTime);
+        put(bytes, frame.clockMs);
+        put(bytes, frame.input);
+        put(bytes, frame.boundKey);
+    }
+    frames += added.size();
+}
+
+const std::vector<char>& RecordingFile::sealed() {
+    if (isSealed) return bytes;
+    const auto count = static_cast<uint32_t>(frames);
+    std::memcpy(bytes.data() + frameCountAt, &count, sizeof count);
+    put(bytes, crc32(bytes.data(), bytes.size()));
+    isSealed = true;
+    return bytes;
+}
+
+std::vector<char> encodeRecording(const Recording& recording) { return RecordingFile(recording).sealed(); }
 
 std::variant<Recording, std::string> decodeRecording(const std::vector<char>& bytes) {
     if (bytes.empty()) return "the file is empty";
     if (bytes.size() < sizeof magic || std::memcmp(bytes.data(), magic, sizeof magic) != 0)
         return "not a Korvaxe recording";
-    if (bytes.size() < headerSize + checksumSize) return "the file ends inside its header";
+    if (bytes.size() < recordingHeaderSize + recordingChecksumSize) return "the file ends inside its header";
     Reader in(bytes);
     in.take<std::array<char, sizeof magic>>();
     const auto version = in.take<uint32_t>();
@@ -128,13 +139,13 @@ std::variant<Recording, std::string> decodeRecording(const std::vector<char>& by
     recording.settings = in.take<Settings>();
     recording.data = in.take<std::array<uint8_t, dataImageSize>>();
     const auto count = in.take<uint32_t>();
-    const uint64_t expected = headerSize + uint64_t{count} * frameSize + checksumSize;
+    const uint64_t expected = recordingHeaderSize + uint64_t{count} * recordedFrameSize + recordingChecksumSize;
     if (bytes.size() < expected)
         return "truncated: it names " + std::to_string(count) + " frames but holds " +
-               std::to_string((bytes.size() - headerSize - checksumSize) / frameSize);
+               std::to_string((bytes.size() - recordingHeaderSize - recordingChecksumSize) / recordedFrameSize);
     if (bytes.size() > expected)
         return std::to_string(bytes.size() - expected) + " stray bytes after its last frame";
-    const size_t sealed = bytes.size() - checksumSize;
+    const size_t sealed = bytes.size() - recordingChecksumSize;
     uint32_t checksum;
     std::memcpy(&checksum, bytes.data() + sealed, sizeof checksum);
     if (checksum != crc32(bytes.data(), sealed)) return "damaged: its checksum does not match its contents";

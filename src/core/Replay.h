@@ -29,14 +29,37 @@ inline constexpr uint16_t focusLostBit = 1u << 9;
 inline constexpr uint16_t knownInputBits = focusLostBit | ((1u << 9) - 1);
 inline constexpr uint32_t recordingVersion = 1;
 inline constexpr size_t dataImageSize = 324;
-// Twelve bytes a frame: over twenty hours of play at sixty frames a second.
+inline constexpr size_t recordingHeaderSize = 4 + 4 + 8 + sizeof(Settings) + dataImageSize + 4;
+inline constexpr size_t recordedFrameSize = 12;
+inline constexpr size_t recordingChecksumSize = 4;
+// No file larger than this is read, and a recording stops taking frames where it would grow past it: at
+// twelve bytes a frame that is about twenty-five hours of play at sixty frames a second.
 inline constexpr size_t largestRecording = 64u << 20;
+inline constexpr size_t mostRecordedFrames =
+    (largestRecording - recordingHeaderSize - recordingChecksumSize) / recordedFrameSize;
 
 struct Recording {
     RandomSeeds seeds{};
     Settings settings = defaultSettings;
     std::array<uint8_t, dataImageSize> data{};
     std::vector<RecordedFrame> frames;
+};
+
+// A recording's file as it grows during a run: the header once, then the frames as they are added, so that
+// a save costs the new frames and the checksum, not the whole file's encoding.
+class RecordingFile {
+public:
+    // The recording's header and whatever frames it already holds.
+    explicit RecordingFile(const Recording& recording);
+    void append(const std::vector<RecordedFrame>& frames);
+    size_t frameCount() const { return frames; }
+    // The whole file, its frame count and checksum brought up to date.
+    const std::vector<char>& sealed();
+
+private:
+    std::vector<char> bytes;  // ends with the checksum while sealed
+    size_t frames = 0;
+    bool isSealed = false;
 };
 
 std::vector<char> encodeRecording(const Recording& recording);

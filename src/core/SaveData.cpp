@@ -22,14 +22,14 @@ struct DataImage {
 };
 static_assert(sizeof(DataImage) == 324);
 
-// No run lasts a hundred hours, and no level is won in less than a hundredth of a second (the least time a
+// No run lasts a hundred hours or more, and no level is won in less than a hundredth of a second (the least time a
 // board can show); only survival can last no time at all. Anything else in the file is damage, which would
 // outrank every real result for good.
 constexpr float longestRun = 100 * 3600;
 constexpr float quickestWin = 0.01f;
 
 bool possibleResult(int table, float seconds) {
-    if (!std::isfinite(seconds) || seconds < 0 || seconds > longestRun) return false;
+    if (!std::isfinite(seconds) || seconds < 0 || seconds >= longestRun) return false;
     return table == survivalLeaderboard || seconds >= quickestWin;
 }
 
@@ -59,6 +59,10 @@ void loadData() {
     std::memcpy(&image, file->data(), file->size());
     std::memcpy(leaderboards, image.tables, sizeof leaderboards);
     std::memcpy(medals, image.medals, sizeof medals);
+    dropImpossibleResults();
+}
+
+void dropImpossibleResults() {
     for (int t = 0; t < leaderboardCount; ++t)
         for (LeaderboardEntry& entry : leaderboards[t])
             if (!possibleResult(t, entry.value)) entry = placeholderEntry(t);

@@ -25,10 +25,12 @@ extern int currentLeaderboard;
 // The placeholder that fills a table row nobody has earned: "NUL" with 59:59.99, or 0 s in survival.
 LeaderboardEntry placeholderEntry(int table);
 
-// Fills the default tables, then reads the file over them; rows whose seconds no real run can give (not
-// finite, negative, over a hundred hours, or no time at all in a level) become placeholders. A file that
+// Fills the default tables, then reads the file over them and drops the impossible results. A file that
 // cannot be read, or is no regular file, leaves the defaults.
 void loadData();
+// Makes every row whose seconds no real run can give (not finite, negative, a hundred hours or more, or no
+// time at all in a level) a placeholder; the data file's reading and a replay's copy of the tables both do.
+void dropImpossibleResults();
 // Replaces the file with the tables and the medals; a failure keeps the old file and is reported.
 void saveData();
 // Earns medal `index`; the file is written the first time only, so the medal survives a run whose result

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
-// The memory image of settings.zelk in the player's folder: five little-endian 32-bit integers, read and written in one
-// block.
+// The memory image of settings.zelk in the player's folder: five little-endian 32-bit integers, read and
+// written in one block.
 struct Settings {
     int32_t shootKey;      // SDL scancodes
     int32_t jumpKey;

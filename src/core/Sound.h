@@ -10,10 +10,14 @@ public:
 
     // Re-applies the settings' volumes (0..100) on the mixer's 0..128 scale.
     void applyVolumes();
-    // Plays once on the first free channel; -1 when none is free or the chunk is null.
+    // Plays once on the first free channel, centred; -1 when none is free or the chunk is null.
     int playSound(Mix_Chunk* chunk);
-    // Plays until halted; the caller keeps the channel.
+    // Plays until halted, centred; the caller keeps the channel.
     int playSoundLooped(Mix_Chunk* chunk);
+    // Places a playing channel between the speakers: pan -1 is hard by the left edge of the screen, 1 by
+    // the right, 0 centred. The mixer drops a channel's panning when it stops, so the next play on it
+    // starts centred. A negative channel (a failed play) is ignored: the mixer would take it for all.
+    void panChannel(int channel, float pan);
     // A negative channel (a failed play) is ignored: the mixer would apply it to every channel.
     void haltChannel(int channel);
     void pauseChannel(int channel);

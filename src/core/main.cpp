@@ -2,6 +2,7 @@
 #include "core/CommandLine.h"
 #include "core/DisplayChoices.h"
 #include "core/GameFolders.h"
+#include "core/OneLine.h"
 #include "core/RecordedRun.h"
 #include "render/ArtFrame.h"
 
@@ -20,13 +21,13 @@ int main(int argc, char** argv) {
         std::fputs(versionText().c_str(), stdout);
         return 0;
     case CommandLine::Action::error:
-        std::fprintf(stderr, "korvaxe: %s\n%s", line.error.c_str(), usageText().c_str());
+        printErrorLine(line.error + " (korvaxe --help lists the options)");
         return 2;
     case CommandLine::Action::run:
         break;
     }
     if (const auto* why = std::get_if<std::string>(&folders)) {
-        std::fprintf(stderr, "korvaxe: %s\n", why->c_str());
+        printErrorLine(*why);
         return 1;
     }
     gameFolders() = std::get<GameFolders>(folders);
@@ -43,14 +44,16 @@ int main(int argc, char** argv) {
     if (!line.replayPath.empty()) {
         auto recording = readRecording(line.replayPath);
         if (const auto* why = std::get_if<std::string>(&recording)) {
-            std::fprintf(stderr, "korvaxe: cannot replay %s: %s\n", line.replayPath.c_str(), why->c_str());
+            printErrorLine("cannot replay " + line.replayPath + ": " + *why);
             return 2;
         }
         startReplay(std::move(std::get<Recording>(recording)));
     }
-    if (!line.recordPath.empty() && !startRecording(line.recordPath)) {
-        std::fprintf(stderr, "korvaxe: cannot record to %s\n", line.recordPath.c_str());
-        return 2;
+    if (!line.recordPath.empty()) {
+        if (const std::string why = startRecording(line.recordPath); !why.empty()) {
+            printErrorLine("cannot record to " + line.recordPath + ": " + why);
+            return 2;
+        }
     }
     if (!startUp()) return 1;
     runGame();

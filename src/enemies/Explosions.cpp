@@ -4,6 +4,7 @@
 #include "core/FrameTimer.h"
 #include "core/Sound.h"
 #include "enemies/ExplosionAnimationTables.h"
+#include "render/Geometry.h"
 #include "render/RenderScene.h"
 #include "world/GameWorld.h"
 
@@ -29,7 +30,7 @@ void ageBlast(GameObject& blast, float& age) {
 EnemyGrenadeExpl::EnemyGrenadeExpl(Vec2 at)
     : GameObject(framed(at, enemyGrenadeExplAnimation, Vec2(0.5f, 1))),
       sprite(id, LAYER_SHOTS, &transform, textures[TEX_EXPLOSIONS], enemyGrenadeExplAnimation) {
-    sound->playSound(soundChunks[SFX_GRENADE_EXPLOSION]);
+    sound->panChannel(sound->playSound(soundChunks[SFX_GRENADE_EXPLOSION]), screenPan(transform));
     addAttackBox(false);
     gameWorld->addObject(EXPLOSION, this);
 }
@@ -41,7 +42,7 @@ void EnemyGrenadeExpl::update() {
 ExplosionBig::ExplosionBig(Vec2 at, bool silent)
     : GameObject(framed(at, explosionBigAnimation, Vec2(0.5f, 1))),
       sprite(id, LAYER_FOREGROUND, &transform, textures[TEX_EXPLOSIONS], explosionBigAnimation) {
-    if (!silent) sound->playSound(soundChunks[SFX_BIG_EXPLOSION]);
+    if (!silent) sound->panChannel(sound->playSound(soundChunks[SFX_BIG_EXPLOSION]), screenPan(transform));
     addAttackBox(true);
     gameWorld->addObject(EXPLOSION, this);
 }
@@ -51,7 +52,7 @@ void ExplosionBig::update() { ageBlast(*this, age); }
 RocketExplosion::RocketExplosion(Vec2 at)
     : GameObject(framed(at, rocketExplosionAnimation, Vec2(0.5f, 0.5f))),
       sprite(id, LAYER_SHOTS, &transform, textures[TEX_EXPLOSIONS], rocketExplosionAnimation) {
-    sound->playSound(soundChunks[SFX_BIG_EXPLOSION]);
+    sound->panChannel(sound->playSound(soundChunks[SFX_BIG_EXPLOSION]), screenPan(transform));
     addAttackBox(true);
     gameWorld->addObject(EXPLOSION, this);
 }

@@ -8,6 +8,7 @@
 #include "core/Sound.h"
 #include "enemies/Explosions.h"
 #include "enemies/PlasmaShots.h"
+#include "render/Geometry.h"
 #include "world/GameWorld.h"
 
 #include <SDL.h>
@@ -176,7 +177,7 @@ void Gorvalind::sweepAndLob() {
             attacking = false;
             phaseDelay = volleyPause;
             ballsFired = 0;
-            sound->playSound(soundChunks[SFX_CONTRAPTION2]);
+            sound->panChannel(sound->playSound(soundChunks[SFX_CONTRAPTION2]), screenPan(transform));
             sprite.request(sweepUp ? gorvalindRequest::toSecondPose : gorvalindRequest::toFirstPose);
             volleyTimer = 0;
         } else if (ballsFired < ballsPerVolley && volleyTimer >= volleyTimes[ballsFired]) {
@@ -230,7 +231,7 @@ void Gorvalind::alternateAttacks() {
         attacking = true;
         shotPending = true;
         laserNext = !laserNext;
-        sound->playSound(soundChunks[SFX_LASER4]);
+        sound->panChannel(sound->playSound(soundChunks[SFX_LASER4]), screenPan(transform));
         sprite.request(gorvalindRequest::attack);
     }
 }

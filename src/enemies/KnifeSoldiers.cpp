@@ -9,6 +9,7 @@
 #include "enemies/SoldierAnimationTables.h"
 #include "enemies/SoldierRules.h"
 #include "player/Pickup.h"
+#include "render/Geometry.h"
 #include "world/GameWorld.h"
 
 #include <cmath>
@@ -119,7 +120,7 @@ bool countKnifeDown(S& s) {
     if (!s.knifePending || s.knifeTimer > knifeStrikesAt) return false;
     s.knifePending = false;
     new EnemyKnife(s.attackBoxes.front().transform);
-    sound->playSound(soundChunks[SFX_KNIFE_SLASH]);
+    sound->panChannel(sound->playSound(soundChunks[SFX_KNIFE_SLASH]), screenPan(s.transform));
     return true;
 }
 
@@ -221,8 +222,9 @@ void stopBody(S& s) {
     s.velocity = Vec2(0, 0);
 }
 
-void deathCry() {
-    sound->playSound(soundChunks[std::rand() % 2 == 1 ? SFX_SOLDIER_DEATH1 : SFX_SOLDIER_DEATH2]);
+void deathCry(const GameObject& soldier) {
+    const SoundId cry = std::rand() % 2 == 1 ? SFX_SOLDIER_DEATH1 : SFX_SOLDIER_DEATH2;
+    sound->panChannel(sound->playSound(soundChunks[cry]), screenPan(soldier.transform));
 }
 
 bool arenaAggression(bool aggressive) { return aggressive || currentScene == SURVIVAL; }
@@ -281,7 +283,7 @@ void RebelSoldier::turnTo(bool faceRight) { turnSoldierTo(*this, faceRight); }
 
 void RebelSoldier::die() {
     stopBody(*this);
-    deathCry();
+    deathCry(*this);
 }
 
 void RebelSoldier::update() {
@@ -356,7 +358,7 @@ void EliteSoldier::turnTo(bool faceRight) { turnSoldierTo(*this, faceRight); }
 void EliteSoldier::die() {
     stopBody(*this);
     dropPickup(dropType, transform.position);
-    deathCry();
+    deathCry(*this);
 }
 
 void EliteSoldier::update() {
@@ -411,7 +413,7 @@ void SpecialSoldier::turnTo(bool faceRight) { turnSoldierTo(*this, faceRight); }
 
 void SpecialSoldier::die() {
     stopBody(*this);
-    deathCry();
+    deathCry(*this);
 }
 
 bool SpecialSoldier::playerShotNear() const {

@@ -7,6 +7,7 @@
 #include "enemies/EnemyProyectiles.h"
 #include "enemies/SoldierRules.h"
 #include "enemies/TankAnimationTables.h"
+#include "render/Geometry.h"
 #include "render/RenderScene.h"
 #include "world/GameWorld.h"
 
@@ -55,6 +56,7 @@ Mordak::Mordak(Vec2 position, bool facingLeft)
     gameWorld->addObject(VEHICLE, this);
     if (!facingLeft) sprite.face(true);
     engineChannel = sound->playSoundLooped(soundChunks[SFX_TANK_ROLL]);
+    sound->panChannel(engineChannel, screenPan(transform));
     sound->pauseChannel(engineChannel);
 }
 
@@ -77,6 +79,8 @@ void Mordak::update() {
         if (flameHitCooldown > 0) flameHitCooldown -= deltaTime;
     }
     soldierRules::fall(velocity, grounded);
+    // The engine follows the tank across the screen.
+    sound->panChannel(engineChannel, screenPan(transform));
     if (hitFlash < flashTime) {
         hitFlash += deltaTime;
         sprite.render->texture = textures[TEX_MORDAKO_RED];
@@ -179,7 +183,7 @@ MordakProyectile::MordakProyectile(Vec2 at, Vec2 velocity)
     this->velocity = velocity;
     addAttackBox(true);
     gameWorld->addObject(ENEMY_SHOT, this);
-    sound->playSound(soundChunks[SFX_FLAME1]);
+    sound->panChannel(sound->playSound(soundChunks[SFX_FLAME1]), screenPan(transform));
 }
 
 void MordakProyectile::update() { velocity.y -= shellGravity * deltaTime; }

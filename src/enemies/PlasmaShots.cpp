@@ -5,6 +5,7 @@
 #include "core/Sound.h"
 #include "enemies/FinalBossAnimationTables.h"
 #include "render/AnimationController.h"
+#include "render/Geometry.h"
 #include "render/RenderScene.h"
 #include "world/GameWorld.h"
 
@@ -39,7 +40,7 @@ PlasmaBall::PlasmaBall(Vec2 at, char direction, float speedX, float speedY, floa
     velocity = Vec2(signedSpeed(direction, speedX), speedY);
     addAttackBox(true);
     gameWorld->addObject(ENEMY_SHOT, this);
-    sound->playSound(soundChunks[SFX_PLUM]);
+    sound->panChannel(sound->playSound(soundChunks[SFX_PLUM]), screenPan(transform));
 }
 
 void PlasmaBall::update() { velocity.y -= ballGravity * deltaTime; }
@@ -57,7 +58,7 @@ PlasmaCannon::PlasmaCannon(Vec2 at, char direction, float speed)
     // Smaller than the picture, a little left of and below its centre.
     addAttackBox(centredOn(at + boltBoxOffset, boltBoxSize), true);
     gameWorld->addObject(ENEMY_SHOT, this);
-    sound->playSound(soundChunks[SFX_LASER2]);
+    sound->panChannel(sound->playSound(soundChunks[SFX_LASER2]), screenPan(transform));
 }
 
 void PlasmaCannon::onCollision(int kind, Transform&, const Transform&, const CollisionBox&) {
@@ -70,7 +71,7 @@ GorvalindLaser::GorvalindLaser(Vec2 at)
              gorvalindLaserAnimation, StripLayout::vertical) {
     addAttackBox(true);
     gameWorld->addObject(ENEMY_SHOT, this);
-    sound->playSound(soundChunks[SFX_LASER8]);
+    sound->panChannel(sound->playSound(soundChunks[SFX_LASER8]), screenPan(transform));
 }
 
 void GorvalindLaser::update() {

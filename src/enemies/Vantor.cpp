@@ -9,6 +9,7 @@
 #include "levels/Level1Geometry.h"
 #include "levels/LevelBuilder.h"
 #include "player/Pickup.h"
+#include "render/Geometry.h"
 #include "render/RenderObject.h"
 #include "render/RenderScene.h"
 #include "world/GameWorld.h"
@@ -75,6 +76,7 @@ Vantor::Vantor(Vec2 position, bool flipped, float speed, bool unlockCamera)
     gameWorld->addObject(ENEMY, this);
     if (flipped) sprite.face(true);
     rotorChannel = sound->playSoundLooped(soundChunks[SFX_HELICOPTER]);
+    sound->panChannel(rotorChannel, screenPan(transform));
 }
 
 Vantor::~Vantor() { sound->haltChannel(rotorChannel); }
@@ -83,6 +85,8 @@ void Vantor::update() {
     velocity.y = transform.position.y > cruisingHeight ? -descentSpeed : 0;
     chase(gameWorld->player->transform.position.x);
     dropBombs();
+    // The rotor follows the helicopter across the screen.
+    sound->panChannel(rotorChannel, screenPan(transform));
     if (bombTimer > 0) bombTimer -= deltaTime;
     if (flameHitCooldown > 0) flameHitCooldown -= deltaTime;
     if (explosionHitCooldown > 0) explosionHitCooldown -= deltaTime;
@@ -165,7 +169,7 @@ VantorMissile::VantorMissile(Vec2 at)
              vantorMissileAnimation) {
     addAttackBox(true);
     gameWorld->addObject(ENEMY_SHOT, this);
-    sound->playSound(soundChunks[SFX_BOMB_FALLING]);
+    sound->panChannel(sound->playSound(soundChunks[SFX_BOMB_FALLING]), screenPan(transform));
 }
 
 void VantorMissile::update() { velocity.y -= bombGravity * deltaTime; }

@@ -10,6 +10,7 @@
 #include "enemies/Vantor.h"
 #include "levels/TriggerEvents.h"
 #include "render/AnimatedObject.h"
+#include "render/Geometry.h"
 #include "render/RenderObject.h"
 #include "render/RenderScene.h"
 #include "render/StaticRenderObject.h"
@@ -188,7 +189,7 @@ House2::House2(Vec2 position)
 
 // The blast is heard whenever the house goes, also when the level is left with it standing.
 House2::~House2() {
-    sound->playSound(soundChunks[SFX_BIG_EXPLOSION]);
+    sound->panChannel(sound->playSound(soundChunks[SFX_BIG_EXPLOSION]), screenPan(transform));
     disableBlockingBoxes();
     gameWorld->removeObject(SPAWNER, spawner);
 }

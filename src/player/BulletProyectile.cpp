@@ -5,6 +5,7 @@
 #include "core/Sound.h"
 #include "enemies/Explosions.h"
 #include "player/WeaponAnimationTables.h"
+#include "render/Geometry.h"
 #include "render/RenderScene.h"
 #include "world/GameWorld.h"
 
@@ -83,7 +84,7 @@ void BulletProyectile::onCollision(int kind, Transform&, const Transform&, const
     case SCREEN_EDGE: remove(); break;
     case ENEMY_CONTACT:
         remove();
-        sound->playSound(soundChunks[SFX_ON_HIT]);
+        sound->panChannel(sound->playSound(soundChunks[SFX_ON_HIT]), screenPan(transform));
         break;
     default: break;
     }

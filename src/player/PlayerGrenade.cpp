@@ -4,6 +4,7 @@
 #include "core/FrameTimer.h"
 #include "core/Sound.h"
 #include "player/WeaponAnimationTables.h"
+#include "render/Geometry.h"
 #include "render/RenderScene.h"
 #include "world/GameWorld.h"
 #include "world/StaticBoxRules.h"
@@ -62,7 +63,7 @@ GrenadeExplosion::GrenadeExplosion(Vec2 position)
     : GameObject(Transform(position, Vec2(50, 100), Vec2(0.5f, 1))),
       animation(id, LAYER_SHOTS, &transform, textures[TEX_GRENADE_EXPLOSION], grenadeExplosionFrameWidth,
                 grenadeExplosionFrameHeight, grenadeExplosionBurst) {
-    sound->playSound(soundChunks[SFX_GRENADE_EXPLOSION]);
+    sound->panChannel(sound->playSound(soundChunks[SFX_GRENADE_EXPLOSION]), screenPan(transform));
     addAttackBox(true);
     gameWorld->addObject(EXPLOSION, this);
 }

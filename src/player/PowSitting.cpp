@@ -6,6 +6,7 @@
 #include "player/Pickup.h"
 #include "player/PrisonerAnimationTables.h"
 #include "render/AnimationManager.h"
+#include "render/Geometry.h"
 #include "render/RenderScene.h"
 #include "world/GameWorld.h"
 #include "world/StaticBoxRules.h"
@@ -79,7 +80,7 @@ void PowSitting::onCollision(int kind, Transform& movingBox, const Transform& st
     case FLAME_HIT:
     case EXPLOSION_HIT:
         if (freeState != TIED_UP) break;
-        sound->playSound(soundChunks[SFX_POW]);
+        sound->panChannel(sound->playSound(soundChunks[SFX_POW]), screenPan(transform));
         bodyBoxes.front().active = false;
         freeState = FREED;
         animation->handleAnimationEvent(powRecord::released);

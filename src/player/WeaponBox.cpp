@@ -1,10 +1,11 @@
 #include "player/WeaponBox.h"
 
-#include "core/Sound.h"
 #include "core/FrameTimer.h"
+#include "core/Sound.h"
 #include "player/PickupAnimationTables.h"
 #include "render/AnimationController.h"
 #include "render/AnimationManager.h"
+#include "render/Geometry.h"
 #include "render/RenderObject.h"
 
 namespace {
@@ -29,7 +30,7 @@ void Breakable::onCollision(int kind, Transform& movingBox, const Transform& sta
 }
 
 void Breakable::onBreak() {
-    sound->playSound(soundChunks[breakSound]);
+    sound->panChannel(sound->playSound(soundChunks[breakSound]), screenPan(transform));
     gameWorld->removeObject(ENEMY, id);
     dropContent();
 }
@@ -64,7 +65,7 @@ void WeaponBox::update() {
 
 // The box stays while it splinters; with its body switched off no further hit reaches it.
 void WeaponBox::onBreak() {
-    sound->playSound(soundChunks[breakSound]);
+    sound->panChannel(sound->playSound(soundChunks[breakSound]), screenPan(transform));
     animation->animation.frameCount = weaponBoxBreaking.frameCount;
     animation->animation.loop = weaponBoxBreaking.loop;
     broken = true;

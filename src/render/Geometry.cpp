@@ -55,6 +55,13 @@ bool Transform::overlaps(const Transform& other) const {
 Vec2 cameraTopLeft() { return camera.position + Vec2(-viewWidth / 2.0f, viewHeight / 2.0f); }
 Vec2 cameraBottomRight() { return camera.position + Vec2(viewWidth / 2.0f, -viewHeight / 2.0f); }
 
+float screenPan(const Transform& source) {
+    const float centre = (source.topLeft().x + source.bottomRight().x) / 2.0f;
+    const float left = camera.topLeft().x, right = camera.bottomRight().x;
+    const float across = 2.0f * (centre - left) / (right - left) - 1.0f;
+    return std::isnan(across) ? 0.0f : std::clamp(across, -1.0f, 1.0f);
+}
+
 namespace {
 
 // Far beyond any window, yet safely inside int: objects that fell out of the world for hours stay drawable.

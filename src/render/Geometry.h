@@ -51,6 +51,10 @@ extern Transform cameraTarget;
 Vec2 cameraTopLeft();
 Vec2 cameraBottomRight();
 
+// Where a sound's source stands across what the window shows: -1 at the left edge, 1 at the right,
+// held there beyond them.
+float screenPan(const Transform& source);
+
 SDL_Rect worldToScreen(const Transform& t);
 SDL_Rect* toRect(float x, float y, float w, float h);
 SDL_Rect* makeRect(int w, int h);

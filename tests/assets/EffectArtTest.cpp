@@ -1,5 +1,6 @@
 #include "enemies/ExplosionAnimationTables.h"
 #include "enemies/RocketDiverAnimationTables.h"
+#include "enemies/SoldierAnimationTables.h"
 #include "enemies/TankAnimationTables.h"
 #include "levels/Level1Geometry.h"
 #include "levels/Level2Geometry.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -438,6 +440,45 @@ TEST(EffectArtTest, TheWrecksFlamesAreEachTheirOwnAndFlicker) {
         EXPECT_GT(*std::max_element(peaks.begin(), peaks.end()), *std::min_element(peaks.begin(), peaks.end()));
         EXPECT_NE(tall, previous);
         previous = std::move(tall);
+    }
+}
+
+// The hue in degrees of the mean colour of a cell's coloured pixels (greys and near-whites left out), and
+// how much longer than tall its ink is.
+struct ShotLook {
+    double hue = 0, elongation = 0;
+};
+
+ShotLook shotLook(const SDL_Surface* s, const SDL_Rect& cell) {
+    double r = 0, g = 0, b = 0;
+    int x0 = cell.w, x1 = -1, y0 = cell.h, y1 = -1;
+    for (int y = 0; y < cell.h; ++y)
+        for (int x = 0; x < cell.w; ++x) {
+            if (alphaAt(s, cell.x + x, cell.y + y) == 0) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            const Uint32 p = pixelAt(s, cell.x + x, cell.y + y);
+            const int pr = (p >> 16) & 0xFF, pg = (p >> 8) & 0xFF, pb = p & 0xFF;
+            if (std::max({pr, pg, pb}) - std::min({pr, pg, pb}) < 60) continue;
+            r += pr, g += pg, b += pb;
+        }
+    const double hue = std::atan2(std::sqrt(3.0) * (g - b), 2 * r - g - b) * 180 / 3.14159265358979;
+    return {hue < 0 ? hue + 360 : hue, static_cast<double>(x1 - x0 + 1) / (y1 - y0 + 1)};
+}
+
+// In a crossfire the player tells at a glance whose shot is whose: his bullets and the bazooka's shells
+// lie far apart in hue, and his are long where the shells are round.
+TEST(EffectArtTest, ThePlayersShotsAndTheEnemysShellsDifferInHueAndShape) {
+    const SurfacePtr bullet = loadTexturePixels("bullet.bmp"), bazooka = loadTexturePixels("soldierBazooka.bmp");
+    ASSERT_NE(bullet, nullptr);
+    ASSERT_NE(bazooka, nullptr);
+    const ShotLook own = shotLook(bullet.get(), {0, 0, bullet->w, bullet->h});
+    for (int i = 0; i < bazookaShellAnimation.frameCount; ++i) {
+        SCOPED_TRACE("shell frame " + std::to_string(i));
+        const ShotLook shell = shotLook(bazooka.get(), stripFrame(bazookaShellFrameSize, bazookaShellFrameSize, bazookaShellAnimation.stripOffset, i));
+        const double apart = std::abs(own.hue - shell.hue);
+        EXPECT_GE(std::min(apart, 360 - apart), 40) << own.hue << " against " << shell.hue;
+        EXPECT_GE(own.elongation, 1.6);
+        EXPECT_LE(shell.elongation, 1.2);
     }
 }
 

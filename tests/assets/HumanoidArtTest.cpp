@@ -1,5 +1,7 @@
 #include "enemies/RocketDiverAnimationTables.h"
 #include "enemies/SoldierAnimationTables.h"
+#include "levels/Level1Geometry.h"
+#include "levels/PictureSpace.h"
 #include "player/PlayerAnimationTables.h"
 #include "player/PrisonerAnimationTables.h"
 #include "support/AssetChecks.h"
@@ -7,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -368,6 +372,64 @@ TEST(HumanoidArtTest, TheWeaponSwingsThroughThePlayersRunAndTheTwoStridesDiffer)
         const int half = walk.frameCount / 2;
         for (int i = 0; i < half; ++i)
             EXPECT_GE(changedPixels(sheet.get(), player(file, walk).frame(i), player(file, walk).frame(i + half)), 30) << "frame " << i;
+    }
+}
+
+// Soldiers of one build in a crowd sort themselves by outline, not only by colour: in every frame a living
+// soldier plays, each pair of the three types differs in a good few inked pixels (a helmet against a
+// peaked cap, a pack against a bare back or a radio set, a visor's crest). The dead lie on their gear.
+TEST(HumanoidArtTest, EachSoldierTypeHasItsOwnOutlineInEveryFrameOfTheLiving) {
+    using namespace soldierEntry;
+    const std::set<int> deaths{deathShotFirst, deathShotSecond, deathBlast, deathCrouched};
+    std::vector<SurfacePtr> sheets;
+    for (const char* file : soldierSheets) {
+        sheets.push_back(loadTexturePixels(file));
+        ASSERT_NE(sheets.back(), nullptr) << file;
+    }
+    for (size_t a = 0; a < sheets.size(); ++a)
+        for (size_t b = a + 1; b < sheets.size(); ++b)
+            for (int e = 0; e < static_cast<int>(soldierAnimations.size()); ++e) {
+                if (deaths.count(e)) continue;
+                const AnimationRecord& r = soldierAnimations[e];
+                for (int i = 0; i < r.frameCount; ++i) {
+                    const SDL_Rect cell = soldier(soldierSheets[a], r).frame(i);
+                    EXPECT_GE(silhouetteDifference(sheets[a].get(), sheets[b].get(), cell, 0, cell.w), 8)
+                        << soldierSheets[a] << " and " << soldierSheets[b] << ", strip " << r.stripOffset << " frame " << i;
+                }
+            }
+}
+
+// The colours a region of a picture is mostly made of: each covering at least `share` of its visible pixels.
+std::set<Uint32> mainColours(const SDL_Surface* s, const PixelRect& region, double share) {
+    std::map<Uint32, int> counts;
+    int visible = 0;
+    for (int y = region.y; y < region.y + region.height; ++y)
+        for (int x = region.x; x < region.x + region.width; ++x)
+            if (alphaAt(s, x, y) > 0) ++counts[pixelAt(s, x, y)], ++visible;
+    std::set<Uint32> colours;
+    for (const auto& entry : counts)
+        if (entry.second >= share * visible) colours.insert(entry.first);
+    return colours;
+}
+
+// The player runs along the quay in front of the moored submarine: if his clothes wore the hull's own
+// shades he would vanish against it. None of the hull's main tones may appear anywhere on his sheets.
+TEST(HumanoidArtTest, ThePlayerWearsNoneOfTheSubmarineHullsColours) {
+    const SurfacePtr level = loadTexturePixels("fullLevel.bmp");
+    ASSERT_NE(level, nullptr);
+    const StaticBox& deck = level1::firstSectionBoxes[4];
+    const PixelRect hull = PictureSpace(level1::fullLevel).rect(deck.left(), level1::groundBoxes[0].top(), deck.right(), deck.bottom());
+    const std::set<Uint32> hullColours = mainColours(level.get(), hull, 0.05);
+    ASSERT_GE(hullColours.size(), 2u);
+    std::vector<std::string> files(std::begin(upperSheets), std::end(upperSheets));
+    files.push_back("tavenLegs.bmp");
+    for (const std::string& file : files) {
+        const SurfacePtr sheet = loadTexturePixels(file);
+        ASSERT_NE(sheet, nullptr) << file;
+        int shared = 0;
+        for (int y = 0; y < sheet->h; ++y)
+            for (int x = 0; x < sheet->w; ++x) shared += alphaAt(sheet.get(), x, y) > 0 && hullColours.count(pixelAt(sheet.get(), x, y)) > 0;
+        EXPECT_EQ(shared, 0) << file;
     }
 }
 

@@ -288,4 +288,37 @@ TEST(MachineArtTest, CarsStandOnTheRoadWithRoofsOnTheirBoxes) {
     }
 }
 
+// A rotor, a flash or a plume that runs into the edge of its cell is cut there, and the cut shows as a
+// straight edge in the sky. The flying machine keeps all four edges clear; the tank stands on its bottom
+// row, so only its sides and top.
+TEST(MachineArtTest, RotorsFlashesAndSmokeStayInsideTheirCells) {
+    struct Case {
+        Strip strip;
+        bool standsOnBottomRow;
+    };
+    std::vector<Case> cases;
+    for (const AnimationRecord& r : vantorAnimations) cases.push_back({{TEX_VANTOR, vantorFrameWidth, vantorFrameHeight, r}, false});
+    for (const AnimationRecord& r : mordakAnimations) cases.push_back({{TEX_MORDAKO, mordakFrameWidth, mordakFrameHeight, r}, true});
+    for (const Case& c : cases) {
+        const SurfacePtr sheet = loadTexturePixels(fileOf(c.strip.texture));
+        ASSERT_NE(sheet, nullptr);
+        for (int i = 0; i < c.strip.record.frameCount; ++i) {
+            const SDL_Rect cell = c.strip.frame(i);
+            int left = 0, right = 0, top = 0, bottom = 0;
+            for (int y = 0; y < cell.h; ++y) {
+                left += alphaAt(sheet.get(), cell.x, cell.y + y) > 0;
+                right += alphaAt(sheet.get(), cell.x + cell.w - 1, cell.y + y) > 0;
+            }
+            for (int x = 0; x < cell.w; ++x) {
+                top += alphaAt(sheet.get(), cell.x + x, cell.y) > 0;
+                bottom += alphaAt(sheet.get(), cell.x + x, cell.y + cell.h - 1) > 0;
+            }
+            if (c.standsOnBottomRow) bottom = 0;
+            EXPECT_EQ(left + right + top + bottom, 0) << fileOf(c.strip.texture) << " strip " << c.strip.record.stripOffset << " frame " << i
+                                                      << ": " << left << " left, " << right << " right, " << top << " top, " << bottom
+                                                      << " bottom";
+        }
+    }
+}
+
 }  // namespace

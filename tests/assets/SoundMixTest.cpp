@@ -1,14 +1,20 @@
 #include "audio/engine/EffectSynth.h"
 #include "audio/engine/Mixing.h"
+#include "audio/engine/Sequencer.h"
+#include "audio/music/Songs.h"
 #include "core/Assets.h"
 #include "core/GameFolders.h"
+#include "core/Settings.h"
+#include "core/Sound.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <utility>
@@ -63,6 +69,81 @@ TEST(SoundMix, FightSoundsCarryOverEveryBlip) {
     // 6 dB is heard as clearly louder; peak-matched, the shots sat 15 dB under the coin.
     EXPECT_GE(quietestFight - loudestBlip, 6.0)
         << soundPaths[quietest] << " at " << quietestFight << " dB, " << soundPaths[loudest] << " at " << loudestBlip;
+}
+
+// The order a fight is heard in: the big explosion over the other blasts, the blasts over the heavy
+// weapons' shots (flame and rocket), those over the guns' shot (the pistol's and the machine gun's),
+// the guns over the cues and the cues over the blips. Balanced to one level, the pistol sat over the
+// boss's death blast and 6.5 dB over the menu click.
+TEST(SoundMix, EffectsFollowTheFightsOrderOfLoudness) {
+    struct Gap {
+        SoundId louder, quieter;
+        double dB;
+    };
+    const Gap gaps[] = {
+        {SFX_BIG_EXPLOSION, SFX_GRENADE_EXPLOSION, 1.5}, {SFX_GRENADE_EXPLOSION, SFX_FLAME_SHOT, 1.5},
+        {SFX_FLAME_SHOT, SFX_GUN_SHOT, 1.0},             {SFX_BIG_EXPLOSION, SFX_GUN_SHOT, 5.0},
+        {SFX_GUN_SHOT, SFX_SOLDIER_DEATH1, 3.0},         {SFX_GUN_SHOT, SFX_ON_HIT, 3.0},
+        {SFX_GUN_SHOT, SFX_KNIFE_SLASH, 3.0},            {SFX_SOLDIER_DEATH2, SFX_POW, 4.0},
+        {SFX_AMMO_BOX_BREAK, SFX_COIN, 4.0},             {SFX_GUN_SHOT, SFX_MENU_CLICK, 8.0},
+    };
+    for (const Gap& g : gaps)
+        EXPECT_GE(loudnessOf(g.louder) - loudnessOf(g.quieter), g.dB)
+            << soundPaths[g.louder] << " over " << soundPaths[g.quieter];
+}
+
+struct Theme {
+    MusicId id;
+    Song (*compose)();
+    bool startedMidScene;  // by playMusic in a level's update, at the unconverted volume
+};
+
+const Theme themes[] = {
+    {MUS_STAGE1, stage1Song, false},     {MUS_STAGE2, stage2Song, false},     {MUS_THUNDER_RIG, thunderRigSong, true},
+    {MUS_SURVIVAL, survivalSong, false}, {MUS_MAIN_MENU, mainMenuSong, false},
+};
+
+// The A-weighted level of a stretch of a track, from `bar` on for `bars` bars (0: to the end).
+double barsLoudness(const Audio& track, const Song& song, int bar, int bars) {
+    const size_t barFrames = size_t(samplesOf(stepsPerBar * stepSeconds(song)));
+    const size_t from = std::min(track.frames(), size_t(bar) * barFrames);
+    const size_t to = bars ? std::min(track.frames(), from + size_t(bars) * barFrames) : track.frames();
+    const Audio part{{track.left.begin() + long(from), track.left.begin() + long(to)},
+                     {track.right.begin() + long(from), track.right.begin() + long(to)}};
+    return loudness(part, double(to - from) / Audio::sampleRate);
+}
+
+// A theme loops from its start, so its start comes round every minute and a half: a quiet intro there
+// is a lull in every loop (Level 1 opened 10 dB under its body for eight bars).
+TEST(SoundMix, LoopingThemesOpenAsLoudAsTheirBody) {
+    for (const Theme& theme : themes) {
+        const Song song = theme.compose();
+        const Audio track = readSamples(musicPaths[theme.id]);
+        ASSERT_GT(track.frames(), 0u) << musicPaths[theme.id];
+        EXPECT_NEAR(barsLoudness(track, song, 0, 4), barsLoudness(track, song, 0, 0), 3.0) << musicPaths[theme.id];
+    }
+}
+
+// The music under the guns, as the player hears both at the default volumes through the game's own
+// volume calls: a level's theme at what the scene's entry applies, the boss's at what playMusic sets
+// in the middle of the level.
+TEST(SoundMix, MusicSitsUnderTheGunsAsHeard) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    auto device = std::make_unique<Sound>();
+    musicVolume = defaultSettings.musicVolume;
+    effectsVolume = defaultSettings.effectsVolume;
+    const double gun = loudnessOf(SFX_GUN_SHOT);
+    for (const Theme& theme : themes) {
+        device->applyVolumes();
+        if (theme.startedMidScene) device->playMusic(nullptr, true);
+        const double trim = 20 * std::log10(double(Mix_VolumeMusic(-1)) / Mix_Volume(0, -1));
+        const double heard = barsLoudness(readSamples(musicPaths[theme.id]), theme.compose(), 0, 0) + trim;
+        EXPECT_GE(gun - heard, 4.0) << musicPaths[theme.id] << " heard at " << heard << " dB";
+        EXPECT_LE(gun - heard, 6.0) << musicPaths[theme.id] << " heard at " << heard << " dB";
+    }
+    device.reset();
+    Mix_CloseAudio();
+    SDL_Quit();
 }
 
 TEST(SoundMix, ThePlayersDeathStandsOutOverASoldiers) {

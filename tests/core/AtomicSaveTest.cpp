@@ -21,10 +21,27 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Runs once, inside the next save's flush of its new file: the moment to put something in the file's place
+// while the save is under way.
+std::function<void()> duringNextSync;
+
+}  // namespace
+
+// The test program's own fsync, which the saves call: the system's, after the hook above.
+extern "C" int fsync(int fd) {
+    if (duringNextSync) std::exchange(duringNextSync, nullptr)();
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -124,7 +141,8 @@ std::optional<std::string> stderrOfChild(const std::function<bool()>& prepare, c
     close(pipeEnds[1]);
     std::string said;
     char buffer[256];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(got));
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(got));
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -132,6 +150,10 @@ std::optional<std::string> stderrOfChild(const std::function<bool()>& prepare, c
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) said += "the child ended with status " + std::to_string(status);
     return said;
 }
+
+// A folder everyone may look into and only its owner write to.
+constexpr fs::perms readableByAll = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec;
 
 // Drops the superuser's rights, which no mode bit stops, for those of nobody.
 bool withoutSuperuserRights() { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); }
@@ -152,8 +174,6 @@ bool onAFullDisk(const fs::path& folder) {
 // The line of a failed save names the step's own cause, not one that a later step meets because of it (the
 // folder that could not be made, found missing), whatever user the game runs as. Nothing of the file is left.
 TEST(AtomicSaveTest, AFailedSaveNamesItsRealCause) {
-    constexpr fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec;
     struct Cause {
         const char* what;
         int error;
@@ -161,10 +181,10 @@ TEST(AtomicSaveTest, AFailedSaveNamesItsRealCause) {
         std::function<bool(const fs::path& scratch)> prepare;  // in the child: false when it cannot be made here
     };
     const Cause causes[] = {
-        {"the folder cannot be made there", EACCES, "locked/korvaxe", [open](const fs::path& scratch) {
+        {"the folder cannot be made there", EACCES, "locked/korvaxe", [](const fs::path& scratch) {
              fs::create_directory(scratch / "locked");
-             fs::permissions(scratch, open);
-             fs::permissions(scratch / "locked", open);
+             fs::permissions(scratch, readableByAll);
+             fs::permissions(scratch / "locked", readableByAll);
              return withoutSuperuserRights();
          }},
         {"the folder would be under a file", ENOTDIR, "file/korvaxe", [](const fs::path& scratch) {
@@ -218,9 +238,9 @@ TEST(AtomicSaveTest, AFolderThatCannotTakeTheFileIsReportedAndLeftAsItWas) {
     }
 }
 
-// Links planted where the save used to write its temporary file, or at the file itself, never lead the write
-// to another file: the target keeps its bytes and the data file becomes a plain file of ours. A folder or a
-// pipe at the old temporary name is no obstacle either.
+// Links planted where the save used to write its temporary file never lead the write to another file: the
+// target keeps its bytes and the data file is a plain file of ours. A folder or a pipe at the old temporary
+// name is no obstacle either.
 TEST(AtomicSaveTest, PlantedLinksFoldersAndPipesBesideTheFileLeadTheWriteNowhere) {
     struct Plant {
         const char* what;
@@ -228,7 +248,6 @@ TEST(AtomicSaveTest, PlantedLinksFoldersAndPipesBesideTheFileLeadTheWriteNowhere
     };
     const Plant plants[] = {
         {"a link at the old temporary name", [](const fs::path& f, const fs::path& t) { fs::create_symlink(t, f.string() + ".tmp"); }},
-        {"a link in place of the file", [](const fs::path& f, const fs::path& t) { fs::remove(f); fs::create_symlink(t, f); }},
         {"a folder at the old temporary name", [](const fs::path& f, const fs::path&) { fs::create_directory(f.string() + ".tmp"); }},
         {"a pipe at the old temporary name", [](const fs::path& f, const fs::path&) { mkfifo((f.string() + ".tmp").c_str(), 0600); }},
     };
@@ -251,6 +270,55 @@ TEST(AtomicSaveTest, PlantedLinksFoldersAndPipesBesideTheFileLeadTheWriteNowhere
         }
 }
 
+// Whatever stands in the file's place and is no regular file (a folder, a link, a pipe, a device) is not the
+// save's to replace, whether it was there before the save or was put there while the new file was written:
+// it stays as it was, the link's target keeps its bytes, no temporary file is left and the save says why.
+TEST(AtomicSaveTest, WhatIsNoRegularFileInTheFilesPlaceIsNeverReplaced) {
+    struct Thing {
+        const char* what;
+        std::function<bool(const fs::path& file)> place;  // false when it cannot be made here
+        const char* said;
+    };
+    const Thing things[] = {
+        {"a folder", [](const fs::path& f) { return fs::create_directory(f); }, "it is a folder"},
+        {"a link to a file", [](const fs::path& f) { fs::create_symlink(fs::absolute("victim"), f); return true; },
+         "it is a link"},
+        {"a link to nowhere", [](const fs::path& f) { fs::create_symlink("nowhere", f); return true; }, "it is a link"},
+        {"a named pipe", [](const fs::path& f) { return mkfifo(f.c_str(), 0600) == 0; }, "it is a named pipe"},
+        // The numbers of the system's null device, made in the test's own folder (it takes root).
+        {"a device", [](const fs::path& f) { return mknod(f.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         "it is a device"},
+    };
+    for (const SavedFile& file : savedFiles)
+        for (const Thing& thing : things)
+            for (const bool whileSaving : {false, true}) {
+                SCOPED_TRACE(std::string(file.what) + ": " + thing.what + (whileSaving ? ", put there while saving" : ""));
+                TempWorkDir dir;
+                settings = defaultSettings;
+                loadData();
+                writeBytes("victim", Bytes(5, 0x77));
+                bool made = true;
+                if (whileSaving) {
+                    writeBytes(file.path, Bytes(file.size, 0x5A));
+                    duringNextSync = [&] { made = fs::remove(file.path) && thing.place(file.path); };
+                } else {
+                    made = thing.place(file.path);
+                }
+                StderrCapture errors;
+                file.save();
+                const std::string said = errors.take();
+                duringNextSync = nullptr;
+                if (!made) {
+                    std::printf("[  SKIPPED ] %s cannot be made here\n", thing.what);
+                    continue;
+                }
+                EXPECT_EQ(said, "ERROR SAVING " + file.path.string() + ": " + thing.said + "\n");
+                EXPECT_NE(fs::symlink_status(file.path).type(), fs::file_type::regular);
+                EXPECT_EQ(readBytes("victim"), Bytes(5, 0x77));
+                EXPECT_EQ(entriesIn("assets/data"), 1u) << "a temporary file was left";
+            }
+}
+
 TEST(AtomicSaveTest, ASuccessfulSaveReplacesTheFileReadableAsBeforeAndLeavesNoTemporary) {
     for (const SavedFile& file : savedFiles) {
         SCOPED_TRACE(file.what);
@@ -267,6 +335,22 @@ TEST(AtomicSaveTest, ASuccessfulSaveReplacesTheFileReadableAsBeforeAndLeavesNoTe
         EXPECT_EQ(entriesIn("assets/data"), 1u) << "the temporary file is gone";
         EXPECT_EQ(fs::status(file.path).permissions(),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    }
+}
+
+// The first save makes the player's missing folders, and makes them for the player alone.
+TEST(AtomicSaveTest, TheFirstSaveMakesThePlayersFoldersForThemAlone) {
+    for (const SavedFile& file : savedFiles) {
+        SCOPED_TRACE(file.what);
+        TempWorkDir dir;
+        gameFolders().player = dir.path() / "share" / "korvaxe";
+        settings = defaultSettings;
+        loadData();
+        file.save();
+        gameFolders() = GameFolders{};
+        EXPECT_EQ(readBytes(dir.path() / "share" / "korvaxe" / file.path.filename())->size(), file.size);
+        for (const fs::path& folder : {dir.path() / "share", dir.path() / "share" / "korvaxe"})
+            EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
     }
 }
 

@@ -70,8 +70,10 @@ TEST(DisplayChoicesTest, ADamagedOrHostileFileMeansTheDefaults) {
         {"no file", [](const fs::path&) {}},
         {"an empty file", [](const fs::path& f) { writeBytes(f, {}); }},
         {"garbage", [](const fs::path& f) { writeBytes(f, Bytes{0xff, 0, 'w', '=', 0x80, '\n', 'x'}); }},
-        {"good lines after a megabyte", [&](const fs::path& f) { writeBytes(f, textBytes(std::string(1 << 20, '\n') + good)); }},
-        {"good lines before a megabyte", [&](const fs::path& f) { writeBytes(f, textBytes(good + std::string(1 << 20, ' '))); }},
+        {"good lines after a megabyte",
+         [&](const fs::path& f) { writeBytes(f, textBytes(std::string(1 << 20, '\n') + good)); }},
+        {"good lines before a megabyte",
+         [&](const fs::path& f) { writeBytes(f, textBytes(good + std::string(1 << 20, ' '))); }},
         {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
         {"a pipe", [](const fs::path& f) { mkfifo(f.c_str(), 0600); }},
     };

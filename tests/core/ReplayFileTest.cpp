@@ -1,7 +1,9 @@
 #include "support/TempWorkDir.h"
 
+#include "core/FrameTimer.h"
 #include "core/Replay.h"
 
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -119,6 +121,58 @@ TEST(ReplayFileTest, DamagedTruncatedOrForeignFilesAreRefusedWithTheirReason) {
         const std::string& why = std::get<std::string>(result);
         EXPECT_EQ(why.rfind(c.reason, 0), 0u) << c.what << ": " << why;
         EXPECT_EQ(why.find('\n'), std::string::npos) << c.what << ": one line";
+    }
+}
+
+// The bounds are what the game itself writes: the limiter's longest step (a stall runs slower than real time
+// past it) and a rebind to any key the live capture takes, which refuses the menus' own keys.
+TEST(ReplayFileTest, StepsAndRebindsAreTakenExactlyAsFarAsTheGameWritesThem) {
+    struct Case {
+        const char* what;
+        float step;
+        int16_t boundKey;
+        const char* reason;  // nullptr: played
+    };
+    const Case cases[] = {
+        {"the limiter's longest step", longestStep, -1, nullptr},
+        {"the nominal step", 1.0f / 60, -1, nullptr},
+        {"a paused frame", 0.0f, -1, nullptr},
+        {"a step just over the longest", std::nextafter(longestStep, 1.0f), -1, "frame 1 has an impossible time step"},
+        {"a step of 0.999 s", 0.999f, -1, "frame 1 has an impossible time step"},
+        {"a rebind to Z", 0.0f, SDL_SCANCODE_Z, nullptr},
+        {"a rebind to the last scancode", 0.0f, SDL_NUM_SCANCODES - 1, nullptr},
+        {"a rebind to Escape", 0.0f, SDL_SCANCODE_ESCAPE, "frame 1 binds a key the menus keep"},
+        {"a rebind to Return", 0.0f, SDL_SCANCODE_RETURN, "frame 1 binds a key the menus keep"},
+        {"a rebind to Left", 0.0f, SDL_SCANCODE_LEFT, "frame 1 binds a key the menus keep"},
+        {"a rebind to Up", 0.0f, SDL_SCANCODE_UP, "frame 1 binds a key the menus keep"},
+    };
+    for (const Case& c : cases) {
+        Recording recording = sampleRecording();
+        recording.frames[1].deltaTime = c.step;
+        recording.frames[1].boundKey = c.boundKey;
+        const auto result = decodeRecording(encodeRecording(recording));
+        if (c.reason == nullptr) {
+            ASSERT_TRUE(std::holds_alternative<Recording>(result)) << c.what << ": " << std::get<std::string>(result);
+            EXPECT_EQ(std::get<Recording>(result).frames[1].deltaTime, c.step) << c.what;
+            EXPECT_EQ(std::get<Recording>(result).frames[1].boundKey, c.boundKey) << c.what;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.what << ": played";
+            EXPECT_EQ(std::get<std::string>(result), c.reason) << c.what;
+        }
+    }
+}
+
+// A file grown as a recording grows reads back the same as one encoded whole, at every save.
+TEST(ReplayFileTest, AFileGrownFrameByFrameIsTheFileEncodedWhole) {
+    Recording whole = sampleRecording();
+    RecordingFile growing(Recording{whole.seeds, whole.settings, whole.data, {}});
+    EXPECT_EQ(growing.sealed(), encodeRecording(Recording{whole.seeds, whole.settings, whole.data, {}}));
+    for (size_t added = 0; added < 3; ++added) {
+        growing.append({whole.frames[added]});
+        Recording sofar = whole;
+        sofar.frames.resize(added + 1);
+        EXPECT_EQ(growing.sealed(), encodeRecording(sofar)) << added + 1 << " frames";
+        EXPECT_EQ(growing.frameCount(), added + 1);
     }
 }
 

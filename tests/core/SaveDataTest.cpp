@@ -98,12 +98,12 @@ TEST_F(SaveDataTest, ShortAndDamagedFilesKeepPlaceholdersWhereTheyHoldNoTime) {
         {"two of the four medal bytes", 322, {}, {}, 2},
         {"NaN, infinities and negative times", 324,
          {{0, nan}, {5, inf}, {12, -inf}, {21, -1.0f}, {30, -0.0f}, {35, -nan}}, {0, 5, 12, 21, 35}, 4},
-        // No time at all (or under a hundredth) in a level, or more than a hundred hours anywhere, would
-        // outrank every real run.
+        // No time at all (or under a hundredth) in a level, or a hundred hours or more anywhere, would
+        // outrank every real run; the float just under a hundred hours is kept.
         {"times no run can give", 324,
          {{1, 0.0f}, {11, -0.0f}, {22, 360000.5f}, {31, 1e30f}, {33, 3.4e38f}, {38, 360000.0f}, {8, 0.01f},
-          {39, 0.0f}, {14, 1e-45f}, {16, 0.0099f}},
-         {1, 11, 14, 16, 22, 31, 33}, 4},
+          {39, 0.0f}, {14, 1e-45f}, {16, 0.0099f}, {37, std::nextafter(360000.0f, 0.0f)}},
+         {1, 11, 14, 16, 22, 31, 33, 38}, 4},
     };
     for (const Case& c : cases) {
         Bytes image = sampleImage();

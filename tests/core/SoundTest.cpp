@@ -1,4 +1,5 @@
 #include "support/GameHarness.h"
+#include "support/MixerTap.h"
 
 #include "core/Settings.h"
 #include "core/Sound.h"
@@ -95,6 +96,37 @@ TEST_F(SoundTest, NullChunksAndChannelMinusOneTouchNothingElse) {
     EXPECT_EQ(Mix_Playing(engine), 0);
 }
 
+// What reaches the speakers, as fractions of the same sound unpanned: by an edge of the screen the far
+// side keeps 30%, in the middle both sides play in full, and beyond an edge the pan holds there.
+TEST_F(SoundTest, PanningReachesTheSpeakersAndEveryPlayStartsCentred) {
+    MixerTap tap;
+    effectsVolume = 100;
+    sound->applyVolumes();
+    const int channel = sound->playSoundLooped(tap.steady);
+    ASSERT_GE(channel, 0);
+    const MixerTap::Sides unpanned = tap.listen();
+    ASSERT_GT(unpanned.left, 1000) << "the mixer did not run";
+    struct Case {
+        float pan;
+        double left, right;
+    };
+    const Case cases[] = {{-1, 1, 0.3}, {0, 1, 1}, {1, 0.3, 1}, {-0.5f, 1, 0.65}, {3, 0.3, 1}, {-7, 1, 0.3}};
+    for (const Case& c : cases) {
+        sound->panChannel(channel, c.pan);
+        const MixerTap::Sides heard = tap.listen();
+        EXPECT_NEAR(heard.left / unpanned.left, c.left, 0.01) << "pan " << c.pan;
+        EXPECT_NEAR(heard.right / unpanned.right, c.right, 0.01) << "pan " << c.pan;
+    }
+
+    // The channel is freed while placed by the right edge; the next sound on it is the player's own.
+    sound->haltChannel(channel);
+    ASSERT_EQ(sound->playSound(tap.steady), channel);
+    sound->panChannel(-1, -1);  // a failed play's channel moves nothing
+    const MixerTap::Sides reused = tap.listen();
+    EXPECT_NEAR(reused.left / unpanned.left, 1, 0.01);
+    EXPECT_NEAR(reused.right / unpanned.right, 1, 0.01);
+}
+
 TEST(SilentSoundTest, WithoutAnAudioDeviceEveryCallDoesNothing) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -106,6 +138,7 @@ TEST(SilentSoundTest, WithoutAnAudioDeviceEveryCallDoesNothing) {
             silent.applyVolumes();
             Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile("assets/sounds/gunShot.wav", "rb"), 1);
             const int shot = silent.playSound(chunk);
+            silent.panChannel(0, 1);
             const int loop = silent.playSoundLooped(nullptr);
             silent.pauseChannel(loop);
             silent.resumeChannel(loop);

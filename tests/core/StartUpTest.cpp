@@ -9,11 +9,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,92 +27,108 @@ namespace {
 struct GameRun {
     int status;
     std::string output;
+    std::string errors;
 };
 
-// Starts the real game (from the build folder ctest names) with a changed environment and arguments and
-// collects one of its streams; a game that does not end by itself is stopped after 20 s.
-enum class Stream { output, errors };
-GameRun runGame(const std::string& buildDir, const std::string& environment, Stream stream = Stream::output,
-                const std::string& arguments = "") {
-    const std::string redirect = stream == Stream::output ? "2>/dev/null" : "2>&1 >/dev/null";
-    const std::string command =
-        "env " + environment + " timeout 20 '" + buildDir + "/korvaxe' " + arguments + " " + redirect;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    GameRun run{-1, {}};
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-    const int wait = pclose(pipe);
-    run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+std::string quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string fileText(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Starts the real game (from the build folder ctest names) in the working directory with a changed
+// environment and arguments, and collects both its streams; a game that does not end by itself is stopped
+// after 20 s.
+GameRun runGame(const std::string& environment, const std::vector<std::string>& arguments = {}) {
+    const char* buildDir = std::getenv("KORVAXE_BUILD_DIR");
+    if (buildDir == nullptr) return {-1, "", "KORVAXE_BUILD_DIR is not set; ctest sets it"};
+    std::string command = "env " + environment + " timeout 20 " + quoted(std::string(buildDir) + "/korvaxe");
+    for (const std::string& argument : arguments) command += " " + quoted(argument);
+    const int wait = std::system((command + " >game.out 2>game.err").c_str());
+    GameRun run{WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, fileText("game.out"), fileText("game.err")};
+    std::remove("game.out");
+    std::remove("game.err");
     return run;
 }
 
+// A refusal is one line on standard error and nothing on standard output.
+void expectRefusal(const GameRun& run, int status, const std::string& line, const std::string& what) {
+    EXPECT_EQ(run.status, status) << what;
+    EXPECT_EQ(run.errors, line) << what;
+    EXPECT_EQ(run.output, "") << what;
+}
+
 TEST(StartUpTest, WithoutAVideoDeviceTheGameSaysWhyInOneLineAndFails) {
-    const char* buildDir = std::getenv("KORVAXE_BUILD_DIR");
-    ASSERT_NE(buildDir, nullptr) << "KORVAXE_BUILD_DIR is not set; ctest sets it";
     TempWorkDir dir;
-    const GameRun run = runGame(buildDir, "SDL_VIDEODRIVER=no-such-driver");
-    EXPECT_NE(run.status, 0);
+    const GameRun run = runGame("SDL_VIDEODRIVER=no-such-driver");
+    EXPECT_EQ(run.status, 1);
     // One line, and SDL's own reason names the driver it could not find.
-    EXPECT_EQ(run.output.rfind("Korvaxe cannot start: SDL video did not start: ", 0), 0u) << run.output;
-    EXPECT_NE(run.output.find("no-such-driver"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+    EXPECT_EQ(run.errors.rfind("korvaxe: cannot start: SDL video did not start: ", 0), 0u) << run.errors;
+    EXPECT_NE(run.errors.find("no-such-driver"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+    EXPECT_EQ(run.output, "");
 }
 
 // With no window system to show it, SDL would fall back to a driver that draws nowhere, and the game would
 // run unseen for ever: it refuses, says why in one line on standard error and exits with status 1.
 TEST(StartUpTest, WithoutADisplayTheGameRefusesToRunUnseen) {
-    const char* buildDir = std::getenv("KORVAXE_BUILD_DIR");
-    ASSERT_NE(buildDir, nullptr) << "KORVAXE_BUILD_DIR is not set; ctest sets it";
     TempWorkDir dir;
-    const GameRun run = runGame(buildDir, "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", Stream::errors);
+    const GameRun run = runGame("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(run.status, 1);
     // The windowing libraries SDL tries on the way may add lines of their own; ours is one line, the last.
-    const std::string ours = "Korvaxe cannot start: no display";
-    const size_t at = run.output.find(ours);
-    ASSERT_NE(at, std::string::npos) << run.output;
-    EXPECT_TRUE(at == 0 || run.output[at - 1] == '\n') << run.output;
-    EXPECT_EQ(run.output.find('\n', at), run.output.size() - 1) << run.output;
-    EXPECT_EQ(run.output.find(ours, at + 1), std::string::npos) << run.output;
+    const std::string ours = "korvaxe: cannot start: no display";
+    const size_t at = run.errors.find(ours);
+    ASSERT_NE(at, std::string::npos) << run.errors;
+    EXPECT_TRUE(at == 0 || run.errors[at - 1] == '\n') << run.errors;
+    EXPECT_EQ(run.errors.find('\n', at), run.errors.size() - 1) << run.errors;
+    EXPECT_EQ(run.errors.find(ours, at + 1), std::string::npos) << run.errors;
+    EXPECT_EQ(run.output, "");
 }
 
 // The command line is read before SDL starts: with a video driver that cannot exist, a game that went on to
-// open its window would fail with status 1 instead.
+// open its window would fail with status 1 instead. A bad option is one line on standard error, its bytes
+// escaped, so that no option can split the line or send the terminal a command.
 TEST(StartUpTest, TheCommandLineAnswersBeforeAnyWindowOpens) {
-    const char* buildDir = std::getenv("KORVAXE_BUILD_DIR");
-    ASSERT_NE(buildDir, nullptr) << "KORVAXE_BUILD_DIR is not set; ctest sets it";
     TempWorkDir dir;
     struct Case {
-        const char* arguments;
-        Stream stream;
+        std::vector<std::string> arguments;
         int status;
-        const char* begins;  // the stream's start
+        const char* output;  // the start of standard output
+        const char* errors;  // the whole of standard error
     };
+    const std::string seeHelp = " (korvaxe --help lists the options)\n";
     const Case cases[] = {
-        {"--help", Stream::output, 0, "usage: korvaxe [options]\n"},
-        {"--version", Stream::output, 0, "Korvaxe "},
-        {"--bogus", Stream::errors, 2, "korvaxe: unknown option '--bogus'\nusage: korvaxe [options]\n"},
-        {"--window 12x12", Stream::errors, 2, "korvaxe: --window: '12x12' is not a size"},
-        {"--fullscreen --window", Stream::errors, 2, "korvaxe: --window needs a size"},
-        {"--help", Stream::errors, 0, ""},
-        {"--bogus", Stream::output, 2, ""},
+        {{"--help"}, 0, "usage: korvaxe [options]\n", ""},
+        {{"--version"}, 0, "Korvaxe ", ""},
+        {{"--bogus"}, 2, "", "korvaxe: unknown option '--bogus'"},
+        {{"--window", "12x12"}, 2, "", "korvaxe: --window: '12x12' is not a size from 304x220 to 8192x8192"},
+        {{"--fullscreen", "--window"}, 2, "", "korvaxe: --window needs a size, such as --window 1280x720"},
+        {{"--bo\ngus"}, 2, "", "korvaxe: unknown option '--bo\\ngus'"},
+        {{"--window", "1x1\r\x1b[2J\t"}, 2, "", "korvaxe: --window: '1x1\\r\\x1B[2J\\t' is not a size from 304x220 to 8192x8192"},
+        {{"caf\xc3\xa9\\\xff\xc2\x9b"}, 2, "", "korvaxe: unknown option 'caf\xc3\xa9\\\\\\xFF\\xC2\\x9B'"},
     };
     for (const Case& c : cases) {
-        const GameRun run = runGame(buildDir, "SDL_VIDEODRIVER=no-such-driver", c.stream, c.arguments);
-        EXPECT_EQ(run.status, c.status) << c.arguments;
-        EXPECT_EQ(run.output.rfind(c.begins, 0), 0u) << c.arguments << ": " << run.output;
-        if (*c.begins == '\0') {
-            EXPECT_EQ(run.output, "") << c.arguments << ": the other stream stays empty";
+        std::string shown;
+        for (const std::string& a : c.arguments) shown += "[" + a + "]";
+        const GameRun run = runGame("SDL_VIDEODRIVER=no-such-driver", c.arguments);
+        if (c.status == 2) {
+            expectRefusal(run, 2, c.errors + seeHelp, shown);
+            continue;
         }
+        EXPECT_EQ(run.status, c.status) << shown;
+        EXPECT_EQ(run.output.rfind(c.output, 0), 0u) << shown << ": " << run.output;
+        EXPECT_EQ(run.errors, c.errors) << shown;
     }
 }
 
 // A replay is read and checked whole before SDL starts: a refused file gives status 2 and one line naming the
-// file and the fault; a good one goes on to the window, which the missing video driver then refuses (1, said
-// on standard output). A recording's file is written before the window too.
-TEST(StartUpTest, ARecordingIsCheckedBeforeAnyWindowOpens) {
-    const char* buildDir = std::getenv("KORVAXE_BUILD_DIR");
-    ASSERT_NE(buildDir, nullptr) << "KORVAXE_BUILD_DIR is not set; ctest sets it";
+// file and the fault; a good one goes on to the window, which the missing video driver then refuses (1).
+TEST(StartUpTest, AReplayIsCheckedBeforeAnyWindowOpens) {
     TempWorkDir dir;
     const std::vector<char> good = encodeRecording(Recording{});
     std::vector<char> damaged = good;
@@ -116,32 +137,84 @@ TEST(StartUpTest, ARecordingIsCheckedBeforeAnyWindowOpens) {
     for (const auto& [name, bytes] : {std::pair{"good.kvxr", good}, {"damaged.kvxr", damaged}, {"cut.kvxr", cut}})
         std::ofstream(name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     struct Case {
-        const char* arguments;
-        int status;
-        const char* errors;  // the whole of standard error, or its end when it starts with '*'
+        const char* file;
+        const char* errors;  // the whole of standard error; empty when the game goes on to the window
     };
     const Case cases[] = {
-        {"--replay damaged.kvxr", 2, "korvaxe: cannot replay damaged.kvxr: damaged: its checksum does not match its contents\n"},
-        {"--replay cut.kvxr", 2, "korvaxe: cannot replay cut.kvxr: the file ends inside its header\n"},
-        {"--replay missing.kvxr", 2, "korvaxe: cannot replay missing.kvxr: the file cannot be read\n"},
-        {"--replay assets", 2, "korvaxe: cannot replay assets: the file cannot be read\n"},
-        {"--replay good.kvxr", 1, ""},
-        {"--record assets", 2, "*korvaxe: cannot record to assets\n"},
-        {"--record new.kvxr", 1, ""},
+        {"damaged.kvxr", "korvaxe: cannot replay damaged.kvxr: damaged: its checksum does not match its contents\n"},
+        {"cut.kvxr", "korvaxe: cannot replay cut.kvxr: the file ends inside its header\n"},
+        {"missing.kvxr", "korvaxe: cannot replay missing.kvxr: the file cannot be read\n"},
+        {"assets", "korvaxe: cannot replay assets: the file cannot be read\n"},
+        {"no\nsuch.kvxr", "korvaxe: cannot replay no\\nsuch.kvxr: the file cannot be read\n"},
+        {"good.kvxr", ""},
     };
     for (const Case& c : cases) {
-        const GameRun run = runGame(buildDir, "SDL_VIDEODRIVER=no-such-driver", Stream::errors, c.arguments);
-        EXPECT_EQ(run.status, c.status) << c.arguments;
-        const std::string expected = c.errors;
-        if (expected.starts_with('*'))
-            EXPECT_TRUE(run.output.ends_with(expected.substr(1))) << c.arguments << ": " << run.output;
-        else
-            EXPECT_EQ(run.output, expected) << c.arguments;
+        const GameRun run = runGame("SDL_VIDEODRIVER=no-such-driver", {"--replay", c.file});
+        if (*c.errors != '\0') {
+            expectRefusal(run, 2, c.errors, c.file);
+        } else {
+            EXPECT_EQ(run.status, 1) << c.file;
+            EXPECT_EQ(run.errors.rfind("korvaxe: cannot start: ", 0), 0u) << c.file << ": " << run.errors;
+        }
     }
-    // The recording's file exists, empty of frames, before the window was even tried.
-    const auto written = readRecording("new.kvxr");
-    ASSERT_TRUE(std::holds_alternative<Recording>(written)) << std::get<std::string>(written);
-    EXPECT_TRUE(std::get<Recording>(written).frames.empty());
+}
+
+// --record writes only a regular file, or a new one, in a folder that exists: anything else standing at the
+// path is left exactly as it was and refused in one line before any window, and no folder is ever made for
+// it. A plain file is written at once (empty of frames), before the window is even tried.
+TEST(StartUpTest, ARecordingGoesOnlyToARegularFileInAFolderThatExists) {
+    TempWorkDir dir;
+    const std::filesystem::path victim = std::filesystem::absolute("victim");
+    std::ofstream(victim) << "not a recording";
+    struct Case {
+        const char* what;
+        std::string path;
+        std::function<bool(const std::string& path)> place;  // false when it cannot be made here
+        const char* why;  // nullptr when the run records
+    };
+    const auto nothing = [](const std::string&) { return true; };
+    const Case cases[] = {
+        {"a named pipe", "targets/pipe", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; },
+         "it is a named pipe"},
+        // The numbers of the system's null device, made in the test's own folder (it takes root).
+        {"a device", "targets/null", [](const std::string& p) { return mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+         "it is a device"},
+        {"a link to a file", "targets/link", [&victim](const std::string& p) { return symlink(victim.c_str(), p.c_str()) == 0; },
+         "it is a link"},
+        {"a folder", "targets/folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }, "it is a folder"},
+        {"a missing folder", "targets/missing/run.kvxr", nothing, "its folder does not exist"},
+        {"a file as its folder", "victim/run.kvxr", nothing, "its folder does not exist"},
+        {"a name too long", "targets/" + std::string(300, 'r'), nothing, "File name too long"},
+        {"a plain file", "targets/old.kvxr", [](const std::string& p) { return bool(std::ofstream(p) << "old"); }, nullptr},
+        {"a new file", "targets/new.kvxr", nothing, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("targets");
+        std::filesystem::create_directory("targets");
+        if (!c.place(c.path)) {
+            std::printf("[  SKIPPED ] %s cannot be made here\n", c.what);
+            continue;
+        }
+        std::error_code unreadable;  // a name too long cannot even be looked at
+        const auto before = std::filesystem::symlink_status(c.path, unreadable).type();
+        const GameRun run = runGame("SDL_VIDEODRIVER=no-such-driver", {"--record", c.path});
+        if (c.why == nullptr) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.errors.rfind("korvaxe: cannot start: ", 0), 0u) << run.errors;
+            const auto written = readRecording(c.path);
+            ASSERT_TRUE(std::holds_alternative<Recording>(written)) << std::get<std::string>(written);
+            EXPECT_TRUE(std::get<Recording>(written).frames.empty());
+        } else {
+            expectRefusal(run, 2, "korvaxe: cannot record to " + c.path + ": " + c.why + "\n", c.what);
+            EXPECT_EQ(std::filesystem::symlink_status(c.path, unreadable).type(), before);
+            EXPECT_FALSE(std::filesystem::exists("targets/missing"));
+        }
+        EXPECT_EQ(fileText("victim"), "not a recording");
+        // Nothing but the target itself: no temporary file left beside it.
+        for (const auto& entry : std::filesystem::directory_iterator("targets"))
+            EXPECT_EQ(entry.path().filename(), std::filesystem::path(c.path).filename());
+    }
 }
 
 class SoftwareFallbackTest : public GameTest {};

@@ -1,8 +1,12 @@
+#include "support/MixerTap.h"
 #include "support/WorldFixture.h"
 
 #include "core/Assets.h"
 #include "enemies/Explosions.h"
+#include "core/Settings.h"
+#include "core/Sound.h"
 #include "render/AnimationManager.h"
+#include "render/Geometry.h"
 #include "render/RenderScene.h"
 
 #include <SDL_mixer.h>
@@ -34,6 +38,29 @@ protected:
 };
 
 bool alive(uint32_t id) { return gameWorld->objects[EXPLOSION].count(id) == 1; }
+
+// A blast is heard from where it stands across the screen, its side in full and the other side down to
+// 30% at the screen's edge.
+TEST_F(ExplosionTest, ABlastIsHeardFromWhereItStandsOnTheScreen) {
+    MixerTap tap;
+    soundChunks[SFX_BIG_EXPLOSION] = tap.steady;
+    effectsVolume = 100;
+    sound->applyVolumes();
+    struct Case {
+        float across;  // 0 the left edge of the view, 1 the right
+        double rightOverLeft;
+    };
+    const float left = camera.topLeft().x, width = camera.size.x;
+    for (const Case c : {Case{0, 0.3}, Case{0.5f, 1}, Case{1, 1 / 0.3}}) {
+        new ExplosionBig(Vec2(left + c.across * width, camera.position.y), false);
+        const MixerTap::Sides heard = tap.listen();
+        ASSERT_GT(heard.left + heard.right, 1000) << "the mixer did not run";
+        EXPECT_NEAR(heard.right / heard.left, c.rightOverLeft, 0.03 * c.rightOverLeft) << "at " << c.across;
+        Mix_HaltChannel(-1);
+        gameWorld->clear();
+    }
+    soundChunks[SFX_BIG_EXPLOSION] = standIn;
+}
 
 TEST_F(ExplosionTest, LargeExplosionsKillOnlyInTheirFirstTenthOfASecondAndGoAfterSevenTenths) {
     struct Case {

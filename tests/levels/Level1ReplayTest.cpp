@@ -96,7 +96,7 @@ TEST_F(Level1ReplayTest, AReplayedRunGoesFrameForFrameAsTheRecordedOne) {
     const auto file = folder.path() / "run.kvxr";
     resetRunGlobals(false);
     gameClock = {secondPerFrame, noDelay};
-    ASSERT_TRUE(startRecording(file));
+    ASSERT_EQ(startRecording(file), "");
     beginRecordedRun();
     HeldKeys keys;
     std::vector<uint64_t> recorded;

@@ -113,6 +113,28 @@ TEST_F(GeometryTest, CameraCornersUseTheNominalView) {
     EXPECT_EQ(cameraBottomRight().y, -110);
 }
 
+// A sound is placed by where its source stands across what the window shows, which is wider than the
+// nominal view in a wide window.
+TEST_F(GeometryTest, ScreenPanRunsFromTheLeftEdgeToTheRight) {
+    struct Case {
+        float cameraWidth, sourceX, pan;
+    };
+    const float half = viewWidth / 2;
+    const Case cases[] = {
+        {viewWidth, 1000 - half, -1}, {viewWidth, 1000, 0},           {viewWidth, 1000 + half, 1},
+        {viewWidth, 1000 + half / 2, 0.5f},  {viewWidth, 1000 - 3 * half, -1}, {viewWidth, 1000 + 5 * half, 1},
+        {2 * viewWidth, 1000 + half, 0.5f},  {2 * viewWidth, 1000 - 2 * half, -1},
+    };
+    for (const Case& c : cases) {
+        camera = Transform(1000, 50, c.cameraWidth, viewHeight, 0.5f, 0.5f);
+        // A box of 30 units whose middle stands at the source's x.
+        EXPECT_NEAR(screenPan(Transform(c.sourceX, 40, 30, 20, 0.5f, 1)), c.pan, 1e-5f)
+            << "camera " << c.cameraWidth << " wide, source at " << c.sourceX;
+    }
+    camera = Transform(1000, 50, 0, viewHeight, 0.5f, 0.5f);
+    EXPECT_EQ(screenPan(Transform(1000, 40, 30, 20, 0.5f, 1)), 0) << "a camera of no width";
+}
+
 TEST(Vec2Test, Arithmetic) {
     const Vec2 a(1, 2);
     const Vec2 b(3, 5);

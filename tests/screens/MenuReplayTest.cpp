@@ -40,7 +40,7 @@ const std::vector<int> optionsVisit = {RET, DOWN, DOWN, RET, RET, Q, DOWN, DOWN,
 TEST_F(MenuReplayTest, MenusAndARebindReplayFromTheFileAndLeaveTheSettingsFileAlone) {
     const auto file = folder->path() / "menus.kvxr";
     const auto settingsFile = folder->path() / settingsPath();
-    ASSERT_TRUE(startRecording(file));
+    ASSERT_EQ(startRecording(file), "");
     beginRecordedRun();
     std::vector<std::string> recorded;
     for (int scancode : optionsVisit) {

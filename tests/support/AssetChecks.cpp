@@ -125,7 +125,12 @@ WavInfo readWav(const std::string& path) {
         }
     if (frames) {
         info.rms = std::sqrt(sum / (2.0 * frames));
-        for (int c = 0; c < 2; ++c) info.edgeJump = std::max(info.edgeJump, std::abs(sample(frames - 1, c) - sample(0, c)));
+        for (int c = 0; c < 2; ++c) {
+            info.edgeJump = std::max(info.edgeJump, std::abs(sample(frames - 1, c) - sample(0, c)));
+            for (size_t f = 1; f < tail; ++f)
+                info.edgeStep = std::max({info.edgeStep, std::abs(sample(f, c) - sample(f - 1, c)),
+                                          std::abs(sample(frames - f, c) - sample(frames - f - 1, c))});
+        }
     }
     return info;
 }

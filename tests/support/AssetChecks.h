@@ -42,6 +42,7 @@ struct WavInfo {
     int peak = 0;          // largest absolute sample
     double rms = 0;        // over both channels, in sample units
     int edgeJump = 0;      // |last frame - first frame|, largest over channels: a loop seam's click
+    int edgeStep = 0;      // largest step between neighbouring frames within 10 ms either side of the seam
     int endLevel = 0;      // largest absolute sample over the last 10 ms: a jingle's tail
 };
 WavInfo readWav(const std::string& path);

@@ -9,6 +9,7 @@ TempWorkDir::TempWorkDir() : previous(std::filesystem::current_path()) {
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary directory");
     root = pattern;
     std::filesystem::create_directories(root / "assets" / "data");
+    std::filesystem::create_directory(root / "assets" / "textures");
     std::filesystem::current_path(root);
 }
 

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-// Moves the process into a fresh temporary directory holding an empty assets/data/ for the life of the
+// Moves the process into a fresh temporary directory holding an empty game tree (assets/data/ and
+// assets/textures/, so the game takes it for its own) for the life of the
 // object, and back (removing the directory) afterwards. Test programs run in parallel from one shared
 // folder, so every test that reads or writes the data files does it in its own directory.
 class TempWorkDir {

@@ -26,6 +26,16 @@ fail() {
 # Starts the X server (once: a game started again after the first one ended uses the same server) and the
 # game with the arguments given, and waits for the game's window (in $window).
 start_game() {
+  mkdir -p "$work/assets/data"
+  for kind in textures music sounds; do ln -sfn "$KORVAXE_SOURCE_DIR/assets/$kind" "$work/assets/$kind"; done
+  start_game_from "$work" "$KORVAXE_BUILD_DIR/korvaxe" "$@"
+}
+
+# The same for the program BINARY started from the folder DIR, in the environment as it stands:
+# start_game_from DIR BINARY [ARGUMENTS...]
+start_game_from() {
+  local dir=$1 binary=$2
+  shift 2
   if [ -z "$xvfb" ]; then
     # Let the X server choose a free display itself: no race with other servers started in parallel. Without
     # -noreset it starts itself over whenever its last client leaves (xdpyinfo below, a game that quit), and
@@ -39,17 +49,15 @@ start_game() {
     xdpyinfo >/dev/null 2>&1 || fail "Xvfb took display $DISPLAY but accepts no client: $(tail -2 "$work/xvfb.log")"
   fi
 
-  mkdir -p "$work/assets/data"
-  for kind in textures music sounds; do ln -sfn "$KORVAXE_SOURCE_DIR/assets/$kind" "$work/assets/$kind"; done
   # The checked build loads KORVAXE_GAME_PRELOAD into the game alone (see scripts/sanitize).
-  (cd "$work" && exec env -u SDL_VIDEODRIVER ${KORVAXE_GAME_PRELOAD:+LD_PRELOAD="$KORVAXE_GAME_PRELOAD"} \
-    "$KORVAXE_BUILD_DIR/korvaxe" "$@" >"$work/game.out" 2>"$work/game.err") &
+  (cd "$dir" && exec env -u SDL_VIDEODRIVER ${KORVAXE_GAME_PRELOAD:+LD_PRELOAD="$KORVAXE_GAME_PRELOAD"} \
+    "$binary" "$@" >"$work/game.out" 2>"$work/game.err") &
   game=$!
 
   for _ in $(seq 300); do
     window=$(xdotool search --name '^Korvaxe$' 2>/dev/null | head -1) || true
     [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || fail "the game exited before its window appeared"
+    kill -0 "$game" 2>/dev/null || { wait "$game"; fail "the game exited before its window appeared (status $?)"; }
     sleep 0.1
   done
   [ -n "$window" ] ||
@@ -64,7 +72,9 @@ press() {
     kill -0 "$game" 2>/dev/null || fail "the game exited before the key $key"
     xdotool keydown --window "$window" "$key"
     sleep 0.35
-    xdotool keyup --window "$window" "$key" 2>/dev/null || true
+    # A game that quit on the key took its window along: the key is released all the same, or the server
+    # would keep it held for the next game started.
+    xdotool keyup --window "$window" "$key" 2>/dev/null || xdotool keyup "$key" 2>/dev/null || true
     sleep 0.25
   done
 }

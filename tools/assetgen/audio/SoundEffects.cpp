@@ -1,6 +1,7 @@
 #include "audio/engine/EffectSynth.h"
 
 #include "kit/Output.h"
+#include "kit/Rng.h"
 
 #include <stdexcept>
 #include <string>
@@ -10,10 +11,13 @@
 // source through two resonant filters tuned to a vowel's first two formants.
 namespace {
 
-// Loudness classes, in A-weighted dB of the loudest 100 ms. The fight must carry over the music and
-// everything else; cues are heard beside it; blips (pickups, menus) confirm without covering a shot;
-// the engines' loops hold under the lot, since several may run at once.
-constexpr double carry = -13, cue = -17, blip = -21, engine = -21;
+// Loudness classes, in A-weighted dB of the loudest 100 ms, in the order a fight is heard: the big
+// explosion over every other blast, the blasts over the heavy weapons, those over the guns (the pistol
+// and the machine gun share one shot), the guns over the cues that say what happened, and the blips
+// (pickups, menus) that only confirm, under them all. The engines' loops hold low, since several may
+// run at once. The music sits about 5 dB under the guns (MusicTracks.cpp).
+constexpr double bigBlast = -9, blast = -11, heavyFire = -13, gun = -14.5, cue = -18.5, blip = -23.5,
+                 engine = -23;
 
 std::vector<Layer> join(std::initializer_list<std::vector<Layer>> parts) {
     std::vector<Layer> all;
@@ -26,12 +30,15 @@ struct Vowel {
     double first, second, third, sweep;  // formants in Hz, their sweep in octaves per second
     double delay, attack, sustain, decay;
     double vibrato = 0.35;               // semitones; a cry shakes more than speech
+    double curve = 0;                    // octaves per second squared: a cry's pitch arches
+    double rough = 0.15;                 // air in the voice; a scream is mostly breath
+    double jitter = 0.25;                // semitones of wander: a throat is never a steady oscillator
 };
 
 std::vector<Layer> vowel(const Vowel& v, double gain = 1) {
-    const Voice source{.wave = Wave::Saw, .frequency = v.pitch, .slide = v.slide, .attack = v.attack,
-                       .sustain = v.sustain, .decay = v.decay, .resonance = 0.93, .band = true,
-                       .vibratoDepth = v.vibrato, .vibratoRate = 6.5};
+    const Voice source{.wave = Wave::Saw, .frequency = v.pitch, .slide = v.slide, .deltaSlide = v.curve,
+                       .attack = v.attack, .sustain = v.sustain, .decay = v.decay, .resonance = 0.9, .band = true,
+                       .vibratoDepth = v.vibrato, .vibratoRate = 6.5, .breath = v.rough, .jitter = v.jitter};
     std::vector<Layer> formants;
     const double centres[] = {v.first, v.second, v.third}, levels[] = {1.0, 0.55, 0.3};
     for (int i = 0; i < 3; ++i) {
@@ -70,15 +77,18 @@ std::vector<Layer> gunCrack(double delay, double brightness) {
              .gain = 0.25, .delay = delay}};
 }
 
-// Embers popping in an explosion's tail: short bright ticks at uneven times, each fainter than the last.
-std::vector<Layer> crackle(double from, double length, int count, double gain) {
-    static constexpr double places[] = {0.0, 0.13, 0.21, 0.37, 0.45, 0.58, 0.66, 0.81, 0.9, 0.97};
+// Embers popping in an explosion's tail: short bright ticks of every size, in bursts of a few close
+// together and now and then a gap, fading as the fire dies. Seeded, so each explosion pops its own way.
+std::vector<Layer> crackle(double from, double length, double gain, uint64_t seed) {
+    Rng rng(seed);
     std::vector<Layer> pops;
-    for (int i = 0; i < count && i < 10; ++i) {
-        const double fade = 1.0 - 0.8 * i / count;
-        pops.push_back({.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.002, .decay = 0.012,
-                                  .highPass = 1800},
-                        .gain = gain * fade, .delay = from + places[i] * length});
+    for (double at = from; at < from + length;) {
+        const double fade = 1.0 - 0.8 * (at - from) / length;
+        pops.push_back({.voice = {.wave = Wave::Noise, .frequency = rng.range(8000.0, 22050.0),
+                                  .sustain = rng.range(0.0005, 0.004), .decay = rng.range(0.005, 0.03),
+                                  .highPass = rng.range(900.0, 4000.0)},
+                        .gain = gain * fade * rng.range(0.3, 1.0), .delay = at});
+        at += rng.chance(0.45) ? rng.range(0.05, 0.16) : rng.range(0.007, 0.035);
     }
     return pops;
 }
@@ -86,24 +96,29 @@ std::vector<Layer> crackle(double from, double length, int count, double gain) {
 struct Blast {
     double size;     // 1 a grenade; longer and deeper above
     double seconds;  // until the rumble has died away
+    uint64_t seed;   // the crackle's
 };
 
 // An explosion: a crack, a blast of mid noise that darkens as it spreads, a sub-bass drop for the
-// weight, a low rumble that carries the tail and embers crackling in it.
+// weight, a low rumble that carries the tail, debris rattling down and embers crackling in it.
 std::vector<Layer> boom(const Blast& b) {
     return join({{{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.008, .decay = 0.06,
                               .highPass = 1500},
                    .gain = 0.8},
-                  {.voice = {.wave = Wave::Noise, .frequency = 2500 / b.size, .sustain = 0.04 * b.size, .punch = 1.0,
-                             .decay = 0.3 * b.size, .lowPass = 2800 / b.size, .lowPassSweep = -2.5},
+                  {.voice = {.wave = Wave::Noise, .frequency = 2500 / b.size, .sustain = 0.08 * b.size, .punch = 1.0,
+                             .decay = 0.3 * b.size, .lowPass = 3200 / b.size, .lowPassSweep = -2.5},
                    .gain = 1.0},
                   {.voice = {.wave = Wave::Sine, .frequency = 110 / b.size, .slide = -1.5, .sustain = 0.05,
                              .punch = 0.5, .decay = 0.3 * b.size},
-                   .gain = 1.1},
+                   .gain = 0.55},
                   {.voice = {.wave = Wave::Noise, .frequency = 500, .attack = 0.03, .sustain = 0.1,
                              .decay = b.seconds - 0.13, .lowPass = 700 / b.size, .lowPassSweep = -1, .resonance = 0.3},
-                   .gain = 0.8}},
-                 crackle(0.12 * b.size, 0.55 * b.seconds, 4 + int(4 * b.size), 0.35)});
+                   .gain = 0.8},
+                  {.voice = {.wave = Wave::Noise, .frequency = 3000, .attack = 0.05, .sustain = 0.05,
+                             .decay = 0.5 * b.seconds, .lowPass = 1800, .lowPassSweep = -1.5, .resonance = 0.4,
+                             .highPass = 400},
+                   .gain = 0.35, .delay = 0.1 * b.size}},
+                 crackle(0.1 * b.size, 0.6 * b.seconds, 0.12, b.seed)});
 }
 
 Layer click(double delay, double frequency, double lowPass, double decay, double gain) {
@@ -165,19 +180,22 @@ struct NamedEffect {
 
 std::vector<NamedEffect> effects() {
     return {
-        {"gunShot.wav", {.layers = gunCrack(0, 10000), .drive = 5, .loudness = carry}},
-        {"grenadeExplosion.wav", {.layers = boom({1.0, 0.8}), .drive = 4, .loudness = carry}},
+        {"gunShot.wav", {.layers = gunCrack(0, 10000), .drive = 5, .loudness = gun}},
+        {"grenadeExplosion.wav", {.layers = boom({1.0, 0.8, 11}), .drive = 6, .loudness = blast}},
         {"hmgPickup.wav", {.layers = heavyRack(), .loudness = blip}},
         {"rocketLauncherPickup.wav", {.layers = launcherLock(), .loudness = blip}},
         {"flameshotPickup.wav", {.layers = flameRoar(), .loudness = blip}},
-        // Soldiers are cut short: a low grunt, or a yelp.
+        // Soldiers are cut short: a hoarse grunt that chokes off, or a yelp that cracks. Both are
+        // mostly breath over a wandering pitch, so they read as throats rather than tones.
         {"soldierDeath1.wav",
-         {.layers = join({vowel({190, -1.8, 600, 1000, 2400, -0.5, 0, 0.01, 0.08, 0.17, 0.5}),
-                          {hiss(0, 0.03, 0.06, 2500, 0.2)}}),
+         {.layers = join({{hiss(0, 0.02, 0.05, 1500, 0.35)},
+                          vowel({165, 1.2, 700, 1150, 2500, -0.9, 0.015, 0.02, 0.1, 0.16, 0.6, -9, 0.45, 0.9}),
+                          {hiss(0.18, 0.05, 0.08, 900, 0.12)}}),
           .loudness = cue}},
         {"soldierDeath2.wav",
-         {.layers = join({vowel({330, -0.5, 320, 2300, 3000, 0, 0, 0.01, 0.05, 0.02}),
-                          vowel({360, -2.6, 700, 1750, 2700, -0.6, 0.06, 0.01, 0.08, 0.16, 0.7})}),
+         {.layers = join({vowel({300, 0.8, 330, 2200, 2900, 0, 0, 0.008, 0.045, 0.02, 0.4, 0, 0.3, 0.6}),
+                          vowel({390, 0.6, 750, 1700, 2700, -0.7, 0.06, 0.01, 0.09, 0.15, 0.9, -14, 0.5, 1.2}),
+                          {hiss(0.05, 0.04, 0.12, 2000, 0.25)}}),
           .loudness = cue}},
         {"pow.wav",
          {.layers = {{.voice = {.wave = Wave::Square, .duty = 0.25, .frequency = 660, .sustain = 0.16, .decay = 0.18,
@@ -203,7 +221,7 @@ std::vector<NamedEffect> effects() {
                            {.voice = {.wave = Wave::Triangle, .frequency = 98, .sustain = 0.35, .decay = 0.5},
                             .gain = 0.6, .delay = 1.45}}}),
           .drive = 2,
-          .loudness = carry}},
+          .loudness = gun}},
         {"flameShot.wav",
          {.layers = {{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.006, .decay = 0.04,
                                 .highPass = 2000},
@@ -213,7 +231,7 @@ std::vector<NamedEffect> effects() {
                      {.voice = {.wave = Wave::Noise, .frequency = 600, .sustain = 0.05, .decay = 0.3, .lowPass = 1500},
                       .gain = 0.5}},
           .drive = 1.5,
-          .loudness = carry}},
+          .loudness = heavyFire}},
         {"ammoBoxBreak.wav",
          {.layers = {{.voice = {.wave = Wave::Noise, .frequency = 2500, .sustain = 0.01, .decay = 0.08,
                                 .lowPass = 1200, .resonance = 0.75},
@@ -249,8 +267,8 @@ std::vector<NamedEffect> effects() {
                      {.voice = {.wave = Wave::Noise, .frequency = 400, .sustain = 0.85, .lowPass = 350}, .gain = 0.3}},
           .loop = 0.72,
           .loudness = engine}},
-        {"bigExplosion.wav", {.layers = boom({1.6, 1.5}), .drive = 5, .loudness = carry}},
-        {"smallExplosion.wav", {.layers = boom({0.6, 0.35}), .drive = 4, .loudness = carry}},
+        {"bigExplosion.wav", {.layers = boom({1.6, 1.5, 12}), .drive = 8, .loudness = bigBlast}},
+        {"smallExplosion.wav", {.layers = boom({0.6, 0.35, 13}), .drive = 6, .loudness = blast}},
         {"onHit.wav",
          {.layers = {{.voice = {.wave = Wave::Triangle, .frequency = 220, .slide = -8, .sustain = 0.005,
                                 .decay = 0.06}},
@@ -261,13 +279,13 @@ std::vector<NamedEffect> effects() {
           .loudness = cue}},
         {"enemyShots1.wav",
          {.layers = join({gunCrack(0, 6000), gunCrack(0.09, 6500), gunCrack(0.18, 5500)}), .drive = 4,
-          .loudness = carry}},
+          .loudness = heavyFire}},
         {"highPitchShot.wav",
          {.layers = join({{{.voice = {.wave = Wave::Square, .duty = 0.25, .frequency = 2400, .slide = -10,
                                       .sustain = 0.02, .decay = 0.08, .lowPass = 8000}}},
                           gunCrack(0, 12000)}),
           .drive = 2,
-          .loudness = carry}},
+          .loudness = gun}},
         {"knifeSlash.wav",
          {.layers = {{.voice = {.wave = Wave::Noise, .frequency = 22050, .attack = 0.04, .sustain = 0.02,
                                 .decay = 0.09, .lowPass = 1500, .lowPassSweep = 12, .resonance = 0.6,
@@ -304,7 +322,7 @@ std::vector<NamedEffect> effects() {
                      {.voice = {.wave = Wave::Square, .duty = 0.125, .frequency = 700, .slide = -5, .sustain = 0.05,
                                 .decay = 0.25},
                       .gain = 0.5}},
-          .loudness = carry}},
+          .loudness = heavyFire}},
         {"laser3.wav",
          {.layers = {{.voice = {.wave = Wave::Square, .frequency = 1200, .slide = -8, .deltaSlide = 20,
                                 .sustain = 0.02, .decay = 0.18, .lowPass = 8000}}},
@@ -338,7 +356,7 @@ std::vector<NamedEffect> effects() {
                       .gain = 0.4},
                      hiss(0, 0.9, 0.45, 2000, 0.3)},
           .drive = 4.5,
-          .loudness = carry}},
+          .loudness = heavyFire}},
         {"plum.wav",
          {.layers = {{.voice = {.wave = Wave::Sine, .frequency = 300, .slide = 6, .deltaSlide = -60, .attack = 0.005,
                                 .sustain = 0.03, .decay = 0.16}},
@@ -347,7 +365,7 @@ std::vector<NamedEffect> effects() {
                       .gain = 0.4}},
           .loudness = cue}},
         {"pressure.wav", {.layers = {hiss(0, 0.5, 0.4, 3000, 1.0)}, .loudness = cue}},
-        {"tavenDeath.wav", {.layers = playerDeath(), .loudness = carry}},
+        {"tavenDeath.wav", {.layers = playerDeath(), .loudness = gun}},
         {"flame1.wav",
          {.layers = join({{{.voice = {.wave = Wave::Sine, .frequency = 90, .slide = -3, .sustain = 0.02,
                                       .decay = 0.15}},
@@ -355,7 +373,7 @@ std::vector<NamedEffect> effects() {
                                       .decay = 0.27, .lowPass = 2000, .lowPassSweep = -3}}},
                           gunCrack(0, 9000)}),
           .drive = 4,
-          .loudness = carry}},
+          .loudness = heavyFire}},
         {"flame2.wav",
          {.layers = {{.voice = {.wave = Wave::Noise, .frequency = 2500, .attack = 0.05, .sustain = 0.2, .decay = 0.3,
                                 .lowPass = 1200, .lowPassSweep = 2, .resonance = 0.4}}},

@@ -118,11 +118,13 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, c
             const LivePuff* ball = nullptr;
             const double smoke = field(px, py, true, &ball);
             if (smoke + fray * 0.5 < 0.3) continue;
-            // Each ball of smoke is lit on its upper left and shaded in a crescent on its lower right.
+            // Each ball of smoke is lit on its upper left, with a sunlit cap, and shaded in a crescent on its
+            // lower right that darkens to soot at the rim.
             const double r = ball->r * 1.15, dx = px - ball->x, dy = py - ball->y;
             const double nearLight = std::hypot(dx + 0.35 * r, dy + 0.35 * r) / r + fray * 0.4;
             const double fromCore = std::hypot(dx + 0.2 * r, dy + 0.2 * r) / r + fray * 0.4;
-            const Rgba c = nearLight < 0.5 ? pal::smoke2 : fromCore > 0.9 ? pal::smoke0 : pal::smoke1;
+            const Rgba c = nearLight < 0.25 ? pal::smokeLit : nearLight < 0.5 ? pal::smoke2 : fromCore > 1.0 ? pal::soot
+                   : fromCore > 0.85 ? pal::smoke0 : pal::smoke1;
             sheet.set(sx, sy, c);
         }
     sheet.mergeSpecks(cell.x, cell.y, cell.w, cell.h);

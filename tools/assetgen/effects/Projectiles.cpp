@@ -9,13 +9,15 @@
 // The player's shots (drawn pointing right, turned for the vertical textures) and both grenades.
 namespace {
 
+// The player's shots burn yellow-white and are long: a tracer with a hot head and a streak behind it, so
+// they never read as the enemy's red, round shells.
 Image pistolBullet() {
     Image img(pistolBulletSprite.length, pistolBulletSprite.thickness);
-    img.ditherRect(0, 2, 3, 2, pal::clear, pal::fire2, 0.5);
-    img.fillEllipse(5.8, 3, 3.4, 2.0, pal::fire2);
-    img.fillEllipse(6.4, 2.8, 2.3, 1.1, pal::fire3);
-    img.fillRect(7, 2, 2, 1, pal::white);
-    img.outline(2, 0, 8, 6, pal::fire0);
+    img.ditherRect(0, 2, 3, 2, pal::clear, pal::sand3, 0.5);
+    img.fillRect(3, 2, 3, 2, pal::sand3);
+    img.fillEllipse(6.6, 3, 2.6, 1.3, pal::fire3);
+    img.fillRect(6, 2, 3, 1, pal::white);
+    img.outline(2, 1, 8, 4, pal::sand0);
     return img;
 }
 

@@ -6,6 +6,7 @@
 #include "kit/Output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace humanoids {
@@ -51,18 +52,23 @@ const Shot shots[] = {
     {bazookaEntry::fireUp, {3, 47}, 90, -14, 4},
 };
 
+// The shell is the enemy's colour, a hot pink-red ball in a dark rim, and round, with four sparks that
+// turn with it: nothing like the player's long yellow tracers.
 void drawShell(Image& sheet) {
     const AnimationRecord& r = bazookaShellAnimation;
     const int s = bazookaShellFrameSize;
     for (int i = 0; i < r.frameCount; ++i) {
         const int x = s * i, y = r.stripOffset;
-        sheet.fillCircle(x + 5, y + 5, 3.3, pal::rust1);
-        sheet.fillCircle(x + 5, y + 5, 2.2, pal::fire1);
-        sheet.fillCircle(x + 5, y + 5, 1.2, pal::fire3);
-        // A glint that runs round the shell, so it seems to spin whichever way it flies.
-        const double a = 1.5707963 * i;
-        sheet.set(x + 5 + static_cast<int>(std::lround(2.2 * std::cos(a))), y + 5 + static_cast<int>(std::lround(2.2 * std::sin(a))), pal::white);
-        sheet.outline(x, y, s, s, pal::nearBlack);
+        const double cx = x + 4.5, cy = y + 4.5;
+        for (int k = 0; k < 4; ++k) {
+            const double a = 0.3926991 * i + 1.5707963 * k;
+            sheet.line(static_cast<int>(std::lround(cx + 1.8 * std::cos(a))), static_cast<int>(std::lround(cy + 1.8 * std::sin(a))),
+                       static_cast<int>(std::lround(cx + 2.9 * std::cos(a))), static_cast<int>(std::lround(cy + 2.9 * std::sin(a))), pal::red2);
+        }
+        sheet.fillCircle(cx, cy, 2.6, pal::red1);
+        sheet.fillCircle(cx - 0.3, cy - 0.3, 1.7, pal::hotPink);
+        sheet.fillRect(x + 4, y + 4, 1, 1, pal::paleRose);
+        sheet.outline(x, y, s, s, pal::red0);
     }
 }
 
@@ -97,11 +103,16 @@ void generate(const Output& out) {
             Pose p = aimed(shot.muzzle, shot.aim, shot.lean);
             const int since = i - shot.flashFrame;
             p.afterShot = since;
-            if (since == 0 || since == 1) {
-                p.flash = since == 0 ? 2 : 1;
-                p.grip.x -= 1.5 * std::cos(shot.aim * 3.14159265 / 180);
-                p.grip.y -= 1.5 * std::sin(shot.aim * 3.14159265 / 180);
+            // The tube shoves the shoulder back and the body rocks with it, then comes forward again.
+            if (since >= 0 && since < 4) {
+                const double kick = std::array{1.0, 0.6, 0.25, 0.08}[since];
+                p.grip.x -= 3.0 * kick * std::cos(shot.aim * 3.14159265 / 180);
+                p.grip.y -= 3.0 * kick * std::sin(shot.aim * 3.14159265 / 180);
+                p.lean -= 6 * kick;
+                p.headTilt += 5 * kick;
+                p.backLeg.swing -= 6 * kick;
             }
+            if (since == 0 || since == 1) p.flash = since == 0 ? 2 : 1;
             return p;
         });
     }

@@ -6,6 +6,7 @@
 #include "player/PlayerAnimationTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace humanoids {
@@ -13,7 +14,7 @@ namespace humanoids {
 // The player's four upper-body sheets (one per weapon) and the legs sheet. Both halves come from the same
 // poses and are drawn on one transform, so the torso rows keep the hips where the legs rows put them.
 namespace {
-const Look taven{ramps::skin, ramps::navy, ramps::navy, ramps::sand, ramps::boots, ramps::hair, ramps::hair,
+const Look taven{ramps::skin, ramps::azure, ramps::azure, ramps::sand, ramps::boots, ramps::hair, ramps::hair,
                  ramps::leather, ramps::sand, false, true, ramps::red, false, 0.0};
 
 constexpr Placement feet{0, 0, 0, 0, playerFrameWidth / 2, playerFrameHeight, false};
@@ -107,11 +108,17 @@ Kick kickOf(Held held) {
     }
 }
 
-// Recoil and flash of one shot, `k` frames after it; `shot` counts the shots of a burst, whose muzzle climbs
-// a little further with each.
-void recoil(Pose& p, int k, Held held, int shot = 0) {
-    const double fade[] = {1.0, 0.55, 0.25, 0.08};
-    const double f = k < 4 ? fade[k] : 0.0;
+// How much of the kick is left `k` frames after a shot in a strip of `n`: the blow, then the settle, where
+// the gun drops a little past its rest as the body leans back into it, and the ease home by the last frame.
+double kickLeft(int k, int n) {
+    if (k < 3) return std::array{1.0, 0.55, 0.22}[k];
+    return keyed({0.05, -0.14, -0.16, -0.1, -0.04, 0.0}, n > 4 ? (k - 3.0) / (n - 4) : 1.0);
+}
+
+// Recoil and flash of one shot, `k` frames after it in a strip of `n`; `shot` counts the shots of a burst,
+// whose muzzle climbs a little further with each. The chest lets its breath go as the body settles.
+void recoil(Pose& p, int k, int n, Held held, int shot = 0) {
+    const double f = kickLeft(k, n);
     const Kick kick = kickOf(held);
     const double a = p.aim * 3.14159265 / 180;
     p.grip.x -= std::cos(a) * kick.back * f;
@@ -119,6 +126,7 @@ void recoil(Pose& p, int k, Held held, int shot = 0) {
     p.aim += kick.climb * (1 + 0.6 * shot) * f;
     p.lean -= kick.lean * f;
     p.headTilt += 4 * f;
+    if (k >= 2) p.breath = keyed({0.2, 0.9, 1.0, 0.6, 0.2, 0.0}, n > 3 ? (k - 2.0) / (n - 3) : 1.0);
     p.flash = k == 0 ? (held == Held::pistol ? 2 : 3) : k == 1 ? 1 : 0;
     p.afterShot = k;
 }
@@ -126,7 +134,7 @@ void recoil(Pose& p, int k, Held held, int shot = 0) {
 // The shot pattern of a strip: the pistol, the flame gun and the launcher fire once, the machine gun fires a burst of four.
 int framesSinceShot(Held held, int i) { return held == Held::heavyGun ? (i < 8 ? i % 2 : i - 6) : i; }
 int shotOfBurst(Held held, int i) { return held == Held::heavyGun ? std::min(i, 7) / 2 : 0; }
-void fire(Pose& p, Held held, int i) { recoil(p, framesSinceShot(held, i), held, shotOfBurst(held, i)); }
+void fire(Pose& p, Held held, int i, int n) { recoil(p, framesSinceShot(held, i), n, held, shotOfBurst(held, i)); }
 
 // The throw winds up first: the body rocks back and the arm cocks behind the head, then the whole body
 // whips forward over the top and follows through past the release.
@@ -212,20 +220,26 @@ void drawUpper(Image& sheet, const Weapon& w) {
         p.hip = legs.hip;
         return p;
     });
-    row(upperAnimations[shoot], layerUpper, [&](int i, int) {
+    row(upperAnimations[shoot], layerUpper, [&](int i, int n) {
         Pose p = stand;
-        fire(p, w.held, i);
+        fire(p, w.held, i, n);
         return p;
     });
-    row(upperAnimations[crouchShoot], layerWhole, [&](int i, int) {
+    row(upperAnimations[crouchShoot], layerWhole, [&](int i, int n) {
         Pose p = crouching(w, 1);
-        fire(p, w.held, i);
+        fire(p, w.held, i, n);
         return p;
     });
     row(upperAnimations[throwGrenade], layerUpper, [&](int i, int n) { return throwing(stand, progress(i, n)); });
     row(upperAnimations[crouchThrow], layerWhole, [&](int i, int n) { return throwing(crouching(w, 1), progress(i, n)); });
-    row(upperAnimations[knife], layerUpper, [&](int i, int n) { return slashing(stand, progress(i, n)); });
-    row(upperAnimations[crouchKnife], layerWhole, [&](int i, int n) { return slashing(crouching(w, 1), progress(i, n)); });
+    const auto stroke = [](const Pose& from, int i, int n) {
+        Pose p = slashing(from, progress(i, n));
+        // Only the stroke down across the body smears, not the draw back.
+        if (i > 0) p.smear = std::max(0.0, slashing(from, progress(i - 1, n)).frontArm.swing - p.frontArm.swing);
+        return p;
+    };
+    row(upperAnimations[knife], layerUpper, [&](int i, int n) { return stroke(stand, i, n); });
+    row(upperAnimations[crouchKnife], layerWhole, [&](int i, int n) { return stroke(crouching(w, 1), i, n); });
     row(upperAnimations[death], layerWhole, [&](int i, int n) { return fallBackwards(progress(i, n)); });
 
     using namespace aimRecord;
@@ -245,9 +259,9 @@ void drawUpper(Image& sheet, const Weapon& w) {
         p.grip.y += 0.6 * wave(i, n);
         return p;
     });
-    row(aimAnimations[shootUp], layerUpper, [&](int i, int) {
+    row(aimAnimations[shootUp], layerUpper, [&](int i, int n) {
         Pose p = aimed(1);
-        fire(p, w.held, i);
+        fire(p, w.held, i, n);
         return p;
     });
     // The game draws the aiming-down rows lower (by 4, and by 27 while shooting); drawing the torso that much
@@ -261,9 +275,9 @@ void drawUpper(Image& sheet, const Weapon& w) {
     };
     row(aimAnimations[pointDown], layerUpper, [&](int, int) { return down(); }, 4);
     row(aimAnimations[holdDown], layerUpper, [&](int, int) { return down(); }, 4);
-    row(aimAnimations[shootDown], layerUpper, [&](int i, int) {
+    row(aimAnimations[shootDown], layerUpper, [&](int i, int n) {
         Pose p = down();
-        fire(p, w.held, i);
+        fire(p, w.held, i, n);
         return p;
     }, 27);
 }

@@ -112,12 +112,13 @@ Pose fallBackwards(double t) {
     Pose buckle = reel;
     buckle.frontLeg = {30, 45, 0}, buckle.backLeg = {10, 55, 0};
     buckle = with(buckle, {-1, 14}, -38, 25);
-    buckle.frontArm = {155, 15, 0}, buckle.backArm = {170, 10, 0};
+    // The arms fly out ahead of the falling body rather than over the head, so the silhouette stays open.
+    buckle.frontArm = {112, 22, 0}, buckle.backArm = {138, 12, 0};
     buckle.eyesShut = true, buckle.helmetLift = 3, buckle.helmetTip = 30, buckle.gearLag = 2;
     Pose falling = buckle;
     falling.frontLeg = {55, 55, -10}, falling.backLeg = {45, 60, 0};
     falling = with(falling, {5, 8}, -65, 15);
-    falling.frontArm = {120, 30, 0}, falling.backArm = {140, 20, 0};
+    falling.frontArm = {100, 30, 0}, falling.backArm = {128, 20, 0};
     falling.helmetTip = 25, falling.gearLag = 2.5;
     Pose down = lyingOnBack();
     down.helmetLift = 1.5, down.helmetTip = 35, down.gearLag = -1;

@@ -10,6 +10,7 @@ constexpr Ramp skin{{pal::skin0, pal::skin1, pal::skin2, pal::skin3}};
 constexpr Ramp khaki{{pal::khaki0, pal::khaki1, pal::khaki2, pal::khaki3}};
 constexpr Ramp olive{{pal::olive0, pal::olive1, pal::olive2, pal::olive3}};
 constexpr Ramp navy{{pal::navy0, pal::navy1, pal::navy2, pal::navy3}};
+constexpr Ramp azure{{pal::azure0, pal::azure1, pal::azure2, pal::azure3}};
 constexpr Ramp steel{{pal::steel0, pal::steel1, pal::steel2, pal::steel3}};
 constexpr Ramp gunmetal{{pal::nearBlack, pal::steel0, pal::steel1, pal::steel2}};
 constexpr Ramp rust{{pal::rust0, pal::rust1, pal::rust2, pal::rust3}};

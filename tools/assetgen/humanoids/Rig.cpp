@@ -128,6 +128,7 @@ void addHead(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& 
     const PointF up{-fwd.y, fwd.x};
     const PointF c = s.head;
     auto at = [&](double a, double b) { return c + fwd * a + up * b; };
+    const bool upright = std::abs(pose.lean) < 45;  // lying down, a peak or a crest is pressed flat
     f.limb(layerUpper, s.shoulder, s.neck + s.torsoUp * 1.0, 1.8, 1.8, look.skin, false);
     f.blob(layerUpper, c, 4.5, 4.8, look.skin);
     f.blob(layerUpper, at(1.2, -2.7), 2.8, 1.7, look.skin, false, true);  // the jaw, one shape with the head
@@ -142,10 +143,24 @@ void addHead(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look& 
         f.shape(layerUpper, {helm(-5.6, -1.2), helm(-5.2, 3.0), helm(-2.6, 5.8), helm(1.0, 6.2), helm(4.2, 4.8), helm(5.3, 2.4),
                              helm(6.4, 1.6), helm(6.2, 0.9), helm(2.0, 1.1), helm(-3.0, 0.0)},
                 look.cap);
+        if (look.visor) {  // a dark slit with a glint, and a crest along the top
+            f.shape(layerUpper, {helm(0.6, 0.9), helm(5.2, 0.9), helm(5.0, -0.9), helm(0.8, -0.9)}, ramps::gunmetal);
+            f.dot(layerUpper, helm(4.2, 0.2), pal::hotPink);
+            if (upright) f.shape(layerUpper, {helm(-3.6, 5.2), helm(-1.0, 7.0), helm(2.0, 6.9), helm(1.0, 6.0)}, look.gear);
+        }
     } else {
         f.shape(layerUpper, {at(-4.9, -3.4), at(-5.6, 1.0), at(-5.0, 4.2), at(-2.6, 6.0), at(0.4, 6.6), at(2.2, 5.8), at(4.2, 5.2),
                              at(5.0, 3.4), at(3.0, 3.2), at(0.4, 3.0), at(-0.8, 1.0), at(-1.4, -2.2), at(-3.0, -4.0)},
                 look.hair);
+        if (look.fieldCap) {  // a tall soft crown pushed back, and a long peak out over the eyes
+            const double lift = pose.helmetLift, tip = pose.helmetTip * degrees;
+            auto cap = [&](double a, double b) {
+                const double ta = a * std::cos(tip) - b * std::sin(tip), tb = a * std::sin(tip) + b * std::cos(tip);
+                return at(ta, (tb + lift) * (upright ? 1.0 : 0.8));
+            };
+            f.shape(layerUpper, {cap(-5.4, 1.6), cap(-5.6, 5.0), cap(-3.4, 7.6), cap(1.6, 8.0), cap(4.6, 6.0), cap(4.9, 2.6)}, look.cap);
+            if (upright) f.shape(layerUpper, {cap(1.0, 3.2), cap(8.4, 2.0), cap(8.2, 1.0), cap(1.0, 1.6)}, ramps::gunmetal);
+        }
     }
     if (look.headband) {
         f.limb(layerUpper, at(-4.6, 2.4), at(-9.0, 1.2 + pose.bandFlutter), 1.1, 0.8, look.band, true);
@@ -222,8 +237,17 @@ void addTorso(FigureBuilder& f, const Skeleton& s, const Pose& pose, const Look&
     if (pose.slung != Held::none) addGear(f, pose.slung, s.hip + s.torsoAcross * -3.0 + s.torsoUp * 2.0, 110 - pose.lean);
     if (look.backpack) {
         const double g = pose.gearLag;
-        f.shape(layerUpper, torsoBox(s, {{-7.2, 4.0 + g}, {-3.0, 3.4 + g}, {-3.0, 12.0 + g}, {-6.4, 12.4 + g}}), look.gear);
+        if (look.antenna)  // a square radio set, deeper and taller than a pack
+            f.shape(layerUpper, torsoBox(s, {{-8.4, 3.0 + g}, {-3.0, 3.0 + g}, {-3.0, 13.4 + g}, {-8.4, 13.4 + g}}), look.gear);
+        else
+            f.shape(layerUpper, torsoBox(s, {{-7.2, 4.0 + g}, {-3.0, 3.4 + g}, {-3.0, 12.0 + g}, {-6.4, 12.4 + g}}), look.gear);
         f.shape(layerUpper, torsoBox(s, {{-7.6, 7.0 + g}, {-5.6, 7.0 + g}, {-5.6, 9.6 + g}, {-7.6, 9.6 + g}}), look.belt);  // its flap
+        if (look.antenna && std::abs(pose.lean) < 30) {  // the radio's whip sways with the pack, and folds down in a fall
+            const PointF base = s.hip + s.torsoAcross * -7.0 + s.torsoUp * (13.0 + g);
+            const PointF top = base + s.torsoUp * 7.0 + s.torsoAcross * (-1.5 - 0.8 * g);
+            f.limb(layerUpper, base, top, 0.6, 0.5, ramps::gunmetal, true);
+            f.blob(layerUpper, top, 0.8, 0.8, ramps::red);
+        }
     }
     const double r = s.rise;
     f.shape(layerUpper, torsoBox(s, {{-3.8, 0.0}, {3.8, 0.0}, {4.9, 8.6 + r}, {4.0, 13.2 + r}, {-3.0, 13.8 + r}, {-4.8, 11.0 + r}}), look.shirt);
@@ -244,9 +268,49 @@ void addPilotFlame(FigureBuilder& f, const Pose& pose) {
     f.flash({at(14.4, 0.6), at(15.6, -0.1), at(14.4, -0.9)}, pal::sea3);
 }
 
+// A fast knife stroke leaves a crescent of light behind the blade's tip, round the shoulder it swings from:
+// widest at the blade, thinning out where the tip was a frame ago.
+void addSmear(FigureBuilder& f, const Pose& pose, PointF shoulder, PointF tip) {
+    if (pose.held != Held::knife || std::abs(pose.smear) < 30) return;
+    const PointF arm = tip - shoulder;
+    const double sweep = std::clamp(pose.smear, -90.0, 90.0);
+    const double reach = length(arm), now = std::atan2(arm.y, arm.x), before = now + sweep * degrees;
+    constexpr int steps = 8;
+    std::vector<PointF> outer, inner;
+    for (int k = 0; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps, a = now + (before - now) * t;
+        const PointF dir{std::cos(a), std::sin(a)};
+        outer.push_back(shoulder + dir * (reach + 0.6));
+        inner.push_back(shoulder + dir * (reach - 4.0 + 3.4 * t));
+    }
+    std::vector<PointF> crescent = outer;
+    crescent.insert(crescent.end(), inner.rbegin(), inner.rend());
+    f.flash(crescent, pal::sky3);
+    std::vector<PointF> edge(outer.begin(), outer.begin() + steps / 2 + 1);
+    for (int k = steps / 2; k >= 0; --k) {
+        const double a = now + (before - now) * k / steps;
+        edge.push_back(shoulder + PointF{std::cos(a), std::sin(a)} * (reach - 1.2));
+    }
+    f.flash(edge, pal::white);
+}
+
+// The bazooka is open at both ends: as the shell leaves, a cone of flame and grit blasts out of the back,
+// duller than the muzzle's flash.
+void addBackblast(FigureBuilder& f, const Pose& pose) {
+    const PointF back = gearPoint(pose.grip, pose.aim, {-15.5, 3.0});
+    const double a = pose.aim * degrees, r = 2.5 + 2.2 * pose.flash;
+    const PointF dir{-std::cos(a), -std::sin(a)}, side{-dir.y, dir.x};
+    f.flash({back + side * 1.6, back + dir * r + side * (r * 0.7), back + dir * (r * 1.3), back + dir * r - side * (r * 0.7), back - side * 1.6},
+            pal::fire1);
+    f.flash({back + side * 1.0, back + dir * (r * 0.8) + side * 0.8, back + dir * (r * 0.8) - side * 0.8, back - side * 1.0}, pal::rust3);
+    for (int k = 0; k < 3; ++k)  // grit kicked up behind
+        f.puff(back + dir * (r * (0.9 + 0.25 * k)) + side * (1.8 * (k - 1)), 0.6, k % 2 ? pal::sand2 : pal::smoke2);
+}
+
 // A star of fire at the muzzle, pointing along the aim.
 void addFlash(FigureBuilder& f, const Pose& pose) {
     if (pose.flash <= 0 || pose.held == Held::none) return;
+    if (pose.held == Held::bazooka) addBackblast(f, pose);
     const PointF m = muzzlePoint(pose);
     const double a = pose.aim * degrees, r = 2.0 + pose.flash * 1.6;
     const PointF dir{std::cos(a), std::sin(a)}, side{-dir.y, dir.x};
@@ -317,6 +381,7 @@ void drawFigure(Image& sheet, const Placement& place, const Pose& pose, const Lo
         const PointF grip = pose.aiming ? pose.grip : s.frontArm.hand;
         if (pose.held == Held::flamer) addHose(f, s, pose, gearPoint(grip, angle, {-4.5, 0.0}));
         addGear(f, pose.held, grip, angle);
+        addSmear(f, pose, s.shoulder + s.torsoAcross * 0.5, gearPoint(grip, angle, gearShape(Held::knife).muzzle));
     }
     if (pose.grenadeInBackHand) addGear(f, Held::grenade, s.backArm.hand, 0);
     addArm(f, s.shoulder + s.torsoAcross * 0.5, s.frontArm, look, false);

@@ -43,6 +43,9 @@ struct Pose {
     // helmet off the head in a fall.
     double gearLag = 0, helmetLift = 0, helmetTip = 0;
     int tick = 0;  // the frame's place in its strip: small flames flicker with it
+    // With a knife: how far in degrees the front arm swung since the frame before (the swing's change, signed).
+    // A fast stroke leaves a smear arc behind the blade's tip.
+    double smear = 0;
 };
 
 // Blends two poses; flags and held items switch at the half-way point.
@@ -66,6 +69,11 @@ struct Look {
     double sleeveLength = 0.5;  // how far down the forearm the sleeve reaches, 0 for rolled-up sleeves
     bool goggles = false;
     bool beard = false;
+    // What tells soldiers of one build apart in a crowd: a soft cap with a long peak instead of the
+    // helmet, a visor slit across a helmet, a radio whip on the pack.
+    bool fieldCap = false;
+    bool visor = false;
+    bool antenna = false;
 };
 
 // The same character blackened by fire or a blast: every ramp two shades darker.

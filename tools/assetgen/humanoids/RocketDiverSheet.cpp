@@ -6,6 +6,7 @@
 #include "kit/Output.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -54,18 +55,35 @@ void drawHidden(Image& sheet, int i) {
     sheet.blit(cell, x, y);
 }
 
-// Water thrown up round the feet as the diver bursts out.
+// Water thrown up round the diver as he bursts out: a foaming ring on the surface and a crown of water
+// sheeting up on both sides, which rises, breaks into drops and falls back over the three frames.
 void drawSplash(Image& sheet, int i) {
     const AnimationRecord& r = rocketDiverAnimations[rocketDiverEntry::leapingOut];
-    const int cx = rocketDiverFrameWidth * i + rocketDiverFrameWidth / 2, base = r.stripOffset + rocketDiverFrameHeight - 1;
-    const int rise = 4 + 4 * i;
-    for (int k = -3; k <= 3; ++k) {
-        if (k == 0) continue;
-        const int x = cx + k * (5 + 2 * i), y = base - rise - 2 * (3 - std::abs(k));
-        sheet.set(x, y, k % 2 ? pal::sea3 : pal::white);
-        sheet.set(x, y + 1, pal::sea2);
+    Image cell(rocketDiverFrameWidth, rocketDiverFrameHeight);
+    const double cx = rocketDiverFrameWidth / 2.0, base = rocketDiverFrameHeight - 1;
+    const double crown = std::array{11.0, 15.0, 9.0}[i];
+    if (i < 2) {
+        for (double side : {-1.0, 1.0}) {
+            const PointF wall[] = {{cx + side * 5, base}, {cx + side * (7 + 2 * i), base - crown}, {cx + side * (10 + 3 * i), base - crown + 2},
+                                   {cx + side * (12 + 3 * i), base - crown * 0.4}, {cx + side * (13 + 2 * i), base}};
+            cell.fillPolygon(wall, pal::sea2);
+            cell.line(static_cast<int>(cx + side * (7 + 2 * i)), static_cast<int>(base - crown), static_cast<int>(cx + side * (10 + 3 * i)),
+                      static_cast<int>(base - crown + 2), pal::white);
+            cell.line(static_cast<int>(cx + side * 6), static_cast<int>(base - 1), static_cast<int>(cx + side * (7 + 2 * i)),
+                      static_cast<int>(base - crown + 1), pal::sea3);
+        }
     }
-    sheet.line(cx - 9 - 2 * i, base, cx + 9 + 2 * i, base, pal::sea3);
+    // Drops flung up and out along arcs that fall back by the last frame.
+    for (int k = 0; k < 8; ++k) {
+        const double side = k % 2 ? 1.0 : -1.0, spread = 9 + 2.5 * (k / 2) + 4 * i;
+        const double height = crown + 3 + (k % 3) * 2 - (i == 2 ? 4.0 + k % 4 : 0.0);
+        const int x = static_cast<int>(cx + side * spread), y = static_cast<int>(base - height);
+        cell.fillRect(x, y, 1 + (k % 3 == 0), 1 + (k % 3 == 0), k % 3 ? pal::sea3 : pal::white);
+    }
+    cell.fillEllipse(cx, base - 0.5, 13 + 3 * i, 2.0, pal::sea3);
+    cell.fillEllipse(cx, base - 1.0, 8 + 3 * i, 1.0, pal::white);
+    cell.outline(pal::sea0);
+    sheet.blit(cell, rocketDiverFrameWidth * i, r.stripOffset);
 }
 
 void drawRocket(Image& sheet) {
@@ -106,7 +124,7 @@ void generate(const Output& out) {
         p.lean = -8 + 4 * i;
         return p;
     });
-    for (int i = 0; i < 2; ++i) drawSplash(sheet, i);
+    for (int i = 0; i < rocketDiverAnimations[rocketDiverEntry::leapingOut].frameCount; ++i) drawSplash(sheet, i);
     row(rocketDiverEntry::aiming, [](int i, int n) { return aimingPose((i + 1.0) / n); });
     row(rocketDiverEntry::firing, [](int i, int) {
         Pose p = aimingPose(1);

@@ -10,7 +10,9 @@
 
 namespace humanoids {
 
-// The three knife-and-grenade soldiers share one layout and differ only in uniform.
+// The three knife-and-grenade soldiers share one layout; each has its own uniform and its own outline, so a
+// crowd still sorts itself at a glance: the rebel's round helmet and pack, the red soldier's peaked cap and
+// bare back, the elite's visored, crested helmet and the radio whip on his pack.
 namespace {
 constexpr Placement feet{0, 0, 0, 0, soldierFrameWidth / 2, soldierFrameHeight, true};
 
@@ -20,12 +22,15 @@ struct Uniform {
 };
 
 const Uniform uniforms[] = {
-    {"soldier.bmp", {ramps::skin, ramps::olive, ramps::olive, ramps::khaki, ramps::boots, ramps::hair, ramps::olive, ramps::leather,
-                     ramps::khaki, true, false, ramps::red, true, 0.5}},
-    {"soldierElite.bmp", {ramps::skin, ramps::steel, ramps::steel, ramps::steel, ramps::boots, ramps::hair, ramps::gunmetal, ramps::gunmetal,
-                          ramps::rust, true, false, ramps::red, true, 0.6}},
-    {"soldierRed.bmp", {ramps::skin, ramps::red, ramps::red, ramps::khaki, ramps::boots, ramps::hair, ramps::red, ramps::gunmetal,
-                        ramps::gunmetal, true, false, ramps::red, true, 0.5}},
+    {"soldier.bmp", {.skin = ramps::skin, .shirt = ramps::olive, .sleeve = ramps::olive, .pants = ramps::khaki, .boots = ramps::boots,
+                     .hair = ramps::hair, .cap = ramps::olive, .belt = ramps::leather, .gear = ramps::khaki, .helmet = true, .band = ramps::red,
+                     .backpack = true, .sleeveLength = 0.5}},
+    {"soldierElite.bmp", {.skin = ramps::skin, .shirt = ramps::steel, .sleeve = ramps::steel, .pants = ramps::steel, .boots = ramps::boots,
+                          .hair = ramps::hair, .cap = ramps::gunmetal, .belt = ramps::gunmetal, .gear = ramps::rust, .helmet = true,
+                          .band = ramps::red, .backpack = true, .sleeveLength = 0.6, .visor = true, .antenna = true}},
+    {"soldierRed.bmp", {.skin = ramps::skin, .shirt = ramps::red, .sleeve = ramps::red, .pants = ramps::khaki, .boots = ramps::boots,
+                        .hair = ramps::hair, .cap = ramps::khaki, .belt = ramps::gunmetal, .gear = ramps::gunmetal, .band = ramps::red,
+                        .sleeveLength = 0.5, .fieldCap = true}},
 };
 
 Pose soldierStandFolded() {
@@ -62,6 +67,19 @@ Pose marching(int i, int n) {
     p.headTilt = -3 * rise;
     p.lean += 1.5 * rise;
     return p;
+}
+
+// The knife stroke at t = 0..1 of its strip.
+Pose slash(double t) {
+    Pose p = relaxedStand();
+    p.held = Held::knife;
+    // Drawn 10 px back, because the game shifts this row forwards; the lunge closes the gap at the strike.
+    p.hip.x = -10 + keyed({0, 0, 0, 0, 0, 0, 0, 1, 3, 6, 7, 4}, t);
+    p.frontArm = {keyed({20, 0, -20, -35, -40, -40, -35, -20, 40, 85, 80, 40}, t),  // drawn back, then thrust
+                  keyed({40, 50, 60, 70, 75, 75, 70, 60, 20, 5, 10, 30}, t), 0};
+    p.lean = keyed({0, -2, -4, -6, -6, -6, -5, 0, 8, 14, 14, 6}, t);
+    p.frontLeg = {keyed({9, 9, 9, 9, 9, 9, 9, 20, 30, 35, 35, 20}, t), 10, 0};
+    return planted(p);
 }
 
 void drawSoldier(Image& sheet, const Look& look) {
@@ -119,6 +137,7 @@ void drawSoldier(Image& sheet, const Look& look) {
         Pose p = soldierStandFolded();
         p.frontLeg.foot = -14 * wave(i, n);
         p.headTilt = -4 + 4 * wave(i, n);
+        p.breath = wave(i, n);
         return p;
     });
     row(poseB, [](int i, int n) {  // pointing and laughing
@@ -140,16 +159,10 @@ void drawSoldier(Image& sheet, const Look& look) {
         return p;
     });
     row(knifeSlash, [](int i, int n) {
-        const double t = progress(i, n);
-        Pose p = relaxedStand();
-        p.held = Held::knife;
-        // Drawn 10 px back, because the game shifts this row forwards; the lunge closes the gap at the strike.
-        p.hip.x = -10 + keyed({0, 0, 0, 0, 0, 0, 0, 1, 3, 6, 7, 4}, t);
-        p.frontArm = {keyed({20, 0, -20, -35, -40, -40, -35, -20, 40, 85, 80, 40}, t),  // drawn back, then thrust
-                      keyed({40, 50, 60, 70, 75, 75, 70, 60, 20, 5, 10, 30}, t), 0};
-        p.lean = keyed({0, -2, -4, -6, -6, -6, -5, 0, 8, 14, 14, 6}, t);
-        p.frontLeg = {keyed({9, 9, 9, 9, 9, 9, 9, 20, 30, 35, 35, 20}, t), 10, 0};
-        return planted(p);
+        Pose p = slash(progress(i, n));
+        // Only the thrust smears, not the draw back or the recovery.
+        if (i > 0) p.smear = std::min(0.0, slash(progress(i - 1, n)).frontArm.swing - p.frontArm.swing);
+        return p;
     });
     row(crouchDown, [](int i, int n) { return ducked((i + 1.0) / n, 0); });
     row(crouched, [](int i, int n) {  // shivering, and glancing up now and then

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr int bayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 constexpr MachineRamp laserGlow{pal::red0, pal::red2, pal::fire2, pal::fire3};
 
 // Frame rows of the mortar's muzzle in the two poses, and the columns of the other guns, all from the
@@ -42,6 +41,52 @@ struct BossPose {
 
 constexpr MachineRamp conduit{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
 
+// The fight has left its marks on the tower: soot blown across the plates, a cracked brow, dents with a
+// lit lip, and a torn panel where a cut cable swings and spits sparks now and then.
+void drawBattleDamage(Image& f, const BossPose& p) {
+    struct Scorch {
+        double x, y, r;
+    };
+    for (const Scorch& s : {Scorch{58, 50, 6}, Scorch{88, 84, 5}, Scorch{70, 12, 4}})
+        for (int y = static_cast<int>(s.y - s.r); y <= static_cast<int>(s.y + s.r); ++y)
+            for (int x = static_cast<int>(s.x - s.r); x <= static_cast<int>(s.x + s.r); ++x) {
+                const double d = std::hypot(x + 0.5 - s.x, (y + 0.5 - s.y) * 1.3) / s.r;
+                if (d < 1 && f.opaqueAt(x, y) && speckle(x, y, 90) > d * 0.9 + 0.1) f.set(x, y, d < 0.45 ? pal::nearBlack : pal::soot);
+            }
+    const PointF crack[] = {{74, 8}, {72, 11}, {75, 13}, {73, 17}};
+    for (int k = 0; k + 1 < 4; ++k) line(f, crack[k], crack[k + 1], pal::nearBlack);
+    plot(f, {75, 8}, pal::steel3);
+    for (const PointF dent : {PointF{47, 44}, PointF{60, 78}, PointF{89, 46}, PointF{86, 98}}) {
+        f.fillRect(static_cast<int>(dent.x), static_cast<int>(dent.y), 2, 2, pal::steel0);
+        plot(f, {dent.x - 1, dent.y - 1}, pal::steel3);
+    }
+    // The torn panel and its cable.
+    f.fillRect(85, 75, 6, 8, pal::nearBlack);
+    f.line(85, 74, 91, 74, pal::steel3);
+    const int swing = (p.frame / 4) % 3 - 1;
+    f.line(87, 75, 87 + swing, 81, pal::rust2);
+    f.line(88, 75, 88 + swing, 80, pal::rust1);
+    if (p.frame % 7 < 2) {
+        plot(f, {87.0 + swing, 82}, pal::fire3);
+        plot(f, {86.0 + swing, 83}, pal::fire2);
+        plot(f, {89.0 + swing, 83}, pal::fire2);
+    }
+}
+
+// What keeps moving while the guns rest: a piston pumping between the conduit and the rail, the beacon on
+// the brow turning its light round, and the hazard strip's lamps chasing along the foot.
+void drawWorkingParts(Image& f, PartPainter& paint, const BossPose& p) {
+    const double stroke = 4 * std::sin(2 * pi * p.frame / 12.0);
+    paint.rect(57, 72, 6, 18, ramps::steel, Finish::rounded);
+    f.fillRect(59, static_cast<int>(56 + stroke), 2, static_cast<int>(16 - stroke), pal::steel3);
+    paint.rect(57, static_cast<int>(52 + stroke), 6, 5, ramps::darkSteel, Finish::rounded);
+    const int beam = p.frame % 6;
+    paint.ellipse(86, 4, 3, 2, ramps::darkSteel, Finish::rounded);
+    f.fillRect(85, 3, 3, 2, beam < 3 ? pal::red2 : pal::red0);
+    plot(f, {beam < 3 ? 85.0 : 87.0, 3}, pal::fire3);
+    for (int x = 46; x < 91; x += 6) f.fillRect(x, 92, 2, 1, (x / 6 + p.frame / 2) % 4 == 0 ? pal::fire2 : pal::rust0);
+}
+
 // The tower is the machine's armoured body against the wall: a sloped brow with a red eye, a blue
 // reactor below it, the mortar's rail up its front and hazard paint along its foot.
 void drawTower(Image& f, PartPainter& paint, const BossPose& p) {
@@ -63,11 +108,20 @@ void drawTower(Image& f, PartPainter& paint, const BossPose& p) {
     const int pupil = static_cast<int>(left) + 16 + (p.frame / 3) % 4;
     f.fillRect(pupil, 21, 6, 3, pal::fire2);
     f.fillRect(pupil + 1, 22, 4, 1, eye > 0.8 ? pal::white : pal::fire3);
-    // Reactor porthole with a pulsing blue core behind a grille.
-    paint.ellipse(80, 38, 8, 8, ramps::steel, Finish::rounded);
-    glow(f, 80, 38, 4.5 + 2 * p.pulse, ramps::plasma);
-    f.line(73, 38, 87, 38, pal::steel0);
-    f.line(80, 31, 80, 45, pal::steel0);
+    // The reactor is the weak spot and looks it: a big porthole with its core throbbing white-blue, a halo
+    // of light spilling round the rim and a ring of lamps that chase round it.
+    paint.ellipse(80, 38, 9, 9, ramps::steel, Finish::rounded);
+    glow(f, 80, 38, 5 + 2.5 * p.pulse, ramps::plasma);
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * pi / 4;
+        const bool lit = (k + p.frame / 2) % 4 == 0;
+        plot(f, {80 + 7.5 * std::cos(a), 38 + 7.5 * std::sin(a)}, lit ? pal::sky3 : pal::navy2);
+    }
+    for (int y = 26; y <= 50; ++y)
+        for (int x = 68; x <= 92; ++x) {
+            const double d = std::hypot(x + 0.5 - 80, y + 0.5 - 38);
+            if (d > 9.5 && d < 11.5 && speckle(x, y, 200 + p.frame) < 0.25 + 0.45 * p.pulse) f.set(x, y, p.pulse > 0.6 ? pal::sky3 : pal::navy3);
+        }
     // Heat vents glowing in time with the reactor.
     for (int i = 0; i < 3; ++i) {
         const int y = 54 + i * 6;
@@ -86,6 +140,8 @@ void drawTower(Image& f, PartPainter& paint, const BossPose& p) {
     for (int y = 44; y < 98; y += 8) f.set(81, y, p.pulse > 0.5 ? pal::sky3 : pal::navy2);
     for (int x = static_cast<int>(left) + 1; x < 92; ++x)
         for (int y = 92; y < 99; ++y) f.set(x, y, ((x + y) / 4) % 2 ? pal::khaki2 : pal::nearBlack);
+    drawBattleDamage(f, p);
+    drawWorkingParts(f, paint, p);
     // The base sunk below the floor, seen only through the pit.
     paint.rect(static_cast<int>(left) - 6, 100, static_cast<int>(92 - left) + 6, 28, ramps::darkSteel);
     f.fillRect(static_cast<int>(left) - 4, 106, static_cast<int>(92 - left) + 2, 2, pal::navy2);
@@ -205,7 +261,8 @@ BossPose poseFor(int entry, int frame) {
     const AnimationRecord& r = gorvalindAnimations[entry];
     BossPose p;
     p.frame = frame;
-    p.pulse = 0.5 + 0.5 * std::sin(2 * pi * frame / r.frameCount);
+    // The reactor throbs at its own pace, about twice a second, whatever the strip's length.
+    p.pulse = 0.5 + 0.5 * std::sin(2 * pi * frame / 16.0);
     const bool second = entry == gorvalindEntry::volleyStartSecondPose || entry == gorvalindEntry::volleyEndSecondPose ||
                         entry == gorvalindEntry::volleySecondPose || entry == gorvalindEntry::laser;
     p.lift = second ? 1 : 0;
@@ -272,8 +329,10 @@ void drawBeam(Image& f, int index) {
             const double d = std::abs(y + 0.5 - cy) / std::max(0.5, half);
             if (d > 1) continue;
             Rgba c = d < 0.25 ? pal::white : d < 0.45 ? pal::fire3 : d < 0.7 ? pal::fire2 : d < 0.88 ? pal::red2 : pal::red1;
-            // Fading, the beam breaks up in an ordered dither that eats more of it every frame.
-            if (index >= 2 && bayer4[y % 4][x % 4] < (index - 1) * 2) continue;
+            // Fading, the beam breaks up in ragged holes, streaked along it, that eat more of it every frame:
+            // the same holes grow, so it never reads as a screen door.
+            const double ragged = 0.6 * speckle(x / 4, y / 2, 5) + 0.4 * speckle(x, y, 6);
+            if (index >= 2 && ragged < (index - 1) / 8.0) continue;
             f.set(x, y, c);
         }
     }

@@ -32,23 +32,30 @@ constexpr MachineRamp camo{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
 constexpr MachineRamp podPaint{pal::rust0, pal::rust1, pal::rust2, pal::rust3};
 constexpr MachineRamp helmet{pal::olive0, pal::olive1, pal::olive2, pal::olive3};
 
-void drawMainRotor(Image& frame, PartPainter& paint, const Heli& h) {
+// The main rotor turns too fast to see its blades: a thin blurred disc, thickest at its ends where each blade
+// lingers in the side view, in an irregular stipple that changes every frame, with the one blade the eye
+// catches drawn across it. It ends well inside the cell.
+void drawMainRotor(Image& frame, PartPainter& paint, const Heli& h, int tick) {
+    constexpr double reach = 38;
     const PointF hub = h.at(0, -29, 0);
-    blurDisc(frame, hub.x, hub.y, 43, 2, pal::steel2, 0.3);
-    for (int blade = 0; blade < 4; ++blade) {
-        const double a = h.rotor + blade * pi / 2;
-        const double tipX = 43 * std::cos(a), tipY = 1.5 * std::sin(a);
-        if (std::abs(tipX) < 3) continue;
-        // Blades sweeping towards us read darker; the tips carry a warning stripe.
-        const Rgba c = std::sin(a) > 0 ? pal::steel0 : pal::steel1;
-        line(frame, hub, {hub.x + tipX, hub.y + tipY}, c, 2);
-        line(frame, {hub.x + tipX * 0.9, hub.y + tipY}, {hub.x + tipX, hub.y + tipY}, pal::rust2, 2);
+    for (int y = static_cast<int>(hub.y) - 3; y <= static_cast<int>(hub.y) + 3; ++y)
+        for (int x = static_cast<int>(hub.x - reach); x <= static_cast<int>(hub.x + reach); ++x) {
+            const double u = (x + 0.5 - hub.x) / reach, v = (y + 0.5 - hub.y) / (1.0 + 2.4 * std::sqrt(std::max(0.0, 1 - u * u)));
+            if (std::abs(u) > 1 || std::abs(v) > 1) continue;
+            const double density = 0.4 + 0.5 * u * u - 0.3 * std::abs(v);
+            if (speckle(x, y, 7 + tick) < density) frame.set(x, y, v < 0 ? pal::steel2 : pal::steel1);
+        }
+    const double a = h.rotor;
+    for (double side : {-1.0, 1.0}) {
+        const double tipX = side * reach * std::abs(std::cos(a)), tipY = 1.2 * side * std::sin(a);
+        line(frame, hub, {hub.x + tipX, hub.y + tipY}, side * std::sin(a) > 0 ? pal::steel0 : pal::steel1, 1);
+        line(frame, {hub.x + tipX * 0.88, hub.y + tipY}, {hub.x + tipX, hub.y + tipY}, pal::rust2, 1);
     }
     paint.rect(static_cast<int>(hub.x) - 1, static_cast<int>(hub.y), 3, 7, ramps::steel);
     paint.ellipse(hub.x, hub.y, 4, 2, ramps::darkSteel, Finish::rounded);
 }
 
-void drawTail(Image& frame, PartPainter& paint, const Heli& h) {
+void drawTail(Image& frame, PartPainter& paint, const Heli& h, int tick) {
     h.solid(paint, {{14, -12}, {42, -8}, {44, -7}, {44, -2}, {40, -1}, {14, 2}}, 3, ramps::steel, Finish::rounded);
     const double near = 3 * h.nearSide();
     const Shape stripes[] = {h.shape({{26, -12}, {29, -12}, {29, 3}, {26, 3}}, near), h.shape({{32, -12}, {35, -12}, {35, 3}, {32, 3}}, near)};
@@ -56,18 +63,19 @@ void drawTail(Image& frame, PartPainter& paint, const Heli& h) {
     h.solid(paint, {{36, -7}, {39, -22}, {44, -24}, {45, -5}}, 1, ramps::steel, Finish::rounded);
     h.solid(paint, {{29, -3}, {37, -4}, {38, -1}, {29, 0}}, 10, ramps::darkSteel);
     if (std::abs(h.c()) < 0.45) return;
-    // Tail rotor on the near side of the fin: a blurred disc with two blades, foreshortened by the yaw.
-    const PointF hub = h.at(41, -15, 2 * h.nearSide());
-    const double r = 7 * std::abs(h.c());
-    blurDisc(frame, hub.x, hub.y, r, 7, pal::steel1, 0.15);
-    for (int k = 0; k < 24; k += 2) {
-        const double a = k * pi / 12 + h.tailRotor;
-        plot(frame, {hub.x + r * std::cos(a), hub.y + 7 * std::sin(a)}, pal::steel2);
-    }
-    for (int blade = 0; blade < 2; ++blade) {
-        const double a = h.tailRotor + blade * pi;
-        line(frame, hub, {hub.x + r * std::cos(a), hub.y + 7 * std::sin(a)}, pal::steel0);
-    }
+    // Tail rotor on the near side of the fin: a disc foreshortened by the yaw, its rim where the blade tips
+    // blur brightest and a faint stipple inside, with one blade caught across it.
+    const PointF hub = h.at(37, -15, 2 * h.nearSide());
+    const double rx = 6 * std::abs(h.c()), ry = 6;
+    for (int y = static_cast<int>(hub.y - ry); y <= static_cast<int>(hub.y + ry); ++y)
+        for (int x = static_cast<int>(hub.x - rx); x <= static_cast<int>(hub.x + rx); ++x) {
+            const double d = std::hypot((x + 0.5 - hub.x) / rx, (y + 0.5 - hub.y) / ry);
+            if (d > 1) continue;
+            const bool rim = d > 0.72;
+            if (speckle(x, y, 31 + tick) < (rim ? 0.85 : 0.35)) frame.set(x, y, rim ? pal::steel2 : pal::steel1);
+        }
+    const double a = h.tailRotor;
+    line(frame, {hub.x - rx * std::cos(a), hub.y - ry * std::sin(a)}, {hub.x + rx * std::cos(a), hub.y + ry * std::sin(a)}, pal::steel0);
     plot(frame, hub, pal::steel3);
 }
 
@@ -131,14 +139,14 @@ void drawBody(Image& frame, PartPainter& paint, const Heli& h) {
     drawPod(paint, h, 16 * h.nearSide());
 }
 
-void drawHelicopter(Image& frame, const Heli& h) {
+void drawHelicopter(Image& frame, const Heli& h, int tick) {
     PartPainter paint(frame);
     // Far parts first: the tail swings behind the cabin as the nose comes round.
-    drawTail(frame, paint, h);
+    drawTail(frame, paint, h, tick);
     drawSkid(paint, h, -10 * h.nearSide());
     drawBody(frame, paint, h);
     drawSkid(paint, h, 10 * h.nearSide());
-    drawMainRotor(frame, paint, h);
+    drawMainRotor(frame, paint, h, tick);
 }
 
 void drawBomb(Image& frame, int index) {
@@ -184,7 +192,7 @@ Image vantorSheet() {
             h.tilt = strip.tilt;
             h.rotor = i * (pi / 2) / record.frameCount;
             h.tailRotor = i * pi / record.frameCount;
-            drawHelicopter(cell, h);
+            drawHelicopter(cell, h, i);
         });
     }
     return sheet;

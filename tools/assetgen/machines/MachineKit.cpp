@@ -137,14 +137,10 @@ void repaint(Image& image, std::span<const PointF> area, const MachineRamp& from
         }
 }
 
-void blurDisc(Image& image, double cx, double cy, double rx, double ry, Rgba c, double amount) {
-    Image disc(image.width(), image.height());
-    disc.fillEllipse(cx, cy, rx, ry, pal::white);
-    Image dots(image.width(), image.height());
-    dots.ditherRect(0, 0, image.width(), image.height(), pal::clear, c, amount);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (disc.opaqueAt(x, y) && dots.opaqueAt(x, y)) image.set(x, y, c);
+double speckle(int x, int y, uint64_t seed) {
+    uint64_t k = seed * 0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y));
+    k ^= k >> 33, k *= 0xFF51AFD7ED558CCDull, k ^= k >> 33, k *= 0xC4CEB9FE1A85EC53ull, k ^= k >> 33;
+    return static_cast<double>(k >> 11) / 9007199254740992.0;
 }
 
 void plot(Image& image, PointF p, Rgba c) {
@@ -205,7 +201,8 @@ void fireball(Image& image, double cx, double cy, double r, double heat, uint64_
                     : d > 0.3 * core ? pal::fire3 : pal::white;
             } else {
                 const bool embers = heat > 0.12 && d < 0.45 * (heat / 0.35);
-                c = d > 0.88 ? pal::smoke0 : embers ? pal::fire1 : lit < 0.35 ? pal::smoke2 : lit < 0.75 ? pal::smoke1 : pal::smoke0;
+                c = d > 0.88 ? pal::soot : embers ? pal::fire1 : lit < 0.15 ? pal::smokeLit : lit < 0.35 ? pal::smoke2 : lit < 0.75 ? pal::smoke1
+                                                                                                                             : pal::smoke0;
             }
             image.set(x, y, c);
         }

@@ -96,8 +96,9 @@ struct Turntable {
 // Repaints the pixels inside `area` that wear one ramp's fill, light or shadow in the other's: markings and
 // camouflage that follow a part's shading and never spill past its edge.
 void repaint(Image& image, std::span<const PointF> area, const MachineRamp& from, const MachineRamp& to);
-// Pixels of an ellipse left in an ordered dither of `c` (`amount` 0..1): motion blur for rotor discs.
-void blurDisc(Image& image, double cx, double cy, double rx, double ry, Rgba c, double amount);
+// A repeatable value in [0, 1) for a pixel and a seed, without pattern: stipple that reads as blur or
+// haze rather than as a screen door.
+double speckle(int x, int y, uint64_t seed);
 
 // Frame-pixel helpers taking fractional points.
 void plot(Image& image, PointF p, Rgba c);

@@ -79,7 +79,10 @@ void drawHull(Image& frame, PartPainter& paint, const TankPose& pose, const Colo
     // Stowage box and exhaust at the rear, behind the upper hull.
     paint.rect(48, top - 4, 10, 5, c.skirt, Finish::rounded);
     paint.bar({57, top + 1.5}, {62, top + 0.5}, 2, ramps::darkSteel);
-    if (pose.exhaust > 0) puff(paint, 59.5, top - 2 - 1.5 * pose.exhaust, 1.5 + pose.exhaust, ramps::smoke, 90 + pose.exhaust);
+    if (pose.exhaust > 0) {  // kept clear of the cell's back edge as it grows
+        const double r = 1.5 + pose.exhaust;
+        puff(paint, std::min(59.5, frame.width() - 3 - 1.4 * r), top - 2 - 1.5 * pose.exhaust, r, ramps::smoke, 90 + pose.exhaust);
+    }
     paint.polygon({{2, 46 + b}, {10, 38 + b}, {53, 37 + b}, {60, 39 + b}, {62, 46 + b}}, c.hull, Finish::rounded);
     // The sloped glacis catches the light; a bow gun and a headlight sit on it.
     if (!pose.charred) paint.polygon({{4, 45 + b}, {10.5, 39 + b}, {14, 39 + b}, {8.5, 45 + b}}, {c.hull.light, c.hull.light, c.hull.light, pal::white}, Finish::bare);
@@ -92,10 +95,14 @@ void drawHull(Image& frame, PartPainter& paint, const TankPose& pose, const Colo
     rivets(frame, 7, 58, static_cast<int>(47 + b), 4, pose.charred ? pal::nearBlack : pal::rust3);
 }
 
+// The barrel stops a little short of where the shells leave, so its mouth and the blast out of its muzzle
+// brake stay inside the cell whichever way it points: the flash jets out sideways through the brake's vents
+// with a short tongue ahead, and the smoke rolls back up over the barrel.
 void drawBarrel(Image& frame, PartPainter& paint, const TankPose& pose, const Turntable& turret, const Colours& c) {
+    constexpr double mouthInset = 2.5;
     const double length = lerp(lengthTo(lowMuzzleX, lowMuzzleY), lengthTo(highMuzzleX, highMuzzleY),
                                (pose.elevation - lowElevation) / (highElevation - lowElevation)) -
-                          pose.recoil;
+                          pose.recoil - mouthInset;
     const double ce = std::cos(pose.elevation), se = std::sin(pose.elevation);
     const PointF base = turret.at(trunnionX, trunnionY, 0);
     const PointF muzzle = turret.at(trunnionX - length * ce, trunnionY - length * se, 0);
@@ -104,14 +111,32 @@ void drawBarrel(Image& frame, PartPainter& paint, const TankPose& pose, const Tu
     paint.bar(brake, muzzle, 5, ramps::darkSteel, Finish::rounded);
     if (std::hypot(muzzle.x - base.x, muzzle.y - base.y) < 6) paint.ellipse(muzzle.x, muzzle.y, 2.5, 2.5, ramps::darkSteel);
     const double dx = muzzle.x - base.x, dy = muzzle.y - base.y, d = std::max(1.0, std::hypot(dx, dy));
-    const PointF tip{muzzle.x + dx / d * 3, muzzle.y + dy / d * 3};
+    const PointF along{dx / d, dy / d}, across{-along.y, along.x};
+    const PointF vent{(muzzle.x + brake.x) / 2, (muzzle.y + brake.y) / 2};
+    // How far the cell leaves room ahead of the mouth.
+    const double room = std::max(0.0, std::min({along.x > 0.1 ? (frame.width() - 2 - muzzle.x) / along.x : 99.0,
+                                                 along.x < -0.1 ? (muzzle.x - 1) / -along.x : 99.0, along.y < -0.1 ? (muzzle.y - 1) / -along.y : 99.0}));
     if (pose.flash == 1) {
-        glow(frame, tip.x, tip.y, 5, ramps::fire);
-        line(frame, tip, {tip.x + dx / d * 6, tip.y + dy / d * 6}, pal::fire3, 2);
-        frame.set(static_cast<int>(tip.x), static_cast<int>(tip.y), pal::white);
+        for (double side : {-1.0, 1.0}) {
+            const PointF jet{vent.x + across.x * side * 6, vent.y + across.y * side * 6};
+            line(frame, vent, jet, pal::fire2, 3);
+            line(frame, vent, {vent.x + across.x * side * 4, vent.y + across.y * side * 4}, pal::fire3, 1);
+        }
+        const double edge = std::min({muzzle.x - 1, frame.width() - 2 - muzzle.x, muzzle.y - 1});
+        if (edge > 0.5) glow(frame, muzzle.x, muzzle.y, std::min(3.5, edge), ramps::fire);
+        const double tongue = std::min(5.0, room - 1.5);  // the line is two pixels thick
+        if (tongue > 1) line(frame, muzzle, {muzzle.x + along.x * tongue, muzzle.y + along.y * tongue}, pal::fire3, 2);
+        plot(frame, vent, pal::white);
     } else if (pose.flash >= 2) {
-        puff(paint, tip.x + dx / d * pose.flash, tip.y + dy / d * pose.flash - pose.flash, 1.5 + pose.flash, ramps::smoke,
-             static_cast<uint64_t>(pose.flash));
+        // Two rings of smoke from the vents, drifting up and back along the barrel as they spread.
+        const double k = pose.flash - 1;
+        for (double side : {-1.0, 1.0}) {
+            const double r = 1.5 + k;
+            PointF p{vent.x + across.x * side * (3 + k) - along.x * 2 * k, vent.y + across.y * side * (3 + k) - along.y * 2 * k - 1.5 * k};
+            p.x = std::clamp(p.x, r + 2.0, frame.width() - r - 3.0);
+            p.y = std::max(p.y, r + 2.0);
+            puff(paint, p.x, p.y, r, ramps::smoke, static_cast<uint64_t>(pose.flash * 2 + (side > 0)));
+        }
     }
 }
 
@@ -179,7 +204,7 @@ void drawWreck(Image& frame, int index) {
     // The turret is blown off, flies up and lands askew on the rear deck.
     const double flight = std::min(1.0, index / 9.0);
     const double lift = index < 9 ? 20 * std::sin(pi * flight) : 0;
-    Turntable turret{turretX + 12 * flight, turretY + 3 * flight - lift, 0.5 * flight, 0.45 * flight};
+    Turntable turret{turretX + 9 * flight, turretY + 3 * flight - lift, 0.5 * flight, 0.45 * flight};
     const MachineRamp& turretRamp = pose.charred ? ramps::charred : ramps::steel;
     turret.solid(paint, {{-14, 5}, {-12, -2}, {-7, -7}, {10, -7}, {15, -3}, {16, 5}}, 10, turretRamp, Finish::rounded);
     paint.bar(turret.at(-3, -2, 0), turret.at(-3 - 22, -2 - 4 + 12 * flight, 0), 4, turretRamp, Finish::rounded);
@@ -187,12 +212,13 @@ void drawWreck(Image& frame, int index) {
     if (index < 12) {
         const double t = index / 11.0;
         const double r = 9 + 14 * std::sqrt(t);
-        fireball(frame, 30, 40 - 8 * t, std::min(r, 24.0), 1.0 - 0.85 * t, 11 + static_cast<uint64_t>(index));
+        fireball(frame, 31, 40 - 8 * t, std::min(r, 19.0), 1.0 - 0.85 * t, 11 + static_cast<uint64_t>(index));
         if (index < 8) {
             for (int k = 0; k < 8; ++k) {
                 const double a = rng.range(0.0, 2 * pi), d = 6 + index * 3.5 + rng.range(0.0, 4.0);
                 const PointF p{30 + d * std::cos(a), 40 - d * std::abs(std::sin(a))};
-                frame.fillRect(static_cast<int>(p.x), static_cast<int>(p.y), 2, 2, k % 2 ? pal::nearBlack : pal::fire2);
+                frame.fillRect(std::clamp(static_cast<int>(p.x), 1, frame.width() - 3), std::max(1, static_cast<int>(p.y)), 2, 2,
+                               k % 2 ? pal::nearBlack : pal::fire2);
             }
         }
     }
@@ -200,7 +226,8 @@ void drawWreck(Image& frame, int index) {
     if (index >= 6) {
         for (int k = 0; k < 5; ++k) {
             const double age = std::fmod((index - 6) / 10.0 + k / 5.0, 1.0);
-            fireball(frame, 28 + 4 * k * age + 3 * k - 6, 33 - 30 * age, 4 + 7 * age, 0.32 - 0.3 * age, 40 + k * 7 + index);
+            // The plumes climb and spread, and thin out before they reach the top of the cell.
+            fireball(frame, 28 + 3 * k * age + 3 * k - 6, 33 - 19 * age, 4 + 4.5 * age, 0.32 - 0.3 * age, 40 + k * 7 + index);
         }
         // Each tongue has its own size and its own pace, so no two flicker alike.
         struct Tongue {

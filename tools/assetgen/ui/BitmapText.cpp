@@ -31,6 +31,13 @@ bool inkAt(const std::vector<std::string_view>& rows, int column, int row) {
            column < static_cast<int>(rows[row].size()) && rows[row][column] == '#';
 }
 
+bool touchesInk(const std::vector<std::string_view>& rows, int column, int row) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (inkAt(rows, column + dx, row + dy)) return true;
+    return false;
+}
+
 }  // namespace
 
 namespace bitmaptext {
@@ -45,6 +52,8 @@ void drawGlyph(Image& image, int x, int y, const GlyphDesign& design, const Glyp
                 c = row < colours.lowerFromRow ? colours.upper : colours.lower;
             } else if (inkAt(rows, column - 1, row - 1)) {
                 c = colours.shadow;
+            } else if (touchesInk(rows, column, row)) {
+                c = colours.outline;
             }
             image.fillRect(x + cellX * scale, y + row * scale, scale, scale, c);
         }

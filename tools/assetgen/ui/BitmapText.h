@@ -5,22 +5,26 @@
 
 #include <string_view>
 
-// How a glyph is coloured: the upper rows in `upper`, the rest in `lower`, and a drop shadow one pixel
-// down and right. The same colouring draws the font sheets and the lettering baked into the pictures.
+// How a glyph is coloured: the upper rows in `upper`, the rest in `lower`, a drop shadow one pixel down
+// and right and, where the cell has room, a ring of `outline` round every stroke, so the text reads over
+// white cloud as well as dark sky. The same colouring draws the font sheets and the lettering baked into
+// the pictures.
 struct GlyphColours {
     Rgba upper;
     Rgba lower;
     int lowerFromRow;
     Rgba shadow;
+    Rgba outline = pal::clear;
 };
 
 namespace bitmaptext {
 
 constexpr int glyphSize = 8;
 
-// Normal text: white with a dark shadow. Highlighted text: warm yellow over orange.
-constexpr GlyphColours normalColours{pal::white, pal::sky3, 5, pal::nearBlack};
-constexpr GlyphColours highlightColours{pal::fire3, pal::fire2, 4, pal::rust0};
+// Normal text: white in a dark blue ring with a black shadow. Highlighted text: warm yellow over orange in
+// a dark red ring with a rust shadow.
+constexpr GlyphColours normalColours{pal::white, pal::sky3, 5, pal::nearBlack, pal::navy0};
+constexpr GlyphColours highlightColours{pal::fire3, pal::fire2, 4, pal::rust0, pal::red0};
 
 // Draws a design with its cell's top-left corner at (x, y), every font pixel as a `scale` x `scale`
 // block. Nothing is drawn outside the cell's scaled 8x8 square. Throws when a design does not fit it.

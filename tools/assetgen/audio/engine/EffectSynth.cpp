@@ -2,9 +2,11 @@
 
 #include "audio/engine/Filters.h"
 #include "audio/engine/Mixing.h"
+#include "kit/Rng.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -50,6 +52,23 @@ double octavesAt(const Voice& v, double t) {
     if (v.vibratoDepth > 0) octaves += v.vibratoDepth / 12.0 * std::sin(2.0 * std::numbers::pi * v.vibratoRate * t);
     return octaves;
 }
+
+// A smooth random wander: a new target every `every` samples, approached in a straight line.
+class Wander {
+public:
+    Wander(double depth, uint64_t seed) : depth(depth), rng(seed) {}
+    double next() {
+        const size_t into = at++ % every;
+        if (into == 0) from = to, to = rng.range(-depth, depth);
+        return from + (to - from) * static_cast<double>(into) / every;
+    }
+
+private:
+    static constexpr size_t every = 441;  // 10 ms
+    double depth, from = 0, to = 0;
+    Rng rng;
+    size_t at = 0;
+};
 }
 
 double voiceSeconds(const Voice& voice) { return voice.attack + voice.sustain + voice.decay; }
@@ -57,6 +76,9 @@ double voiceSeconds(const Voice& voice) { return voice.attack + voice.sustain + 
 std::vector<float> renderVoice(const Voice& v, uint64_t seed) {
     std::vector<float> out(static_cast<size_t>(samplesOf(voiceSeconds(v))));
     Oscillator osc(v.wave, seed);
+    Oscillator air(Wave::Noise, seed ^ 0x5bd1e995u);
+    // Seeded by the pitch, so the layers of one voice (a vowel's formants) wander together.
+    Wander wander(v.jitter, std::bit_cast<uint64_t>(v.frequency));
     LowPass low;
     HighPass high;
     // Filter coefficients cost a tangent; a sweep is smooth enough when retuned every 16 samples.
@@ -67,8 +89,11 @@ std::vector<float> renderVoice(const Voice& v, uint64_t seed) {
             if (v.lowPass > 0) low.set(v.lowPass * std::exp2(v.lowPassSweep * t), v.resonance);
             if (v.highPass > 0) high.set(v.highPass * std::exp2(v.highPassSweep * t));
         }
-        const double frequency = std::clamp(v.frequency * std::exp2(octavesAt(v, t)), 10.0, 22050.0);
+        const double octaves = octavesAt(v, t) + (v.jitter > 0 ? wander.next() / 12.0 : 0.0);
+        const double frequency = std::clamp(v.frequency * std::exp2(octaves), 10.0, 22050.0);
         float s = osc.next(frequency, v.duty + v.dutySweep * t);
+        if (v.breath > 0)
+            s = static_cast<float>((1 - v.breath) * s + v.breath * air.next(22050, 0.5));
         if (v.lowPass > 0) {
             s = low.process(s);
             if (v.band) s = low.band();

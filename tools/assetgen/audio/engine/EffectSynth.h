@@ -18,6 +18,8 @@ struct Voice {
     double arpeggio = 0, arpeggioTime = 0;                      // semitones added every arpeggioTime...
     int arpeggioSteps = 1;                                      // ...this many times
     double repeat = 0;                                          // restarts pitch and arpeggio (0: never)
+    double breath = 0;  // fraction of the source replaced by noise before the filters: a voice's air
+    double jitter = 0;  // semitones of slow random pitch wander: a throat, not an oscillator
 };
 
 // A voice placed in an effect: `times` copies, `every` seconds apart, from `delay` on.

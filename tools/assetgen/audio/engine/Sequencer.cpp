@@ -3,6 +3,7 @@
 #include "audio/engine/EffectSynth.h"
 #include "audio/engine/Filters.h"
 #include "audio/engine/Mixing.h"
+#include "audio/engine/Room.h"
 
 #include <algorithm>
 #include <array>
@@ -93,21 +94,23 @@ std::vector<Event> events(const Song& song, const Track& track, int& steps) {
     return out;
 }
 
-std::vector<float> renderNote(const Instrument& in, int note, double gate) {
+std::vector<float> renderNote(const Instrument& in, int note, double gate, double cents) {
     const double release = std::max(in.release, 0.003);
     std::vector<float> out(static_cast<size_t>(samplesOf(gate + release)));
     Oscillator osc(in.wave, static_cast<uint64_t>(note));
+    Oscillator layer(in.layer, static_cast<uint64_t>(note) + 1);
+    std::vector<float> under(in.layerLevel > 0 ? out.size() : 0);
     LowPass filter;
-    if (in.lowPass > 0) filter.set(in.lowPass, 0);
-    const double frequency = noteFrequency(note) * std::exp2(in.detune / 1200.0);
+    const double frequency = noteFrequency(note) * std::exp2((in.detune + cents) / 1200.0);
+    const double layerRatio = std::exp2((in.layerInterval * 100 + in.layerDetune) / 1200.0);
     const size_t attackEnd = static_cast<size_t>(samplesOf(std::max(in.attack, 0.002)));
     const size_t gateEnd = std::min(out.size(), static_cast<size_t>(samplesOf(gate)));
     const double fall = std::exp(-1.0 / (std::max(in.decay, 1e-3) * Audio::sampleRate));
     const bool moves = in.vibratoDepth > 0 || in.glide != 0 || in.pwmDepth > 0;
     double above = 1.0 - in.sustain;  // the decaying part of the level over the sustain
     double level = 0, pitch = frequency, duty = in.duty;
-    // Vibrato, glide and pulse width move slowly: retuning every 32 samples is smooth, steps like a
-    // chip's pitch registers and spares most of the trigonometry.
+    // Vibrato, glide, pulse width and the filter move slowly: retuning every 32 samples is smooth,
+    // steps like a chip's pitch registers and spares most of the trigonometry.
     constexpr size_t retune = 32;
     for (size_t run = 0; run < out.size(); run += retune) {
         if (moves) {
@@ -118,9 +121,16 @@ std::vector<float> renderNote(const Instrument& in, int note, double gate) {
             pitch = frequency * std::exp2(semitones / 12.0);
             duty = in.duty + in.pwmDepth * std::sin(2.0 * std::numbers::pi * in.pwmRate * t);
         }
-        osc.fill(out.data() + run, std::min(retune, out.size() - run), pitch, duty);
+        const size_t count = std::min(retune, out.size() - run);
+        osc.fill(out.data() + run, count, pitch, duty);
+        if (!under.empty()) layer.fill(under.data() + run, count, pitch * layerRatio, in.duty);
     }
+    for (size_t i = 0; i < under.size(); ++i) out[i] += static_cast<float>(in.layerLevel) * under[i];
     for (size_t i = 0; i < out.size(); ++i) {
+        if (in.lowPass > 0 && (i == 0 || (in.filterSweep != 0 && i % retune == 0))) {
+            const double t = static_cast<double>(i) / Audio::sampleRate;
+            filter.set(in.lowPass * std::exp2(in.filterSweep * std::exp(-t / in.filterTime)), in.resonance);
+        }
         if (i < attackEnd && i < gateEnd) level = static_cast<double>(i) / static_cast<double>(attackEnd);
         else if (i < gateEnd) {
             level = in.sustain + above;
@@ -161,6 +171,7 @@ struct Placed {
 struct NoteKey {
     size_t track;
     int note, steps;
+    int side;  // of a chorused note: -1 flat, 1 sharp; 0 unchorused
     auto operator<=>(const NoteKey&) const = default;
 };
 
@@ -190,7 +201,11 @@ std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_
                 if (!song.kit.contains(hit)) throw std::runtime_error(std::string("no drum ") + hit);
                 drums.try_emplace(hit);
             }
-            if (!song.tracks[t].drums) notes.try_emplace({t, e.note, e.steps});
+            if (!song.tracks[t].drums) {
+                if (song.tracks[t].instrument.chorus > 0)
+                    for (int side : {-1, 1}) notes.try_emplace({t, e.note, e.steps, side});
+                else notes.try_emplace({t, e.note, e.steps, 0});
+            }
             const size_t block = static_cast<size_t>(e.step / (barsPerBlock * stepsPerBar));
             if (blocks.size() <= block) blocks.resize(block + 1);
             blocks[block].push_back({t, e});
@@ -207,28 +222,37 @@ std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_
             return;
         }
         auto& [key, samples] = *distinct[i - pieces.size()];
-        samples = renderNote(song.tracks[key.track].instrument, key.note, key.steps * step);
+        const Instrument& instrument = song.tracks[key.track].instrument;
+        samples = renderNote(instrument, key.note, key.steps * step, key.side * instrument.chorus);
     });
 
-    // Every sound of block b, with where it starts, its gain and its place.
+    // Every sound of block b, with where it starts, its gain, its place and its track's room send.
     auto sounds = [&](size_t b, auto put) {
         for (const auto& [t, e] : blocks[b]) {
             const Track& track = song.tracks[t];
             const float gain = static_cast<float>(track.gain), pan = static_cast<float>(track.pan);
+            const float send = static_cast<float>(track.reverb);
             if (track.drums) {
                 for (char hit : e.hits) {
                     const Drum& piece = song.kit.at(hit);
                     put(drums.at(hit), at(e.step), gain * static_cast<float>(piece.gain),
-                        pan + static_cast<float>(piece.pan));
+                        pan + static_cast<float>(piece.pan), send);
                 }
                 continue;
             }
-            const std::vector<float>& note = notes.at({t, e.note, e.steps});
-            put(note, at(e.step), gain, pan);
-            if (track.echo > 0) {
-                const float echo = static_cast<float>(track.echo);
-                put(note, at(e.step + track.echoSteps), gain * echo, -pan - 0.3f);
-                put(note, at(e.step + 2 * track.echoSteps), gain * echo * echo, pan + 0.3f);
+            // A chorused note is two voices a few cents apart, one to each side: the beating between
+            // them makes the width.
+            const bool chorused = track.instrument.chorus > 0;
+            for (int voices = chorused ? 2 : 1, v = 0; v < voices; ++v) {
+                const int side = chorused ? 2 * v - 1 : 0;
+                const std::vector<float>& note = notes.at({t, e.note, e.steps, side});
+                const float voice = chorused ? gain * 0.7f : gain, place = pan + 0.45f * static_cast<float>(side);
+                put(note, at(e.step), voice, place, send);
+                if (track.echo > 0) {
+                    const float echo = static_cast<float>(track.echo);
+                    put(note, at(e.step + track.echoSteps), voice * echo, -place - 0.3f, send);
+                    put(note, at(e.step + 2 * track.echoSteps), voice * echo * echo, place + 0.3f, send);
+                }
             }
         }
     };
@@ -240,7 +264,7 @@ std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_
     std::vector<size_t> last;
     for (size_t b = 0; b < blocks.size(); ++b) {
         long end = 0;
-        sounds(b, [&](const std::vector<float>& s, long when, float, float) {
+        sounds(b, [&](const std::vector<float>& s, long when, float, float, float) {
             end = std::max(end, when + static_cast<long>(s.size()));
         });
         if (end > length) last.push_back(b);
@@ -249,9 +273,11 @@ std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_
         apart = std::max(apart, reached - b);
     }
     std::array<std::vector<float>, 2> mix{std::vector<float>(frames), std::vector<float>(frames)};
+    std::array<std::vector<float>, 2> room{std::vector<float>(frames), std::vector<float>(frames)};
     auto mixBlock = [&](size_t b) {
-        sounds(b, [&](const std::vector<float>& s, long when, float gain, float pan) {
+        sounds(b, [&](const std::vector<float>& s, long when, float gain, float pan, float send) {
             addPanned(mix, s, when, gain, pan, song.loops);
+            if (send > 0) addPanned(room, s, when, gain * send, pan, song.loops);
         });
     };
     for (size_t phase = 0; phase < apart; ++phase) {
@@ -261,6 +287,7 @@ std::array<std::vector<float>, 2> mixSong(const Song& song, uint64_t seed, size_
         inParallel(together.size(), [&](size_t i) { mixBlock(together[i]); });
     }
     for (size_t b : last) mixBlock(b);
+    inParallel(2, [&](size_t side) { addRoom(room[side], mix[side], static_cast<int>(side), song.loops); });
     return mix;
 }
 
@@ -317,8 +344,8 @@ float softClip(float x) {
 }
 
 // The master stage: a gentle memoryless saturation rounds the few highest peaks, the offset goes, a
-// jingle fades out, then one gain sets the peak. Nothing here has memory, so a loop's seam stays as
-// smooth as the mix was.
+// jingle fades out, then one gain sets the song's loudness (or its peak). Nothing here has memory, so
+// a loop's seam stays as smooth as the mix was.
 void master(std::array<std::vector<float>, 2>& mix, const Song& song) {
     scaleToPeak(mix, 1.0f);
     overChunks(mix, [&](std::span<float> part) {
@@ -329,7 +356,22 @@ void master(std::array<std::vector<float>, 2>& mix, const Song& song) {
         if (!song.loops) fadeOut(c, song.fadeSeconds);
         removeOffset(c, fading);
     }
-    scaleToPeak(mix, musicPeak);
+    if (song.loudness == 0) {
+        scaleToPeak(mix, musicPeak);
+        return;
+    }
+    const Audio whole{mix[0], mix[1]};
+    const double seconds = static_cast<double>(whole.frames()) / Audio::sampleRate;
+    const float gain = static_cast<float>(std::pow(10.0, (song.loudness - loudness(whole, seconds)) / 20.0));
+    float peak = 0;
+    for (const std::vector<float>& c : mix)
+        for (float s : c) peak = std::max(peak, std::abs(s) * gain);
+    if (peak > musicPeak)
+        throw std::runtime_error("a song at " + std::to_string(song.loudness) + " dB would peak at " +
+                                 std::to_string(peak));
+    overChunks(mix, [&](std::span<float> part) {
+        for (float& s : part) s *= gain;
+    });
 }
 
 }

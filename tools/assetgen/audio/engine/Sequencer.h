@@ -24,6 +24,13 @@ struct Instrument {
     double detune = 0;                                                   // cents
     double pwmDepth = 0, pwmRate = 0;  // the square's duty swings by +-pwmDepth at pwmRate Hz
     double glide = 0, glideTime = 0.05;  // a note starts `glide` semitones off and slides in
+    // A second oscillator under the first, `layerInterval` semitones and `layerDetune` cents away.
+    Wave layer = Wave::Saw;
+    double layerLevel = 0, layerInterval = 0, layerDetune = 0;
+    // The cutoff opens `filterSweep` octaves above lowPass at each note's start and settles back with
+    // the time constant `filterTime`; `resonance` (0..1) peaks it there.
+    double filterSweep = 0, filterTime = 0.1, resonance = 0;
+    double chorus = 0;  // cents: each note sounds twice, this far sharp on one side and flat on the other
     bool operator==(const Instrument&) const = default;
 };
 
@@ -41,6 +48,7 @@ struct Track {
     double gain = 1, pan = 0;  // pan -1 left .. 1 right
     double echo = 0;           // level of two repeats, on the other side, `echoSteps` apart
     int echoSteps = 3;
+    double reverb = 0;         // send into the song's room
 };
 
 struct Song {
@@ -53,6 +61,9 @@ struct Song {
     // `fadeSeconds`.
     bool loops = true;
     double tailSeconds = 1.5, fadeSeconds = 2;
+    // The A-weighted level of the whole song in dB, as `loudness()` in Mixing.h measures a long window;
+    // 0 sets only the peak, to `musicPeak`.
+    double loudness = 0;
 };
 
 inline constexpr int stepsPerBar = 16;
@@ -63,4 +74,5 @@ double noteFrequency(int midiNote);
 double stepSeconds(const Song& song);
 // The song's length in steps; every track must be as long, and a looping song whole bars.
 int songSteps(const Song& song);
+// Throws when the loudness asked for would take the peak past `musicPeak`.
 Audio renderSong(const Song& song, uint64_t seed);

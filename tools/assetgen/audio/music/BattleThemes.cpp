@@ -4,7 +4,7 @@
 
 using namespace instruments;
 
-// The final boss, F minor at 176, 68 bars: a stab intro (4), the stabbing syncopated theme with its
+// The final boss, F minor at 176, 68 bars: the stabs over the whole band (4), the stabbing syncopated theme with its
 // flat-nine tension (8), the same a fourth higher in B-flat minor (8), long notes over the subdominant
 // (8), a half-time bridge climbing over D-flat and E-flat to a diminished chord (8), a break of bare
 // stabs (4), a chase of sixteenth-note runs (8), the theme (8), the long notes (8) and a four-bar
@@ -58,37 +58,37 @@ Song thunderRigSong() {
         .tracks =
             {
                 {.instrument = razorLead,
-                 .notes = "-:64 | @theme @theme^5 @middle @bridge "
+                 .notes = "@stabs @stabs @stabs @stabs^-5 @theme @theme^5 @middle @bridge "
                           "@stabs @stabs @stabs^3 G5 -:3 G5 -:3 E5:2 F5:2 G5:4 | @runs @theme @middle @climb",
-                 .gain = 0.55, .pan = 0.1, .echo = 0.25},
+                 .gain = 0.55, .pan = 0.1, .echo = 0.25, .reverb = 0.25},
                 {.instrument = ostinatoPulse,
-                 .notes = "-:32 | @maj^-4 @maj^-5 @chordsA @chordsA^5 @chordsB "
+                 .notes = "@min @min @maj^-4 @maj^-5 @chordsA @chordsA^5 @chordsB "
                           "@maj^-4 @maj^-4 @maj^-2 @maj^-2 @min @min @dim^6 @maj^-5 -:64 | "
                           "@chase @chase @chordsA @chordsB @maj^-5x4",
-                 .gain = 0.2, .pan = -0.45},
+                 .gain = 0.2, .pan = -0.45, .reverb = 0.2},
                 {.instrument = sawBass,
                  .notes = "@roots @bassA @bassA^5 @bassB @heavy^-4 @heavy^-4 @heavy^-2 @heavy^-2 @heavy @heavy "
                           "@heavy^6 @heavy^-5 @roots @bass @bass^-2 @bass^-4 @bass^-5 @bass @bass^-2 @bass^-4 @bass^-5 "
                           "@bassA @bassB @bass^-5x4",
                  .gain = 0.36},
                 {.instrument = darkPad,
-                 .notes = "-:192 | Db4:16 | Db4:16 | Db4:16 | C4:16 | Db4:16 | Db4:16 | Eb4:16 | C4:16 | "
+                 .notes = "F4:16 | F4:16 | F4:16 | E4:16 | -:128 | Db4:16 | Db4:16 | Db4:16 | C4:16 | Db4:16 | Db4:16 | Eb4:16 | C4:16 | "
                           "F4:16 | Db4:16 | C4:16 | Ab3:16 | Ab3:16 | Bb3:16 | G3:8 Bb3:8 | E4:16 | "
                           "F4:16 | F4:16 | G4:16 | G4:16 | Ab4:16 | Ab4:16 | Ab4:16 | G4:16 | -:320 | "
                           "F4:16 | Db4:16 | C4:16 | Ab3:16 | Ab3:16 | Bb3:16 | G3:8 Bb3:8 | E4:16 | "
                           "E4:16 | E4:16 | G4:16 | G4:16 |",
-                 .gain = 0.16, .pan = 0.35},
+                 .gain = 0.16, .pan = 0.35, .reverb = 0.5},
                 {.drums = true,
-                 .notes = "@stabx3 @fill | @crash @beatx6 @fill | @crash @beatx6 @fill | @grooveC @groovex6 @fill | "
+                 .notes = "@crash @beat @beat @fill | @crash @beatx6 @fill | @crash @beatx6 @fill | @grooveC @groovex6 @fill | "
                           "@halfC @halfx6 @roll | @stabx3 @fill | @doubleC @doublex6 @fill | @crash @beatx6 @fill | "
                           "@grooveC @groovex6 @fill | @stabx2 @build @roll |",
-                 .gain = 0.5},
+                 .gain = 0.5, .reverb = 0.1},
             },
         .kit = kits::foundry(),
     };
 }
 
-// Survival, G minor at 160, 64 bars: kick and bass alone, then arpeggios (8), the climbing riff (8),
+// Survival, G minor at 160, 64 bars: the riff over the whole band (8), the climbing riff (8),
 // long notes over four-on-the-floor (8), the riff's short return (4), a stop-time section in 3+3+2
 // (8), a breakdown to kick, bass and claps that winds up on the dominant of A-flat minor (8), riff and
 // long notes a semitone higher (16), and four bars on D that drop it back into G minor.
@@ -128,31 +128,32 @@ Song survivalSong() {
         .tracks =
             {
                 {.instrument = sweepLead,
-                 .notes = "-:128 | @melA @melB @themeA F#5:4 A5:4 D6:4 C6:2 -:2 | @melC -:64 | @riff @riff "
+                 .notes = "@riff @riff Bb5:2 Bb5:2 Eb6:2 Bb5:2 G6:2 F6:2 Eb6:2 D6:2 | D6:8 A5:4 F#5:4 | "
+                          "@riff @riff Bb5:2 Bb5:2 Eb6:2 Bb5:2 G6:2 F6:2 Eb6:2 D6:2 | F#5:4 A5:4 D6:4 C6:4 | @melA @melB @themeA F#5:4 A5:4 D6:4 C6:2 -:2 | @melC -:64 | @riff @riff "
                           "Bb5:2 Bb5:2 Eb6:2 Bb5:2 G6:2 F6:2 Eb6:2 D6:2 | Eb6:8 Bb5:4 G5:4 | @melA^1 @melB^1 "
                           "F#5:4 A5:4 D6:4 C6:4 | Bb5:4 A5:4 G5:4 F#5:4 | A5:8 D6:8 | C6:4 A5:4 F#5:4 D5:4 |",
-                 .gain = 0.45, .pan = -0.1, .echo = 0.25},
+                 .gain = 0.45, .pan = -0.1, .echo = 0.25, .reverb = 0.3},
                 {.instrument = triangleArp,
-                 .notes = "-:64 | @min @min @maj^-4 @maj^-5 @chordsA @chordsB @min @maj^-4 @maj^-2 @maj^-5 "
+                 .notes = "@min @min @maj^-4 @maj^-5 @min @min @maj^-4 @maj^-5 @chordsA @chordsB @min @maj^-4 @maj^-2 @maj^-5 "
                           "@maj^-4 @maj^-2 @min @min @maj^-4 @maj^-2 @maj^-5 @maj^-5 -:64 | @min @min @maj^-4 @maj^-4 "
                           "@chordsA^1 @chordsB^1 @maj^-5x4",
-                 .gain = 0.3, .pan = 0.45},
+                 .gain = 0.3, .pan = 0.45, .reverb = 0.25},
                 {.instrument = octaveBass,
                  .notes = "@bass @bass @bass^-4 @bass^-5 @bass @bass @bass^-4 @bass^-5 @rootsA @rootsB "
                           "@bass @bass^-4 @bass^-2 @bass^-5 @octs^-4 @octs^-2 @octs @octs @octs^-4 @octs^-2 @octs^-5 "
                           "@octs^-5 @bassx6 @bass^-4x2 @rootsA^1 @rootsB^1 @bass^-5x4",
                  .gain = 0.38},
                 {.instrument = glassPad,
-                 .notes = "-:64 | D4:16 | D4:16 | Eb4:16 | D4:16 | -:128 | @padB -:64 | -:128 | "
+                 .notes = "G4:16 | G4:16 | G4:16 | F#4:16 | D4:16 | D4:16 | Eb4:16 | D4:16 | -:128 | @padB -:64 | -:128 | "
                           "G4:16 | G4:16 | Bb4:16 | Bb4:16 | D4:16 | D4:16 | Eb4:16 | G4:16 | -:128 | @padB^1 "
                           "F#4:16 | F#4:16 | A4:16 | F#4:16 |",
-                 .gain = 0.15, .pan = -0.35},
+                 .gain = 0.15, .pan = -0.35, .reverb = 0.5},
                 {.drums = true,
-                 .notes = "@kicksx2 @four @four @crash @beat @beat @fill | @crash @beatx6 @fill | "
+                 .notes = "@crash @four @four @four @crash @beat @beat @fill | @crash @beatx6 @fill | "
                           "@crash @fourx6 @fill | "
                           "@crash @beat @beat @fill | @stopC @stopx6 @fill | @kicksx2 @clapsx5 @roll | "
                           "@crash @beatx6 @fill | @crash @fourx6 @fill | @stopC @stop @stop @roll |",
-                 .gain = 0.55},
+                 .gain = 0.55, .reverb = 0.1},
             },
         .kit = kits::electro(),
     };

@@ -43,16 +43,16 @@ Song mainMenuSong() {
                 // The lead breathes before the loop comes round to the call.
                 {.instrument = brassLead,
                  .notes = "@call @tuneA D5:16 | @tuneB -:64 | @tuneA D5:12 -:4 |",
-                 .gain = 0.4, .pan = -0.1, .echo = 0.22, .echoSteps = 4},
+                 .gain = 0.4, .pan = -0.1, .echo = 0.22, .echoSteps = 4, .reverb = 0.3},
                 {.instrument = brassChord,
                  .notes = "@call^-12 @tuneA^-12 D4:16 | @tuneB^-12 @bridge @descant",
-                 .gain = 0.2, .pan = 0.2},
+                 .gain = 0.2, .pan = 0.2, .reverb = 0.3},
                 {.instrument = brassChord,
                  .notes = "@brass^2 @brass^3 @brass @brass @lowA @lowB D4:16 | Eb4:16 | Eb4:16 | C4:16 | @lowA",
-                 .gain = 0.17, .pan = 0.35},
+                 .gain = 0.17, .pan = 0.35, .reverb = 0.3},
                 {.instrument = brassChord,
                  .notes = "@brass^5 @brass^7 @brass^5 @brass^9 @highA @highB G4:16 | G4:16 | G4:16 | F4:16 | @highA",
-                 .gain = 0.17, .pan = -0.35},
+                 .gain = 0.17, .pan = -0.35, .reverb = 0.3},
                 {.instrument = triangleBass,
                  .notes = "@bass^-2 @bass^-9 @bass^-7 @bass^-7 @bassA @bassB "
                           "G2:16 | Eb2:16 | C2:16 | F2:8 C3:8 | @bassA",
@@ -91,15 +91,15 @@ Song creditsSong() {
             {
                 {.instrument = fluteLead,
                  .notes = "-:32 | @tune @middle @close",
-                 .gain = 0.5, .pan = -0.1, .echo = 0.3, .echoSteps = 6},
+                 .gain = 0.5, .pan = -0.1, .echo = 0.3, .echoSteps = 6, .reverb = 0.3},
                 {.instrument = bell,
                  .notes = "-:160 | G4:16 | G4:16 | E4:16 | F#4:16 | G4:16 | E4:16 | F#4:16 | F#4:16 | -:96 |",
-                 .gain = 0.22, .pan = 0.3},
+                 .gain = 0.22, .pan = 0.3, .reverb = 0.3},
                 {.instrument = softArp,
                  .notes = "@maj^7 @maj @maj^7 @min^4 @maj @maj^2 @maj^7 @min^-1 @maj @maj^2 "
                           "@min^4 @maj @min^-3 @maj^-1 @min^4 @maj @maj^2 @maj^2 "
                           "@min^4 @maj @maj^7 @maj^2 @maj G3:16 | ",
-                 .gain = 0.2, .pan = 0.4},
+                 .gain = 0.2, .pan = 0.4, .reverb = 0.3},
                 {.instrument = triangleBass,
                  .notes = "@bass^-5 @bass @bass^-5 @bass^4 @bass @bass^2 @bass^-5 @bass^-1 @bass @bass^2 "
                           "@bass^4 @bass @bass^-3 @bass^-1 @bass^4 @bass @bass^2 @bass^2 "

@@ -4,10 +4,10 @@
 
 using namespace instruments;
 
-// Level 1, A minor at 150, 60 bars: an eight-bar intro that builds from drums and bass, the heroic
-// theme over i-VI-VII (16), a brighter B strain in the relative major answered by a horn (8), a
+// Level 1, A minor at 150, 60 bars: an eight-bar call over the whole band (the loop comes round to
+// it, so it starts at full strength), the heroic theme over i-VI-VII (16), a brighter B strain in the relative major answered by a horn (8), a
 // half-time bridge in long notes over the dominant (8), the theme again with a horn under it and a new,
-// higher second half (16), and a four-bar turn that falls back onto the intro.
+// higher second half (16), and a four-bar turn that falls back onto the call.
 Song stage1Song() {
     return {
         .bpm = 150,
@@ -28,6 +28,8 @@ Song stage1Song() {
                 {"bassBs", "@bassB^3 @bassB^-2 @bassB @bassB^-5 @bassB^-4 @bassB^3 @bassB^5 @bassB^-5"},
                 {"bassBridge", "@bassHalf^-4 @bassHalf^5 @bassHalf @bassHalf^-5 @bassHalf^-4 @bassHalf^-2 "
                                "@bassHalf^-5 @bass^-5"},
+                {"call", "E5:4 A5:4 C6:6 B5:2 | A5:4 G5:4 E5:8 | F5:4 A5:4 C6:6 D6:2 | E6:8 D6:4 B5:4 | "
+                         "C6:4 B5:4 A5:4 E5:4 | E5:4 C5:4 A4:4 C5:4 | A4:4 C5:4 F5:4 A5:4 | G5:8 B5:4 D6:4 |"},
                 {"theme1", "A4:3 A4 C5:4 E5:6 D5:2 | F5:6 E5:2 C5:4 A4:4 | D5:6 C5:2 B4:4 G4:4 | "
                            "A4:8 B4:2 C5:2 D5:2 E5:2 | A5:6 G5:2 E5:4 C5:4 | F5:4 E5:2 F5:2 A5:8 | "
                            "G5:6 F5:2 E5:4 D5:4 | E5:8 G#4:4 B4:4 |"},
@@ -51,8 +53,6 @@ Song stage1Song() {
                 {"beat", "kh . h . sh . h . kh . kh . sh . h h |"},
                 {"crash", "kc . h . sh . h . kh . kh . sh . h h |"},
                 {"fill", "kh . h . sh . h . s s s s m m t t |"},
-                {"intro", "kh . h . h . h . kh . kh . h . h h |"},
-                {"introFill", "kh . h . h . h . kh . kh . s s s s |"},
                 {"beatB", "kh . o . sh . o k . k o . sh . o . |"},
                 {"crashB", "kc . o . sh . o k . k o . sh . o . |"},
                 {"half", "kh . h . h . h . sh . h . h . h . |"},
@@ -64,38 +64,38 @@ Song stage1Song() {
         .tracks =
             {
                 {.instrument = pulseLead,
-                 .notes = "-:128 | @theme1 @theme2 @melB @bridgeLead @theme1 @theme2high @turnLead",
-                 .gain = 0.42, .pan = -0.15, .echo = 0.3},
+                 .notes = "@call @theme1 @theme2 @melB @bridgeLead @theme1 @theme2high @turnLead",
+                 .gain = 0.42, .pan = -0.15, .echo = 0.3, .reverb = 0.3},
                 {.instrument = hornPulse,
                  .notes = "-:128 | -:256 | @hornB @bridgeHorn @theme1^-12 @theme2 @turnHorn",
-                 .gain = 0.24, .pan = 0.25},
+                 .gain = 0.24, .pan = 0.25, .reverb = 0.3},
                 {.instrument = arpPulse,
-                 .notes = "-:64 | @min @min @maj^-4 @maj^-2 @arpsA @arpsA2 @arpsB -:128 | @arpsA @arpsA2 "
-                          "@maj^-4 @maj^-2 @maj^-4 @maj^-5",
-                 .gain = 0.2, .pan = 0.4},
+                 .notes = "@min @min @maj^-4 @maj^-2 @min @min @maj^-4 @maj^-2 @arpsA @arpsA2 @arpsB -:128 | "
+                          "@arpsA @arpsA2 @maj^-4 @maj^-2 @maj^-4 @maj^-5",
+                 .gain = 0.2, .pan = 0.4, .reverb = 0.25},
                 {.instrument = pulseBass,
                  .notes = "@bass @bass @bass^-4 @bass^-2 @bass @bass @bass^-4 @bass^-2 @bassA @bassA2 @bassBs "
                           "@bassBridge @bassA @bassA2 @bass^-4 @bass^-2 @bass^-4 @bass^-5",
                  .gain = 0.4},
                 {.instrument = sawPad,
-                 .notes = "-:64 | E4:16 | E4:16 | F4:16 | D4:16 | -:256 | "
+                 .notes = "E4:16 | E4:16 | F4:16 | D4:16 | E4:16 | E4:16 | F4:16 | D4:16 | -:256 | "
                           "E4:16 | D4:16 | C4:16 | B3:16 | C4:16 | E4:16 | F4:16 | E4:16 | "
                           "A3:16 | A3:16 | A3:16 | G#3:16 | A3:16 | B3:16 | G#3:16 | G#3:16 | -:128 | "
                           "C4:16 | B3:16 | A3:16 | A3:16 | A3:16 | B3:16 | C4:16 | B3:16 | "
                           "A3:16 | B3:16 | C4:16 | B3:16 |",
-                 .gain = 0.16, .pan = 0.3},
+                 .gain = 0.16, .pan = 0.3, .reverb = 0.5},
                 {.drums = true,
-                 .notes = "@intro @intro @intro @introFill @crash @beat @beat @fill | "
+                 .notes = "@crash @beat @beat @fill @crash @beat @beat @fill | "
                           "@crash @beatx6 @fill @crash @beatx6 @fill | @crashB @beatBx6 @fill | "
                           "@halfCrash @halfx5 @build @roll | @crash @drivex6 @fill @crash @drivex6 @fill | "
                           "@crash @beat @beat @fill |",
-                 .gain = 0.6},
+                 .gain = 0.6, .reverb = 0.12},
             },
         .kit = kits::rock(),
     };
 }
 
-// Level 2, E minor at 138, 56 bars: a four-bar intro on the syncopated bass, the theme over a
+// Level 2, E minor at 138, 56 bars: a four-bar call over the syncopated bass and the stabs, the theme over a
 // descending i-VII-VI-V with organ stabs on the off-beats (16), a B strain in G major (8), a
 // half-time bridge where the strings take over (8), the theme again with a new ending (16), and a
 // four-bar turn.
@@ -134,7 +134,6 @@ Song stage2Song() {
                 {"beat", "k . o . s . o . k . o k s . o . |"},
                 {"crash", "kc . o . s . o . k . o k s . o . |"},
                 {"fill", "k . o . s . o . k . s s m m t t |"},
-                {"intro", "k . h . r . h . k . h k r . h . |"},
                 {"beatB", "kb . o . s . o b . k o . s . o b |"},
                 {"crashB", "kc . o . s . o b . k o . s . o b |"},
                 {"half", "k . h . h . r . s . h . h . r h |"},
@@ -145,18 +144,18 @@ Song stage2Song() {
         .tracks =
             {
                 {.instrument = slideSaw,
-                 .notes = "-:48 | -:8 B4:2 D#5:2 F#5:2 A5:2 | @theme1 @theme2 @end @melB @bridgeLead "
-                          "@theme1 @theme2 @endHigh @turnLead",
-                 .gain = 0.6, .pan = 0.15, .echo = 0.28},
+                 .notes = "E5:4 G5:4 B5:6 A5:2 | G5:4 F#5:4 E5:8 | E5:4 G5:4 C6:6 B5:2 | B5:8 B4:2 D#5:2 F#5:2 A5:2 | "
+                          "@theme1 @theme2 @end @melB @bridgeLead @theme1 @theme2 @endHigh @turnLead",
+                 .gain = 0.6, .pan = 0.15, .echo = 0.28, .reverb = 0.3},
                 {.instrument = organStab,
-                 .notes = "-:32 | @s3M^-4 @s3M^-5 @third "
+                 .notes = "@s3m @s3m @s3M^-4 @s3M^-5 @third "
                           "@s3M^3 @s3M^-2 @s3m @s3M^-4 @s3m^5 @s3M^-2 @s3M^3 @s3M^-5 -:128 | "
                           "@third @s3M^-4 @s3M^-2 @s3m @s3M^-5",
-                 .gain = 0.2, .pan = -0.4},
+                 .gain = 0.2, .pan = -0.4, .reverb = 0.25},
                 {.instrument = organStab,
-                 .notes = "-:32 | @s5^-4 @s5^-5 @fifth @s5^3 @s5^-2 @s5 @s5^-4 @s5^5 @s5^-2 @s5^3 @s5^-5 -:128 | "
+                 .notes = "@s5 @s5 @s5^-4 @s5^-5 @fifth @s5^3 @s5^-2 @s5 @s5^-4 @s5^5 @s5^-2 @s5^3 @s5^-5 -:128 | "
                           "@fifth @s5^-4 @s5^-2 @s5 @s5^-5",
-                 .gain = 0.16, .pan = 0.4},
+                 .gain = 0.16, .pan = 0.4, .reverb = 0.25},
                 {.instrument = pluckBass,
                  .notes = "@bass @bass @bass^-4 @bass^7 @bA @bA @bass^5 @bass^-4 @bass^3 @bass^-2 @bass^5 @bass^-4 "
                           "@bass^7 @bass^7 @bass^3 @bass^-2 @bass @bass^-4 @bass^5 @bass^-2 @bass^3 @bass^7 "
@@ -165,19 +164,19 @@ Song stage2Song() {
                           "@bass^-4 @bass^-2 @bass @bass^7",
                  .gain = 0.55},
                 {.instrument = stringPad,
-                 .notes = "-:64 | -:128 | C4:16 | E4:16 | D4:16 | F#4:16 | E4:16 | G4:16 | F#4:16 | D#4:16 | "
+                 .notes = "E4:16 | E4:16 | E4:16 | D#4:16 | -:128 | C4:16 | E4:16 | D4:16 | F#4:16 | E4:16 | G4:16 | F#4:16 | D#4:16 | "
                           "B3:16 | A3:16 | B3:16 | C4:16 | C4:16 | A3:16 | B3:16 | B3:16 | "
                           "E4:16 | F#4:16 | G4:16 | G4:16 | E4:16 | F#4:16 | F#4:16 | D#4:16 | "
                           "G3:16 | F#3:16 | E3:16 | F#3:16 | G3:16 | F#3:16 | E3:16 | F#3:16 | "
                           "C4:16 | E4:16 | D4:16 | F#4:16 | E4:16 | G4:16 | F#4:16 | D#4:16 | "
                           "E4:16 | F#4:16 | G4:16 | F#4:16 |",
-                 .gain = 0.15, .pan = -0.2},
+                 .gain = 0.15, .pan = -0.2, .reverb = 0.5},
                 {.drums = true,
-                 .notes = "@intro @intro @beat @fill | @crash @beatx6 @fill @crash @beatx6 @fill | "
+                 .notes = "@crash @beat @beat @fill | @crash @beatx6 @fill @crash @beatx6 @fill | "
                           "@crashB @beatBx6 @fill | @halfC @halfx6 @roll | "
                           "@crash @drivex6 @fill @crash @drivex6 @fill | "
                           "@crash @beat @beat @fill |",
-                 .gain = 0.6},
+                 .gain = 0.6, .reverb = 0.12},
             },
         .kit = kits::street(),
     };
