@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/FrameTimer.h"
 #include "levels/Level1Geometry.h"
 #include "levels/LevelBuilder.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays out, and the Debian package CPack builds from it (scripts/package). The data
 # are the generator's three folders as the build writes them under assets/, never the player's assets/data/.
 install(TARGETS korvaxe RUNTIME DESTINATION ${KORVAXE_INSTALL_GAMESDIR})

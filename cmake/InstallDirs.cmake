@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where an install puts the game, after Debian's layout for games: the program in <prefix>/games, its data
 # in <prefix>/share/games/korvaxe. The game finds its data from its own folder by the relative path between
 # the two, so a moved prefix still plays.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser's build: the game as korvaxe.html, .js and .wasm, and the asset generator as a module that the
 # page runs in workers, so the page downloads a few megabytes and makes its art and sound itself. SDL2 and
 # SDL2_mixer are Debian's, built for the web by scripts/web.

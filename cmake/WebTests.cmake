@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build played in headless Chromium, once scripts/web has built it into build-web/ (skipped until
 # then). Debian's python3, which has python3-websockets, drives the browser. The sanitizer build has nothing
 # of its own to add to it.

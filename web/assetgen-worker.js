@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the asset generator on the groups the page sends, one at a time, and sends back every file each
 // wrote. A message without a group asks for the list of groups.
 importScripts('korvaxe-assetgen.js');

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's file system, filled before the game starts: the art and sound under assets/, made here by the
 // asset generator in a few workers, and the player's files under assets/data/, kept in the browser's
 // IndexedDB across reloads and restarts.

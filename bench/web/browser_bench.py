@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The browser build measured in headless Chromium (a benchmark, not a test): the download, the time from
 loading the page to the title, how long the page takes to make its art and sound, and 20 seconds of Level 1
 running right and firing: frames a second and the frame's work time, median and 99th percentile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A screen or a level. Each scene's load builds its content and ends with Scene::load; each unload frees

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "levels/Level1Hard.h"
 
 #include "enemies/BazookaSoldier.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where a level picture sits in the world and how it is cut. frameCount 0 means the whole texture; an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The state of one run through a level, reset by every level's load. The player, the weapons, the pickups,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Geometry of the destructible buildings: their pictures, the boxes that take hits (body) and the boxes

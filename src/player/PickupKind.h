@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a weapon box, a prisoner or an elite soldier hands over. Any other value hands over nothing.

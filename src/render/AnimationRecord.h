@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One animation of a sprite sheet: where its strip lies and how it plays. Controllers keep fixed tables of

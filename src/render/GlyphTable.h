@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where each character's 8x8 glyph lies in the font sheets text.bmp and text2.bmp (both share this layout).

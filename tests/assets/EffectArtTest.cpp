@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "enemies/ExplosionAnimationTables.h"
 #include "enemies/RocketDiverAnimationTables.h"
 #include "enemies/SoldierAnimationTables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "enemies/RocketDiverAnimationTables.h"
 #include "enemies/SoldierAnimationTables.h"
 #include "levels/Level1Geometry.h"

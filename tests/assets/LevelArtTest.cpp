@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "levels/Level1Geometry.h"
 #include "levels/Level2Geometry.h"
 #include "levels/PictureSpace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Assets.h"
 #include "enemies/FinalBossAnimationTables.h"
 #include "enemies/HelicopterAnimationTables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/engine/EffectSynth.h"
 #include "audio/engine/Mixing.h"
 #include "audio/engine/Sequencer.h"

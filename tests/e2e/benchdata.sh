@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The benchmarks never touch the player's files: the scripted win of Level 1, which saves its time and its
 # medal, runs in a tree whose assets/data/ holds a player's settings and a record it would push down, and the
 # folder must be there afterwards byte for byte, nothing added.

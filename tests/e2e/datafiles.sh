@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The asset generator, which every build runs over assets/, must leave the player's data files alone: it
 # regenerates a whole tree here beside a settings and a leaderboard file and checks both are byte-identical.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The display choices in the real game: a kept display.txt opens the window at its size with whole-multiple
 # scaling on (black around the picture); F10 turns the scaling off (the picture fills the window) and quitting
 # keeps that, the size too; a run started with the command line's own choices shows them but changes nothing

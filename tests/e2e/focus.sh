@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a private X server: in Level 1, the focus moving to the root window (no window
 # manager runs here) opens the pause menu, and coming back does not close it. Proven by what the keys do
 # next: Down and Return choose RETURN TO MENU only in the pause menu (in play they crouch and do nothing),

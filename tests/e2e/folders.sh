@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where the real game finds its data and keeps the player's files, as one table. A working directory with
 # assets/ plays from it; one without takes the data installed beside the executable (a staging prefix, then
 # the same prefix moved) or KORVAXE_DATA_DIR's, and keeps the player's files in $XDG_DATA_HOME/korvaxe

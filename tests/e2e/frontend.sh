@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every front-end screen in the real game, in and out again, in the default, a wide and a tall window: the
 # credits, the level and difficulty choice, a leaderboard, the options; then QUIT on the main menu ends the
 # game with status 0. A screen that removes a text twice or leaves a picture behind prints a diagnostic

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Losing Level 1 in the real game: standing still in classic mode, the last life goes in about
 # 20 s and the game-over picture comes up; RETRY plays the level again from its start, the second loss
 # brings the game-over screen back, RETURN TO MENU leads to the main menu, whose QUIT ends the game. Nothing

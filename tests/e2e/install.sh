@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as `cmake --install` lays it out, in a scratch prefix, started from / with an empty home: it
 # shows the title screen with its own window icon; the window widened, whole-multiple scaling turned on
 # (F10) and the music lowered on the options screen, it quits; started again it comes back in that window

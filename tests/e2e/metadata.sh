@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays out for the desktop, checked by the desktop's own validators: the menu entry
 # (desktop-file-validate), the AppStream metainfo (appstreamcli, offline), every icon a PNG of the size its
 # folder names, the manual page rendered without a warning; and the data folder holds the generator's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The options screen in the real game, driven by keys in a private X server: title, main menu, options;
 # rebind shoot to W, lower the music by one step, leave with Escape; then settings.zelk must hold exactly
 # the new bindings and volumes.

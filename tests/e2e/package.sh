@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of this build: CPack makes it (its library dependencies found by dpkg-shlibdeps),
 # lintian finds no error in it, and unpacked into a scratch root with dpkg-deb the game there starts from /
 # with an empty home, shows the title screen and quits cleanly on Escape.

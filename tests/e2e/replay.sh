@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a private X server: a run recorded with --record, from the title screen into Level 1,
 # running and firing among the soldiers, paused, back through the menus and out, replays with --replay
 # from its file alone: at the same moment the paused level looks the same to the pixel, a key pressed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A survival run in the real game: the player stands still in the arena and falls to the first waves; the
 # retry screen comes up, SUBMIT CURRENT SCORE and three confirms store "AAA" with the time survived in the
 # survival table of data.zelk, and after a restart the SURVIVAL board shows that row where an empty board

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Winning Level 1 in the real game with the keyboard: a scripted player (invulnerable in the collider
 # overlay's mode) runs right, jumps, fires, aims up now and then and throws grenades, through the helicopter,
 # the houses and the ramp, until the machine on top falls and the victory screen comes up. Three confirms

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Winning Level 2 in the real game with the keyboard: a scripted player (invulnerable in the collider
 # overlay's mode) runs right, jumps, fires, aims up now and then, throws grenades and turns round for a moment
 # every few seconds, through the beach fight, the harbour side and both road blocks, until the outhouse at

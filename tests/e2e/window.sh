@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game in a private X server: a window titled "Korvaxe" opens, and closing it from the title
 # screen (Escape) ends the program with status 0, writing nothing to its data folder. (xdotool
 # windowclose destroys the window behind SDL's back instead of asking it to close, and no window manager

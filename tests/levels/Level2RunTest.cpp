@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ByteFiles.h"
 #include "support/DefaultTables.h"
 #include "support/GameHarness.h"

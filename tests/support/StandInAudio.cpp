@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StandInAudio.h"
 
 StandInAudio::StandInAudio()

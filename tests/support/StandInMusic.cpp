@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StandInMusic.h"
 
 StandInMusic::StandInMusic(MusicId track) : track(track), file(silentWav()), saved(musicTracks[track]) {

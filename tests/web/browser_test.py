@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The browser build played in headless Chromium: the page makes its art and sound byte for byte as the
 desktop build does, shows the title as the desktop game does, reaches Level 1 with the HUD up and the player
 moving, and keeps a changed volume across a reload and a browser restart.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small client for Chromium's DevTools protocol: starts Debian's chromium headless on a fresh profile,
 serves a build folder on 127.0.0.1, and drives one page (load, evaluate, keys, screenshots)."""
 

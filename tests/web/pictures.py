@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Just enough PNG and BMP reading to compare a screenshot with the game's art, pixel by pixel, as RGB."""
 
 import struct

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests of the installed game, after xgame.bash and winrun.bash: the game is started from /
 # with a new, empty home, as a player would start it from the menu, and its title screen is told by the
 # corners of the title picture.

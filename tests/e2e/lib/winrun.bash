@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests that win a level with the keyboard, after xgame.bash: the victory screen
 # is told by its corners, the start of the end fade by a point of the HUD, and a level is played tick by
 # tick by the script's own `keys_at TICK` until that fade starts.

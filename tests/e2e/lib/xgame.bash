@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests: the real game in a private X server, run in a scratch folder whose
 # assets/ links to the generated textures, music and sounds and holds its own empty data/, never the
 # player's. Set `name` before sourcing; needs KORVAXE_SOURCE_DIR and KORVAXE_BUILD_DIR.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "enemies/SoldierAnimationTables.h"
 #include "humanoids/Motion.h"
 #include "humanoids/Poses.h"

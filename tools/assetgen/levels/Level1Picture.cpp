@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/Output.h"
 #include "kit/Rng.h"
 #include "levels/Level1Art.h"

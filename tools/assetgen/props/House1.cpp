@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/EffectKit.h"
 #include "kit/Output.h"
 #include "levels/Level1Geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/Output.h"
 #include "render/GlyphTable.h"
 #include "ui/BitmapText.h"
