@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The browser build played in headless Chromium: the page makes its art and sound byte for byte as the
 desktop build does, shows the title as the desktop game does, reaches Level 1 with the HUD up and the player
-moving, and keeps a changed volume across a reload and a browser restart.
+moving, keeps a changed volume across a reload and a browser restart, and plays with a pad as with the keys.
 
 usage: browser_test.py BUILD_WEB_DIR ASSET_DIR   (ASSET_DIR: the desktop build's generated assets/)"""
 
@@ -167,6 +167,47 @@ async def after_restart(devtools_address, base):
     await page.close()
 
 
+async def push_stick(page, down):
+    # SDL takes the first position it reads from a stick as where it rests; a real stick passes through its
+    # travel on the way out, so this one does too, starting inside the dead zone.
+    if down:
+        await page.pad_axis(devtools.PAD_STICK_X, 0.1)
+        await asyncio.sleep(0.1)
+    await page.pad_axis(devtools.PAD_STICK_X, 1 if down else 0)
+
+
+async def gamepad_visit(devtools_address, base, title_art, ammo_art):
+    page = await devtools.Page.open(devtools_address)
+    await page.plug_in_pad()
+    await page.send("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1,
+                    mobile=False)
+    # Each hold in a level of its own: the soldiers ahead soon reach a player who stays.
+    holds = (("the left stick pushed right", "stick", push_stick),
+             ("the d-pad's Right held", "dpad", lambda page, down: page.pad_button(devtools.PAD_RIGHT, down)))
+    for what, name, hold in holds:
+        await page.load(base + "/korvaxe.html")
+        await page.wait_for("Module.korvaxePage.generationMs !== undefined")
+        await click(page)  # the sound's request would cover the HUD's corner
+        await wait_for_title(page, title_art)
+        # Start confirms on the title, PLAY, LEVEL 1 and the difficulty, as Enter does.
+        for _ in range(4):
+            await page.pad_button(devtools.PAD_START, True)
+            await asyncio.sleep(0.1)
+            await page.pad_button(devtools.PAD_START, False)
+            await asyncio.sleep(0.8)
+        await asyncio.sleep(1.5)
+        standing = await screen(page, "pad-level1")
+        share = pictures.matching_share(standing, ammo_art, SCALE, left=12, top=12)
+        check(share > 0.8, f"the pad's Start leads from the title through the menus into Level 1 ({share:.3f})")
+        await hold(page, True)
+        await asyncio.sleep(0.7)
+        await hold(page, False)
+        ran = await screen(page, "pad-" + name)
+        shift = pictures.horizontal_shift(standing, ran, 520, 600, most=250)
+        check(shift > 20, f"{what} runs the player on and the quay scrolls left ({shift} pixels)")
+    await page.close()
+
+
 async def main(build_dir, asset_dir):
     title_art = pictures.read_bmp(os.path.join(asset_dir, "textures", "titleScreen.bmp"))
     ammo_art = pictures.read_bmp(os.path.join(asset_dir, "textures", "ammo.bmp"))
@@ -176,6 +217,8 @@ async def main(build_dir, asset_dir):
             await first_visit(address, base, asset_dir, title_art, ammo_art)
         with devtools.chromium(profile, WIDTH, HEIGHT) as address:
             await after_restart(address, base)
+        with devtools.chromium(None, WIDTH, HEIGHT) as address:
+            await gamepad_visit(address, base, title_art, ammo_art)
 
 
 if __name__ == "__main__":

@@ -163,6 +163,17 @@ class Page:
         return [" ".join(str(a.get("value", a.get("description", ""))) for a in e["params"]["args"])
                 for e in self.events if e["method"] == "Runtime.consoleAPICalled"]
 
+    async def plug_in_pad(self):
+        """From the next load on, the page sees one pad already plugged in, laid out as the browser's standard
+        gamepad; pad_button and pad_axis then move its controls."""
+        await self.send("Page.addScriptToEvaluateOnNewDocument", source=STANDARD_PAD)
+
+    async def pad_button(self, index, down):
+        await self.evaluate(f"korvaxeTestPad.button({index}, {'true' if down else 'false'})")
+
+    async def pad_axis(self, index, value):
+        await self.evaluate(f"korvaxeTestPad.axis({index}, {value})")
+
     async def close(self):
         await self.socket.close()
         self.reader.cancel()
@@ -177,3 +188,26 @@ KEYS = {
     "Left": ("ArrowLeft", "ArrowLeft", 37),
     "Right": ("ArrowRight", "ArrowRight", 39),
 }
+
+
+# A pad as navigator.getGamepads() reports it, installed before the page's own scripts so that SDL finds it
+# plugged in when its joystick code starts. SDL reads a pad's controls again only when its timestamp changes.
+STANDARD_PAD = """(() => {
+  const released = () => ({ pressed: false, touched: false, value: 0 });
+  const pad = { id: 'Test Pad', index: 0, connected: true, mapping: 'standard', timestamp: performance.now(),
+                axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, released) };
+  window.korvaxeTestPad = {
+    button(index, down) {
+      pad.buttons[index] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp = performance.now();
+    },
+    axis(index, value) {
+      pad.axes[index] = value;
+      pad.timestamp = performance.now();
+    },
+  };
+  navigator.getGamepads = () => [pad, null, null, null];
+})();"""
+
+# The standard gamepad's controls the tests use: button and axis numbers.
+PAD_START, PAD_RIGHT, PAD_STICK_X = 9, 15, 0
