@@ -7,6 +7,7 @@
 #include "core/GameFolders.h"
 #include "core/PictureDecoder.h"
 #include "render/OpaqueRuns.h"
+#include "render/TextureCoverage.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -22,24 +24,6 @@
 #include <vector>
 
 namespace {
-
-// What the running game holds, put aside while the benchmark loads its own copies and put back after it.
-struct LoadedAssets {
-    SDL_Texture* textureSlots[textureCount];
-    Mix_Music* musicSlots[musicCount];
-    Mix_Chunk* soundSlots[soundCount];
-
-    void takeFromTables() {
-        std::copy(std::begin(textures), std::end(textures), textureSlots);
-        std::copy(std::begin(musicTracks), std::end(musicTracks), musicSlots);
-        std::copy(std::begin(soundChunks), std::end(soundChunks), soundSlots);
-    }
-    void putInTables() const {
-        std::copy(std::begin(textureSlots), std::end(textureSlots), textures);
-        std::copy(std::begin(musicSlots), std::end(musicSlots), musicTracks);
-        std::copy(std::begin(soundSlots), std::end(soundSlots), soundChunks);
-    }
-};
 
 void freeTables() {
     freeTextures();
@@ -75,7 +59,7 @@ std::vector<std::string> effectFiles() { return filesOf(soundPaths); }
 // The music files are only opened at load; the mixer streams them while they play.
 uintmax_t bytesDecoded() { return bytesOf(pictureFiles()) + bytesOf(effectFiles()); }
 
-// Memory the loaded textures take in the renderer, at their own pixel format.
+// Memory the loaded textures take in the renderer, at their own pixel format (a stand-in's one pixel).
 double textureBytes() {
     double bytes = 0;
     for (SDL_Texture* texture : textures) {
@@ -87,25 +71,54 @@ double textureBytes() {
     return bytes;
 }
 
+// The process's resident memory now and at its highest since the last reset, in bytes (Linux only: elsewhere
+// zero).
+struct Resident {
+    double now = 0, peak = 0;
+};
+Resident residentMemory() {
+    Resident resident;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        const auto kib = [&line] { return std::stod(line.substr(line.find(':') + 1)) * 1024; };
+        if (line.starts_with("VmRSS:")) resident.now = kib();
+        if (line.starts_with("VmHWM:")) resident.peak = kib();
+    }
+    return resident;
+}
+void resetPeakResidentMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+constexpr double mebibyte = 1024 * 1024;
+
 // The start-up load of the whole generated tree: 91 textures through the software renderer, 8 music tracks
-// and 38 effects. Freeing each copy is left out of the timing.
+// and 38 effects. The game's own set is freed first and loaded again after; freeing each copy is left out of
+// the timing. The counters give what the load keeps of the pictures, by kind, and how far the resident memory
+// rose above what it was before the load while it ran.
 void loadAllAssets(benchmark::State& state) {
     if (!startBenchGame(state)) return;
-    LoadedAssets game;
-    game.takeFromTables();
-    double held = 0, runs = 0;
+    freeTables();
+    double held = 0, runs = 0, coverage = 0, peakAbove = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        resetPeakResidentMemory();
+        const double before = residentMemory().now;
+        state.ResumeTiming();
         loadAssets();
         state.PauseTiming();
-        held = textureBytes();
+        peakAbove = std::max(peakAbove, residentMemory().peak - before);
+        held = textureBytes() + static_cast<double>(textureFromRunsBytes());
         runs = static_cast<double>(opaqueRunsBytes());
+        coverage = static_cast<double>(coverageBytes());
         freeTables();
         state.ResumeTiming();
     }
-    game.putInTables();
+    loadAssets();
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesDecoded()));
-    state.counters["textureMiB"] = held / (1024 * 1024);
-    state.counters["opaqueRunsMiB"] = runs / (1024 * 1024);
+    state.counters["textureMiB"] = held / mebibyte;
+    state.counters["opaqueRunsMiB"] = runs / mebibyte;
+    state.counters["coverageMiB"] = coverage / mebibyte;
+    state.counters["loadPeakMiB"] = peakAbove / mebibyte;
 }
 
 // The yardstick for the start-up: every byte the load reads in full, read into memory and nothing more.

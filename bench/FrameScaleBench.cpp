@@ -22,6 +22,6 @@ void frameScaleToWindow(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(window.size() * sizeof(uint32_t)));
 }
-BENCHMARK(frameScaleToWindow)->Args({912, 660})->Args({1920, 1080})->ArgNames({"width", "height"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameScaleToWindow)->Args({912, 660})->Args({1920, 1080})->Args({3840, 2160})->ArgNames({"width", "height"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

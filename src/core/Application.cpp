@@ -112,8 +112,7 @@ void runFrame() {
     renderScene->draw();
     if (showColliders) gameWorld->drawColliders();
     uiScene->draw();
-    endArtFrame();
-    SDL_RenderPresent(renderer);
+    presentArtFrame();
 }
 
 void runGame() {

@@ -4,6 +4,7 @@
 #include "core/GameFolders.h"
 #include "core/PictureDecoder.h"
 #include "core/RendererChoice.h"
+#include "render/ArtFrame.h"
 #include "render/OpaqueRuns.h"
 #include "render/TextureCoverage.h"
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 SDL_Texture* textures[textureCount]{};
+bool keepPicturesOnce = true;
 Mix_Music* musicTracks[musicCount]{};
 Mix_Chunk* soundChunks[soundCount]{};
 
@@ -240,8 +242,9 @@ void setWindowIcon() {
 void showLoadingScreen() {
     SDL_Surface* picture = readPicture(assetPath("textures/loadingScreen.bmp").c_str());
     if (picture == nullptr) return;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
-    if (texture != nullptr) {
+    if (scaledOntoWindow(picture)) {
+        SDL_RenderPresent(renderer);
+    } else if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture)) {
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_DestroyTexture(texture);
@@ -259,17 +262,25 @@ void startDecodingTextures() {
 void loadAssets() {
     const TextureFiles files = textureFiles();
     startDecodingTextures();
+    const bool keptOnlyAsRuns = keepPicturesOnce && softwareRenderer(renderer);
+    if (keptOnlyAsRuns) decoding->keepOnlyRuns();
     // In table order, so the messages come out as they always have, while the workers read further on.
     for (int id = 0; id < textureCount; ++id) {
         const size_t file = files.fileOf[id];
         const char* path = files.paths[file].c_str();
         SDL_Surface* picture = decoding->wait(file);
-        if (picture == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
-        textures[id] = SDL_CreateTextureFromSurface(renderer, picture);
-        if (textures[id] == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
-        rememberCoverage(textures[id], decoding->coverage(file));
-        if (copiedAsOpaqueRuns(textures[id])) rememberOpaqueRuns(textures[id], decoding->opaqueRuns(file));
-        if (files.lastUser[file] == id) decoding->release(file);
+        const std::shared_ptr<const OpaqueRuns> runs = decoding->opaqueRuns(file);
+        textures[id] = keptOnlyAsRuns ? makeStandIn(runs) : nullptr;
+        const bool standIn = textures[id] != nullptr;
+        if (!standIn) {
+            if (picture == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
+            textures[id] = SDL_CreateTextureFromSurface(renderer, picture);
+            if (textures[id] == nullptr) std::printf("ERROR LOADING TEXTURE %s\n", path);
+            rememberCoverage(textures[id], decoding->coverage(file));
+            if (copiedAsOpaqueRuns(textures[id])) rememberOpaqueRuns(textures[id], runs);
+        }
+        // A picture kept as runs is not needed again, even by a red copy made from the same file.
+        if (files.lastUser[file] == id || standIn) decoding->release(file);
     }
     decoding.reset();
     returnPictureMemory();

@@ -164,6 +164,11 @@ extern const std::string texturePaths[textureCount];
 extern const char* const musicPaths[musicCount];
 extern const char* const soundPaths[soundCount];
 
+// On by default: on the software renderer, a picture that can be kept as opaque runs is kept only so, its
+// texture a stand-in (see makeStandIn). Off, every picture gets its whole texture at load, as on the other
+// renderers (the tests compare the two).
+extern bool keepPicturesOnce;
+
 // Shows textures/loadingScreen.bmp stretched over the window, if it can be read.
 void showLoadingScreen();
 // Gives the window the game's icon, textures/icon.bmp, for the task bar and the window list; without the

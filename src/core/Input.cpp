@@ -184,6 +184,9 @@ void handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MINIMIZED:
         focusLost = true;
         break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        presentArtFrameAgain();
+        break;
     default:
         break;
     }

@@ -11,6 +11,7 @@
 PictureDecoder::PictureDecoder(std::vector<std::string> paths, unsigned workerCount)
     : paths(std::move(paths)), slots(std::make_unique<Slot[]>(this->paths.size())) {
     const size_t count = std::clamp<size_t>(workerCount, 1, std::max<size_t>(this->paths.size(), 1));
+    ahead = 3 * count;
     workers.reserve(count);
     for (size_t i = 0; i < count; ++i) workers.emplace_back([this] { work(); });
 }
@@ -27,10 +28,14 @@ unsigned PictureDecoder::defaultWorkerCount() {
 
 void PictureDecoder::work() {
     for (size_t index; !stopping.load(std::memory_order_relaxed) && (index = next.fetch_add(1)) < paths.size();) {
+        for (size_t waited = waitedFor.load(); index >= waited + ahead && !stopping.load(); waited = waitedFor.load())
+            waitedFor.wait(waited);
+        if (stopping.load()) break;
         Slot& slot = slots[index];
         slot.picture = SDL_LoadBMP_RW(SDL_RWFromFile(paths[index].c_str(), "rb"), 1);
-        slot.coverage = PixelCoverage::of(slot.picture);
         slot.opaqueRuns = OpaqueRuns::of(slot.picture);
+        if (slot.opaqueRuns != nullptr && runsSuffice.load()) SDL_FreeSurface(std::exchange(slot.picture, nullptr));
+        else slot.coverage = PixelCoverage::of(slot.picture);
         slot.done.store(true, std::memory_order_release);
         slot.done.notify_all();
     }
@@ -39,16 +44,23 @@ void PictureDecoder::work() {
 }
 
 void PictureDecoder::stopWorkers() {
-    stopping.store(true, std::memory_order_relaxed);
+    stopping.store(true);
+    // Wakes the workers waiting for the caller to catch up.
+    waitedFor.fetch_add(1);
+    waitedFor.notify_all();
     for (std::thread& worker : workers) worker.join();
     workers.clear();
 }
 
 SDL_Surface* PictureDecoder::wait(size_t index) {
     Slot& slot = slots[index];
+    for (size_t waited = waitedFor.load(); index > waited;)
+        if (waitedFor.compare_exchange_weak(waited, index)) waitedFor.notify_all();
     slot.done.wait(false, std::memory_order_acquire);
     return slot.picture;
 }
+
+void PictureDecoder::keepOnlyRuns() { runsSuffice.store(true); }
 
 std::shared_ptr<const PixelCoverage> PictureDecoder::coverage(size_t index) const { return slots[index].coverage; }
 

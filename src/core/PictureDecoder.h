@@ -11,7 +11,8 @@ struct SDL_Surface;
 class OpaqueRuns;
 class PixelCoverage;
 
-// Reads BMP files into surfaces on worker threads, taking them in list order, while the caller goes on.
+// Reads BMP files into surfaces on worker threads, taking them in list order, while the caller goes on, but
+// never more than three pictures a worker ahead of the one the caller last waited for, so that few wait at once.
 // Surfaces only: textures are made by the thread that owns the renderer.
 class PictureDecoder {
 public:
@@ -29,6 +30,9 @@ public:
     std::shared_ptr<const PixelCoverage> coverage(size_t index) const;
     // Its opaque runs, when it has no alpha but 0 and 255 (after wait()).
     std::shared_ptr<const OpaqueRuns> opaqueRuns(size_t index) const;
+    // From now on a picture read with opaque runs is kept only as its runs: wait() gives null for it and its
+    // coverage is not worked out (the runs tell the same).
+    void keepOnlyRuns();
 
     // As many workers as the machine runs at once, up to eight: more only queue for the same memory.
     static unsigned defaultWorkerCount();
@@ -47,6 +51,9 @@ private:
     std::vector<std::string> paths;
     std::unique_ptr<Slot[]> slots;
     std::atomic<size_t> next{0};
+    std::atomic<size_t> waitedFor{0};  // the furthest place the caller has waited for
+    size_t ahead = 1;                  // how far past it the workers read
+    std::atomic<bool> runsSuffice{false};
     std::atomic<bool> stopping{false};
     std::vector<std::thread> workers;
 };

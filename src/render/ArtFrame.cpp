@@ -1,6 +1,7 @@
 #include "render/ArtFrame.h"
 
 #include "core/Application.h"
+#include "core/FrameTimer.h"
 #include "core/RendererChoice.h"
 #include "render/FrameScale.h"
 #include "render/Geometry.h"
@@ -25,6 +26,19 @@ bool composing = false;
 std::vector<uint32_t> canvas;
 bool canvasAllowed = false;
 bool canvasHolds = false;
+
+// The frame last scaled to the window by the loop, at the art's resolution, where it went and when: a frame
+// that equals it needs neither the scale nor the present, which is what a still screen costs otherwise.
+struct ShownFrame {
+    std::vector<uint32_t> pixels;
+    SDL_Rect placed{0, 0, 0, 0};
+    void* windowPixels = nullptr;  // a resize gives the window new pixels
+    uint64_t ticks = 0;
+    bool current = false;  // false once anything else may have drawn on the window
+};
+ShownFrame shown;
+// Even a still screen is presented this often, in case the window system lost it without an expose.
+constexpr uint64_t longestUnpresentedMs = 1000;
 
 // The largest view a target is made for; beyond it (absurd window shapes) the frame goes to the window.
 constexpr float largestView = 8192.0f;
@@ -111,9 +125,18 @@ bool copiesOwnRuns = true;
 void beginArtFrame() {
     fitCameraToWindow();
     composing = SDL_RenderTargetSupported(renderer) && targetFitsView() && SDL_SetRenderTarget(renderer, target) == 0;
+    if (!composing) shown.current = false;
     canvasAllowed = composing && copiesOwnRuns && canvasFitsWindow();
-    canvasHolds = false;
-    SDL_RenderClear(renderer);
+    canvasHolds = canvasAllowed;
+    if (!canvasAllowed) {
+        SDL_RenderClear(renderer);
+        return;
+    }
+    // Cleared in the game's memory, where the copies go, rather than in the target to be read back.
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    canvas.assign(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight),
+                  static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b);
 }
 
 bool copyOntoArtFrame(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest, int flip) {
@@ -152,16 +175,77 @@ SDL_Rect artFramePlacement(int frameWidth, int frameHeight, Vec2 view, int outpu
     return {0, 0, scaled(frameWidth, outputWidth, view.x), scaled(frameHeight, outputHeight, view.y)};
 }
 
-void endArtFrame() {
+SDL_Rect windowPlacement() {
+    return artFramePlacement(targetWidth, targetHeight, camera.size, windowWidth, windowHeight, integerScaling);
+}
+
+void scaleArtFrameToWindow() {
     if (!composing) return;
     composing = false;
-    const SDL_Rect placed =
-        artFramePlacement(targetWidth, targetHeight, camera.size, windowWidth, windowHeight, integerScaling);
+    const SDL_Rect placed = windowPlacement();
     if (scaledIntoWindowSurface(placed)) return;
     handArtFrameToRenderer();
     SDL_SetRenderTarget(renderer, nullptr);
     if (!coversWindow(placed)) SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, target, nullptr, &placed);
+}
+
+void endArtFrame() {
+    shown.current = false;
+    scaleArtFrameToWindow();
+}
+
+// On the software renderer, with the frame read back: whether it is the one on the window already. If not,
+// it becomes the one shown.
+bool alreadyShown() {
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (!composing || !softwareRenderer(renderer) || screen == nullptr) return false;
+    if (!canvasHolds && !readBackCanvas(screen->format->format)) return false;
+    canvasHolds = true;
+    const SDL_Rect placed = windowPlacement();
+    const bool same = shown.current && frameTicks - shown.ticks < longestUnpresentedMs &&
+                      shown.windowPixels == screen->pixels && SDL_RectEquals(&shown.placed, &placed) &&
+                      shown.pixels == canvas;
+    if (same) return true;
+    shown.pixels = canvas;
+    shown.placed = placed;
+    shown.windowPixels = screen->pixels;
+    shown.ticks = frameTicks;
+    shown.current = true;
+    return false;
+}
+
+uint64_t framesPresented = 0;
+
+void presentArtFrame() {
+    dropIdleTexturesFromRuns();
+    if (alreadyShown()) {
+        composing = false;
+        canvasHolds = false;
+        SDL_SetRenderTarget(renderer, nullptr);
+        return;
+    }
+    scaleArtFrameToWindow();
+    SDL_RenderPresent(renderer);
+    ++framesPresented;
+}
+
+void presentArtFrameAgain() { shown.current = false; }
+
+bool scaledOntoWindow(SDL_Surface* picture) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (picture == nullptr || !softwareRenderer(renderer) || screen == nullptr || screen->format->BytesPerPixel != 4 ||
+        SDL_MUSTLOCK(screen))
+        return false;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, screen->format->format, 0);
+    if (converted == nullptr) return false;
+    SDL_RenderFlush(renderer);  // what the renderer has queued goes first
+    scaleNearest({static_cast<uint32_t*>(converted->pixels), converted->w, converted->h, converted->pitch},
+                 {static_cast<uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch},
+                 {0, 0, screen->w, screen->h});
+    SDL_FreeSurface(converted);
+    shown.current = false;
+    return true;
 }
 
 bool composingArtFrame() { return composing; }

@@ -4,6 +4,9 @@
 
 #include <SDL_rect.h>
 
+#include <cstdint>
+
+struct SDL_Surface;
 struct SDL_Texture;
 
 // A frame is composed at the art's own resolution, one world unit to a pixel, in a render target the size of
@@ -15,6 +18,14 @@ struct SDL_Texture;
 void beginArtFrame();
 // Scales the composed frame to the whole window; the caller presents.
 void endArtFrame();
+// The frame loop's end of a frame: the composed frame scaled to the window and presented, unless (on the
+// software renderer) it equals the one the loop showed last, in the same place, less than a second ago, and
+// the window has not been exposed since: a still screen then costs neither the scale nor the present.
+void presentArtFrame();
+// The next frame is presented whatever it shows (the window was exposed).
+void presentArtFrameAgain();
+// The frames presentArtFrame has presented.
+extern uint64_t framesPresented;
 // On the software renderer, a blended copy at the art's resolution of a texture whose pixels are known as
 // opaque runs is done by the game into the frame's pixels, which the renderer would weigh pixel by pixel;
 // true when done so (while composing, for textures neither tinted nor faded). Before anything else is drawn
@@ -23,6 +34,9 @@ bool copyOntoArtFrame(SDL_Texture* texture, const SDL_Rect& source, const SDL_Re
 void handArtFrameToRenderer();
 // On by default; off, every copy goes through the renderer (the tests compare the two).
 extern bool copiesOwnRuns;
+// On the software renderer, an opaque picture scaled over the whole window's pixels as a frame is (the
+// renderer's own scaled copy costs tens of milliseconds at 4K); false elsewhere. The caller presents.
+bool scaledOntoWindow(SDL_Surface* picture);
 // True between the two while the frame goes to the target: the world then maps one unit to a pixel.
 bool composingArtFrame();
 // The size of what is being drawn to: the target while composing, else the window.

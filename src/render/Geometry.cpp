@@ -99,3 +99,8 @@ SDL_Rect* toRect(float x, float y, float w, float h) {
 }
 
 SDL_Rect* makeRect(int w, int h) { return new SDL_Rect{0, 0, w, h}; }
+
+uint64_t areaKey(const SDL_Rect& area) {
+    const auto part = [](int v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
+    return part(area.x) << 48 | part(area.y) << 32 | part(area.w) << 16 | part(area.h);
+}

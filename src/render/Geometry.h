@@ -2,6 +2,8 @@
 
 #include <SDL_rect.h>
 
+#include <cstdint>
+
 // World units, y up. One unit is one pixel of the sprite sheets.
 struct Vec2 {
     float x;
@@ -58,3 +60,5 @@ float screenPan(const Transform& source);
 SDL_Rect worldToScreen(const Transform& t);
 SDL_Rect* toRect(float x, float y, float w, float h);
 SDL_Rect* makeRect(int w, int h);
+// A rectangle of 16-bit coordinates as one number, to look it up by.
+uint64_t areaKey(const SDL_Rect& area);

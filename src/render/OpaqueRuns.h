@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Surface;
@@ -23,6 +24,14 @@ public:
     // canvas, as the renderer's blended copy would: opaque pixels replace, clear ones change nothing. `flip`
     // is an SDL_RendererFlip. The canvas is 32-bit RGB with its unused byte 0.
     void copy(const PixelRows& canvas, SDL_Rect source, SDL_Rect dest, int flip) const;
+    // The smallest rectangle inside `area` (cut to the picture) holding every opaque pixel of it; empty (zero
+    // size) when none shows.
+    SDL_Rect visiblePart(const SDL_Rect& area) const;
+    // The picture again, 32-bit ARGB: its opaque pixels as they were, the rest clear black (which no blended
+    // copy can tell from the file's clear pixels).
+    SDL_Surface* picture() const;
+    int pictureWidth() const { return width; }
+    int pictureHeight() const { return height; }
     size_t bytes() const;
 
 private:
@@ -39,13 +48,31 @@ private:
     std::vector<uint32_t> rowStarts;  // the first run of each row, and one past the last row's
     std::vector<Run> runs;
     std::vector<uint32_t> pixels;  // the opaque ones, with the alpha byte cleared
+    // Frames are asked for again and again.
+    mutable std::unordered_map<uint64_t, SDL_Rect> visibleParts;
 };
 
 // Kept from the textures' pictures when they are made; the software renderer's textures keep their pixels
 // to themselves.
 void rememberOpaqueRuns(SDL_Texture* texture, std::shared_ptr<const OpaqueRuns> runs);
+// On the software renderer the runs are the picture's one copy: its texture is a stand-in of one pixel that
+// holds the blend mode, tint and fade the game gives it, and the renderer's full texture is made from the
+// runs only when the renderer has to draw it (tinted or faded, scaled, or with no frame of the game's own to
+// copy into); stand-ins of the same runs (the red copies) share it, each drawn with its own tint.
+SDL_Texture* makeStandIn(std::shared_ptr<const OpaqueRuns> runs);
+// Destroys the full textures made so far and forgets every picture's runs; the stand-ins are the caller's.
 void forgetOpaqueRuns();
 // Null when the texture's pixels are not known as runs.
 const OpaqueRuns* opaqueRunsOf(SDL_Texture* texture);
+// What the renderer draws for `texture`: the texture itself, or a stand-in's full texture (made now if it
+// was not), with the stand-in's blend mode, tint and fade.
+SDL_Texture* textureToDraw(SDL_Texture* texture);
+// Once a frame: a full texture made from runs that no frame has drawn for ten seconds goes (a level picture drawn
+// by the renderer at one frame, a tint long over, would otherwise stay for good).
+void dropIdleTexturesFromRuns();
+// The picture's size in pixels (a stand-in's, not its one pixel); false for no texture.
+bool pictureSize(SDL_Texture* texture, int& width, int& height);
 // What the runs kept take, each picture's once (the red copies share their picture's).
 size_t opaqueRunsBytes();
+// What the full textures made from runs take.
+size_t textureFromRunsBytes();

@@ -2,6 +2,7 @@
 
 #include "core/Application.h"
 #include "render/ArtFrame.h"
+#include "render/OpaqueRuns.h"
 #include "render/TextureCoverage.h"
 
 #include <SDL_render.h>
@@ -60,17 +61,22 @@ void copyVisiblePart(SDL_Texture* texture, const SDL_Rect* sourceRect, SDL_Rect 
     drawSurfaceSize(outputWidth, outputHeight);
     SDL_Rect source{0, 0, 0, 0};
     if (sourceRect) source = *sourceRect;
-    else if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &source.w, &source.h);
+    else pictureSize(texture, source.w, source.h);
     if (!leaveOutClearMargins(texture, source, dest, flip)) return;
     if (copyOntoArtFrame(texture, source, dest, flip)) return;
-    handArtFrameToRenderer();
-    sourceRect = &source;
     const bool inside = dest.x >= 0 && dest.y >= 0 && dest.x + dest.w <= outputWidth && dest.y + dest.h <= outputHeight;
-    if (inside || outputWidth <= 0 || outputHeight <= 0 || dest.w <= 0 || dest.h <= 0 || source.w <= 0 || source.h <= 0) {
+    const bool plain = inside || outputWidth <= 0 || outputHeight <= 0 || dest.w <= 0 || dest.h <= 0 || source.w <= 0 ||
+                       source.h <= 0;
+    // A copy wholly off what is drawn to changes nothing: the frame is not handed to the renderer for it.
+    if (!plain && (dest.x >= outputWidth || dest.y >= outputHeight || dest.x + dest.w <= 0 || dest.y + dest.h <= 0))
+        return;
+    handArtFrameToRenderer();
+    texture = textureToDraw(texture);
+    sourceRect = &source;
+    if (plain) {
         SDL_RenderCopyEx(renderer, texture, sourceRect, &dest, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    if (dest.x >= outputWidth || dest.y >= outputHeight || dest.x + dest.w <= 0 || dest.y + dest.h <= 0) return;
     const AxisCut x = cutAxis(source.x, source.w, dest.x, dest.w, outputWidth, flip & SDL_FLIP_HORIZONTAL);
     const AxisCut y = cutAxis(source.y, source.h, dest.y, dest.h, outputHeight, flip & SDL_FLIP_VERTICAL);
     const SDL_Rect cutSource{x.first, y.first, x.last - x.first, y.last - y.first};

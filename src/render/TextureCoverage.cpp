@@ -1,5 +1,8 @@
 #include "render/TextureCoverage.h"
 
+#include "render/Geometry.h"
+#include "render/OpaqueRuns.h"
+
 #include <SDL_surface.h>
 
 #include <algorithm>
@@ -8,11 +11,6 @@
 namespace {
 
 std::unordered_map<SDL_Texture*, std::shared_ptr<const PixelCoverage>> coverages;
-
-uint64_t areaKey(const SDL_Rect& a) {
-    const auto part = [](int v) { return static_cast<uint64_t>(static_cast<uint16_t>(v)); };
-    return part(a.x) << 48 | part(a.y) << 32 | part(a.w) << 16 | part(a.h);
-}
 
 }  // namespace
 
@@ -41,6 +39,8 @@ SDL_Rect PixelCoverage::visiblePart(const SDL_Rect& area) const {
     if (const auto known = parts.find(key); known != parts.end()) return known->second;
     return parts[key] = measure(area);
 }
+
+size_t PixelCoverage::bytes() const { return bits.capacity() * sizeof(uint64_t); }
 
 SDL_Rect PixelCoverage::measure(const SDL_Rect& area) const {
     const int left = std::max(area.x, 0), right = std::min(area.x + area.w, width);
@@ -72,7 +72,17 @@ void rememberCoverage(SDL_Texture* texture, std::shared_ptr<const PixelCoverage>
 
 void forgetCoverage() { coverages.clear(); }
 
+size_t coverageBytes() {
+    size_t total = 0;
+    for (const auto& entry : coverages) total += entry.second->bytes();
+    return total;
+}
+
+bool leavesOutClearMargins = true;
+
 SDL_Rect visiblePart(SDL_Texture* texture, const SDL_Rect& source) {
-    const auto found = coverages.find(texture);
-    return found == coverages.end() ? source : found->second->visiblePart(source);
+    if (!leavesOutClearMargins) return source;
+    if (const auto found = coverages.find(texture); found != coverages.end()) return found->second->visiblePart(source);
+    const OpaqueRuns* runs = opaqueRunsOf(texture);
+    return runs == nullptr ? source : runs->visiblePart(source);
 }

@@ -19,6 +19,7 @@ public:
     // The smallest rectangle inside `area` (cut to the picture) holding every visible pixel of it; empty
     // (zero size) when none shows.
     SDL_Rect visiblePart(const SDL_Rect& area) const;
+    size_t bytes() const;
 
 private:
     SDL_Rect measure(const SDL_Rect& area) const;
@@ -33,8 +34,12 @@ private:
 
 // The textures' coverage, kept from their pictures when they are made, so that a copy at the art's own
 // resolution can leave out the fully transparent margins of its frame: blended, those change nothing, yet
-// the software renderer pays for every pixel. A crowd of big explosions is where it counts.
+// the software renderer pays for every pixel. A crowd of big explosions is where it counts. A picture kept as
+// opaque runs needs none: the runs tell the same.
 void rememberCoverage(SDL_Texture* texture, std::shared_ptr<const PixelCoverage> coverage);
 void forgetCoverage();
-// `source` cut to what of it shows; `source` itself when the texture's coverage is unknown.
+size_t coverageBytes();
+// On by default; off, copies keep their clear margins (the tests compare the two).
+extern bool leavesOutClearMargins;
+// `source` cut to what of it shows; `source` itself when neither the texture's coverage nor its runs are known.
 SDL_Rect visiblePart(SDL_Texture* texture, const SDL_Rect& source);

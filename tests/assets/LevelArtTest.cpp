@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -274,12 +276,13 @@ TEST_F(LevelArt, LongWallsDoNotRepeatTheirPatternExactly) {
     }
 }
 
-// 0 to 3 for the harbour sky's four shades, -1 for anything else (a cloud, a hill).
-int skyShade(Uint32 argb) {
+// 0 to 3 for the harbour sky's four shades, with the steps between them halfway, or -1 for anything else
+// (a cloud, a hill).
+double skyShade(Uint32 argb) {
     const Uint32 rgb = argb & 0xffffff;
-    const Uint32 shades[] = {0x5488c4, 0x7cacde, 0xa8cef0, 0xd6e8fa};
-    for (int i = 0; i < 4; ++i)
-        if (rgb == shades[i]) return i;
+    const Uint32 shades[] = {0x5488c4, 0x689ad2, 0x7cacde, 0x92bee8, 0xa8cef0, 0xc0dcf6, 0xd6e8fa};
+    for (int i = 0; i < 7; ++i)
+        if (rgb == shades[i]) return i / 2.0;
     return -1;
 }
 
@@ -307,8 +310,8 @@ TEST_F(LevelArt, TheFarBayMeetsTheFortressSkyWithoutAJump) {
             const int fortressRow = static_cast<int>(f.picture.top() + f.factor * viewY - y);
             // Only the open sky above the fortress's flag: the walls there are painted in sky shades too.
             if (bayRow < 0 || fortressRow < 0 || bayRow >= bay->h || fortressRow >= 50) continue;
-            const int s2 = skyShade(pixelAt(bay.get(), bay->w - 1, bayRow));
-            const int s3 = skyShade(pixelAt(fortress.get(), fortressColumn, fortressRow));
+            const double s2 = skyShade(pixelAt(bay.get(), bay->w - 1, bayRow));
+            const double s3 = skyShade(pixelAt(fortress.get(), fortressColumn, fortressRow));
             if (s2 < 0 || s3 < 0) continue;
             bayShades += s2, fortressShades += s3;
             if (++rows == 6) {
@@ -339,8 +342,8 @@ TEST_F(LevelArt, TheLevelPictureSkyCarriesOnTheFortressSkyOverTheRamp) {
             for (float d = 0.5f; d < 6; ++d) {
                 const int pictureRow = static_cast<int>(level1::fullLevel.top() - (windowTop + d));
                 const int fortressRow = static_cast<int>(f.picture.top() + f.factor * viewY - (windowTop - d));
-                const int s1 = skyShade(pixelAt(level.get(), static_cast<int>(x), pictureRow));
-                const int s3 = skyShade(pixelAt(fortress.get(), fortressColumn, fortressRow));
+                const double s1 = skyShade(pixelAt(level.get(), static_cast<int>(x), pictureRow));
+                const double s3 = skyShade(pixelAt(fortress.get(), fortressColumn, fortressRow));
                 if (s1 < 0 || s3 < 0) continue;
                 above += s1, below += s3, ++rows;
             }
@@ -350,6 +353,140 @@ TEST_F(LevelArt, TheLevelPictureSkyCarriesOnTheFortressSkyOverTheRamp) {
         }
     }
     EXPECT_GT(compared, 50);
+}
+
+
+// What a stretch of a picture looks like to the eye: how far its luminance sits from a sky colour on average,
+// and how much it varies (its standard deviation), over the opaque pixels of the first frame.
+struct Tone {
+    double fromSky = 0, spread = 0;
+};
+
+struct Region {
+    const char* file;
+    LevelPicture picture;
+    StaticBox area;                   // in world units
+    std::vector<StaticBox> leaveOut;  // boxes inside it that are not part of it
+};
+
+Tone toneOf(const Region& region, double skyLuminance) {
+    const SurfacePtr surface = loadTexturePixels(region.file);
+    if (!surface) return {};
+    const PictureSpace space(region.picture);
+    const PixelRect r = space.rect(region.area);
+    std::vector<double> lum;
+    for (int y = std::max(0, r.y); y < std::min(static_cast<int>(region.picture.height), r.y + r.height); ++y)
+        for (int x = std::max(0, r.x); x < std::min(static_cast<int>(region.picture.width), r.x + r.width); ++x) {
+            const float wx = space.worldX(x) + 0.5f, wy = space.worldY(y) - 0.5f;
+            bool out = false;
+            for (const StaticBox& box : region.leaveOut) out |= contains(box, wx, wy);
+            const Uint32 p = pixelAt(surface.get(), x, y);
+            if (!out && p >> 24 == 255) lum.push_back(luminance(p));
+        }
+    if (lum.empty()) return {};
+    double mean = 0, fromSky = 0;
+    for (double l : lum) mean += l, fromSky += std::abs(l - skyLuminance);
+    mean /= lum.size();
+    double variance = 0;
+    for (double l : lum) variance += (l - mean) * (l - mean);
+    return {fromSky / lum.size(), std::sqrt(variance / lum.size())};
+}
+
+// A box grown by `rows` downward: a ledge with what hangs under it (brackets, a valance).
+StaticBox withUnderside(const StaticBox& box, float rows) { return solidBox(box.x, box.y - rows, box.width, box.height + rows); }
+
+// The layers behind the fight sit back towards their sky, so the actors in front of them read: a far layer
+// varies at most two thirds as much as the surfaces the actors stand on, and by day sits nearer the sky than they
+// do. A grey keep behind the ramp, facades as busy as the sprites or grey girders behind the catwalks fail it.
+TEST_F(LevelArt, LayersBehindTheFightAreCalmerAndNearerTheSkyThanThePlayPlane) {
+    std::vector<StaticBox> ledges;
+    for (const StaticBox& box : level2::platformBoxes) ledges.push_back(withUnderside(box, 12));
+    const double daySky = luminance(0xa8cef0);  // the harbour sky's third shade, behind the keep and the town
+    struct Case {
+        const char* name;
+        Region behind, play;
+        std::optional<double> sky;  // by day: the sky the layer sits nearer than the play plane
+    };
+    const Case cases[] = {
+        // The keep up to the bulkhead over its join with the lair.
+        {"the keep behind the ramp",
+         {"rampBackground.bmp", level1::rampBackground, solidBox(3372, 64, 383, 239), boxList(level1::rampBoxes)},
+         {"rampBackground.bmp", level1::rampBackground, level1::rampBoxes[3], {}}, daySky},
+        {"the street's facades",
+         {"level2.bmp", level2::street, solidBox(0, 30, 1500, 150), ledges},
+         {"level2.bmp", level2::street, level2::groundBox, {}}, daySky},
+        {"the survival girders",
+         {"survivalLevel.bmp", survival::arena, solidBox(0, 24, 1016, 100), boxList(survival::platformBoxes)},
+         {"survivalLevel.bmp", survival::arena, survival::groundBox, {}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tone behind = toneOf(c.behind, c.sky.value_or(0)), play = toneOf(c.play, c.sky.value_or(0));
+        ASSERT_GT(play.spread, 0);
+        EXPECT_LT(behind.spread, play.spread * 2 / 3) << behind.spread << " against " << play.spread;
+        if (c.sky) {
+            EXPECT_LT(behind.fromSky, play.fromSky) << behind.fromSky << " against " << play.fromSky;
+        }
+    }
+}
+
+// The street's houses each have a window grid of their own. Along each row through the storeys, the step from
+// one window to the next (a dark run at least five wide, against the wall around it) is measured: no one step
+// accounts for a quarter of them, as it does where most houses share one grid.
+TEST_F(LevelArt, TheStreetsHousesDoNotShareOneWindowGrid) {
+    const SurfacePtr surface = loadTexturePixels("level2.bmp");
+    ASSERT_TRUE(surface);
+    const PictureSpace space(level2::street);
+    std::vector<StaticBox> covered;
+    for (const StaticBox& box : level2::platformBoxes) covered.push_back(withUnderside(box, 12));
+    for (const StaticBox& box : level2::balconyPlatforms) covered.push_back(withUnderside(box, 30));
+    constexpr int townRight = 1500, reach = 24;
+    std::map<int, int> steps;
+    int measured = 0;
+    for (int row = space.row(150); row < space.row(64); ++row) {
+        std::vector<double> lum(townRight);
+        for (int x = 0; x < townRight; ++x) lum[x] = luminance(pixelAt(surface.get(), x, row));
+        int runStart = -1, lastStart = -1;
+        for (int x = reach; x < townRight - reach; ++x) {
+            bool hidden = false;
+            for (const StaticBox& box : covered) hidden |= contains(box, space.worldX(x) + 0.5f, space.worldY(row) - 0.5f);
+            double around = 0;
+            for (int dx = -reach; dx <= reach; ++dx) around += lum[x + dx];
+            const bool dark = !hidden && lum[x] < around / (2 * reach + 1) - 15;
+            if (dark && runStart < 0) runStart = x;
+            if (!dark && runStart >= 0) {
+                if (x - runStart >= 5) {
+                    if (lastStart >= 0 && runStart - lastStart <= 40) ++steps[runStart - lastStart], ++measured;
+                    lastStart = runStart;
+                }
+                runStart = -1;
+            }
+            if (hidden) lastStart = -1;
+        }
+    }
+    ASSERT_GT(measured, 200);
+    int commonest = 0, step = 0;
+    for (const auto& entry : steps)
+        if (entry.second > commonest) commonest = entry.second, step = entry.first;
+    EXPECT_LT(commonest, measured / 4) << "a step of " << step << " between windows, " << commonest << " of " << measured;
+}
+
+// The ramp's keep ends where the lair's back wall, a picture of its own, takes over. Something stands over the
+// join: along it, the last column of the keep and the first column of the wall beyond show the same colour on
+// most rows, where a bare seam would put grey plating against blue.
+TEST_F(LevelArt, AFrameCoversTheJoinOfTheKeepAndTheLairWall) {
+    const SurfacePtr keep = loadTexturePixels("rampBackground.bmp"), wall = loadTexturePixels("background4.bmp");
+    ASSERT_TRUE(keep && wall);
+    const LevelPicture &ramp = level1::rampBackground, &lair = level1::background4.picture;
+    const PictureSpace keepSpace(ramp), wallSpace(lair);
+    const float join = ramp.right();
+    ASSERT_TRUE(lair.left() < join && join < lair.right());
+    int rows = 0, same = 0;
+    for (float y = level1::rampBoxes.back().top() + 1.5f; y < ramp.top(); ++y, ++rows)
+        same += pixelAt(keep.get(), keepSpace.column(join - 1), keepSpace.row(y)) ==
+                pixelAt(wall.get(), wallSpace.column(join), wallSpace.row(y));
+    ASSERT_GT(rows, 100);
+    EXPECT_GT(same, rows * 3 / 4) << same << " of " << rows << " rows match across the join";
 }
 
 }

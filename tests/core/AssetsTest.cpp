@@ -7,6 +7,7 @@
 #include "core/Application.h"
 #include "core/Assets.h"
 #include "core/GameFolders.h"
+#include "render/OpaqueRuns.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -164,7 +165,7 @@ TEST_F(AssetsTest, EachFileIsReadOnceAndEveryTextureShowsItsOwnFilesPixels) {
         const SDL_Color expected{static_cast<Uint8>(file.r * mod.r / 255), static_cast<Uint8>(file.g * mod.g / 255),
                                  static_cast<Uint8>(file.b * mod.b / 255), 255};
         SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, textures[id], nullptr, nullptr);
+        SDL_RenderCopy(renderer, textureToDraw(textures[id]), nullptr, nullptr);
         EXPECT_TRUE(readScreen().at(456, 330) == expected) << texturePaths[id];
     }
     freeAudio();
@@ -214,6 +215,37 @@ TEST_F(AssetsTest, LoadingPictureIsShownWhenPresentAndSilentlySkippedWhenNot) {
     const ScreenPixels screen = readScreen();
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{911, 659}, std::pair{456, 330}})
         EXPECT_TRUE(screen.at(x, y) == (SDL_Color{0, 0, 255, 255})) << "stretched over the window at " << x << "," << y;
+}
+
+// Scaled by the game into the window's pixels, the loading picture looks as the renderer's stretched copy of it
+// did, at any window size: a picture of the art's size with every pixel its own colour, so a pixel taken from
+// the wrong place shows.
+TEST_F(AssetsTest, TheLoadingPictureLooksAsTheRenderersStretchedCopy) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 304, 220, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w; ++x)
+            static_cast<uint32_t*>(picture->pixels)[y * picture->pitch / 4 + x] = 0xff000000u | uint32_t(y) << 12 | uint32_t(x);
+    SDL_SaveBMP(picture, "assets/textures/loadingScreen.bmp");
+    const SDL_Point sizes[] = {{912, 660}, {1001, 703}, {640, 480}, {304, 220}};
+    for (const SDL_Point size : sizes) {
+        SCOPED_TRACE(::testing::Message() << size.x << "x" << size.y);
+        SDL_SetWindowSize(window, size.x, size.y);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_DestroyTexture(texture);
+        const ScreenPixels expected = readScreen();
+        SDL_RenderClear(renderer);
+        showLoadingScreen();
+        const ScreenPixels seen = readScreen();
+        ASSERT_EQ(seen.width, size.x);
+        ASSERT_EQ(seen.pixels.size(), expected.pixels.size());
+        int differing = 0;
+        for (size_t i = 0; i < seen.pixels.size(); ++i) differing += seen.pixels[i] != expected.pixels[i];
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_SetWindowSize(window, 912, 660);
+    SDL_FreeSurface(picture);
 }
 
 }  // namespace

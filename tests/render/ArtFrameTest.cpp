@@ -3,6 +3,7 @@
 
 #include "core/Application.h"
 #include "core/Assets.h"
+#include "core/FrameTimer.h"
 #include "core/SceneMachine.h"
 #include "enemies/ExplosionAnimationTables.h"
 #include "render/ArtFrame.h"
@@ -147,40 +148,56 @@ TEST_F(ArtFrameTest, CopiesWithoutTheirClearMarginsLookExactlyAsWholeOnes) {
                                                              source);
         picture->flip = frame % 3 == 0 ? SDL_FLIP_HORIZONTAL : frame % 3 == 1 ? SDL_FLIP_NONE : SDL_FLIP_VERTICAL;
     }
+    copiesOwnRuns = false;
     const ScreenPixels trimmed = drawAndRead();
-    forgetCoverage();
+    leavesOutClearMargins = false;
     const ScreenPixels whole = drawAndRead();
+    leavesOutClearMargins = true;
+    copiesOwnRuns = true;
     ASSERT_EQ(trimmed.pixels.size(), whole.pixels.size());
     EXPECT_EQ(differingPixels(trimmed, whole), 0);
     for (int frame = 0; frame < big.record.frameCount; ++frame)
         renderScene->removeRenderObject(firstId + static_cast<uint32_t>(frame), LAYER_FOREGROUND);
 }
 
-// The game's copies of opaque runs must give the renderer's picture to the pixel: the level with the big
-// explosion's frames facing every way, past each edge of the view, between them a tinted copy (which the
-// renderer draws, on the frame the game has drawn so far) and over it all the fade darkening the view.
+// Level 1 with the big explosion's frames facing every way, past each edge of the view, and between them a
+// tinted copy (which the renderer draws, on the frame the game has drawn so far).
+class ExplosionCrowd {
+public:
+    ExplosionCrowd() {
+        const StripAnimation& big = explosionBigAnimation;
+        const Vec2 size(static_cast<float>(big.frameWidth), static_cast<float>(big.frameHeight));
+        for (int i = 0; i < count; ++i)
+            places.emplace_back(camera.position + Vec2(-175.0f + 16.0f * static_cast<float>(i), (i % 2 ? 140.0f : -20.0f)),
+                                size, Vec2(0.5f, 1));
+        for (int i = 0; i < count; ++i) {
+            const int frame = i % big.record.frameCount;
+            const bool tinted = i == count / 2;
+            auto* source = new SDL_Rect{frame * big.frameWidth, big.record.stripOffset, big.frameWidth, big.frameHeight};
+            if (tinted) *source = {0, 0, 60, 60};
+            RenderObject* picture = renderScene->addRenderObject(
+                firstId + static_cast<uint32_t>(i), LAYER_FOREGROUND, &places[static_cast<size_t>(i)],
+                tinted ? textures[TEX_MORDAKO_RED] : textures[TEX_EXPLOSIONS], source);
+            picture->flip = i % 4;
+        }
+    }
+    ~ExplosionCrowd() {
+        for (int i = 0; i < count; ++i) renderScene->removeRenderObject(firstId + static_cast<uint32_t>(i), LAYER_FOREGROUND);
+    }
+
+private:
+    static constexpr uint32_t firstId = 4000000;  // past every object of the level
+    static constexpr int count = 24;
+    std::vector<Transform> places;
+};
+
+// The game's copies of opaque runs must give the renderer's picture to the pixel: the explosion crowd, and
+// over it all the fade darkening the view.
 TEST_F(ArtFrameTest, TheGamesCopiesOfOpaqueRunsLookExactlyAsTheRenderersBlendedOnes) {
     resetGameState(LEVEL1);
     ASSERT_NE(opaqueRunsOf(textures[TEX_EXPLOSIONS]), nullptr);
     ASSERT_NE(opaqueRunsOf(textures[TEX_FULL_LEVEL]), nullptr) << "the level's own picture is copied as runs too";
-    const StripAnimation& big = explosionBigAnimation;
-    constexpr uint32_t firstId = 4000000;  // past every object of the level
-    constexpr int count = 24;
-    const Vec2 size(static_cast<float>(big.frameWidth), static_cast<float>(big.frameHeight));
-    std::vector<Transform> places;
-    for (int i = 0; i < count; ++i)
-        places.emplace_back(camera.position + Vec2(-175.0f + 16.0f * static_cast<float>(i), (i % 2 ? 140.0f : -20.0f)),
-                            size, Vec2(0.5f, 1));
-    for (int i = 0; i < count; ++i) {
-        const int frame = i % big.record.frameCount;
-        const bool tinted = i == count / 2;
-        auto* source = new SDL_Rect{frame * big.frameWidth, big.record.stripOffset, big.frameWidth, big.frameHeight};
-        if (tinted) *source = {0, 0, 60, 60};
-        RenderObject* picture = renderScene->addRenderObject(
-            firstId + static_cast<uint32_t>(i), LAYER_FOREGROUND, &places[static_cast<size_t>(i)],
-            tinted ? textures[TEX_MORDAKO_RED] : textures[TEX_EXPLOSIONS], source);
-        picture->flip = i % 4;
-    }
+    const ExplosionCrowd crowd;
     const TwoWays light = drawBothWays();
     EXPECT_EQ(differingPixels(light.own, light.renderers), 0);
     SDL_SetTextureColorMod(textures[TEX_WHITE], 140, 140, 140);
@@ -188,7 +205,126 @@ TEST_F(ArtFrameTest, TheGamesCopiesOfOpaqueRunsLookExactlyAsTheRenderersBlendedO
     EXPECT_EQ(differingPixels(faded.own, faded.renderers), 0);
     EXPECT_GT(differingPixels(faded.own, light.own), faded.own.width * faded.own.height / 2) << "the fade shows";
     SDL_SetTextureColorMod(textures[TEX_WHITE], 255, 255, 255);
-    for (int i = 0; i < count; ++i) renderScene->removeRenderObject(firstId + static_cast<uint32_t>(i), LAYER_FOREGROUND);
+}
+
+// Every scene, drawn from each picture's one copy (its runs, and the textures the renderer makes from them
+// when it must draw them), looks as it does with whole textures made from the files at load: composed or
+// straight to the window, with the game's copies or the renderer's, with the explosion crowd, the red copies
+// and the fade.
+TEST_F(ArtFrameTest, PicturesKeptOnceLookAsTexturesMadeFromTheirFiles) {
+    const int scenes[] = {TITLE_SCREEN, LEVEL_SELECT, OPTIONS, CREDITS_SCREEN, LEVEL1, LEVEL1_HARD, LEVEL2, SURVIVAL};
+    const auto drawEverything = [&scenes] {
+        std::vector<ScreenPixels> drawn;
+        for (const int scene : scenes) {
+            resetGameState(scene);
+            drawn.push_back(drawAndRead());
+            drawn.push_back(drawStraightToWindowAndRead());
+            const TwoWays both = drawBothWays();
+            drawn.push_back(both.renderers);
+        }
+        resetGameState(LEVEL1);
+        const ExplosionCrowd crowd;
+        const TwoWays light = drawBothWays();
+        SDL_SetTextureColorMod(textures[TEX_WHITE], 140, 140, 140);
+        const TwoWays faded = drawBothWays();
+        SDL_SetTextureColorMod(textures[TEX_WHITE], 255, 255, 255);
+        drawn.insert(drawn.end(), {light.own, light.renderers, faded.own, faded.renderers, drawStraightToWindowAndRead()});
+        return drawn;
+    };
+    const auto reload = [] {
+        resetGameState(TITLE_SCREEN);
+        freeTextures();
+        freeAudio();
+        loadAssets();
+    };
+    keepPicturesOnce = false;
+    reload();
+    int width = 0, height = 0;
+    ASSERT_TRUE(pictureSize(textures[TEX_TAVEN], width, height));
+    EXPECT_EQ(textureToDraw(textures[TEX_TAVEN]), textures[TEX_TAVEN]) << "a whole texture of its own";
+    const std::vector<ScreenPixels> fromFiles = drawEverything();
+    keepPicturesOnce = true;
+    reload();
+    int standInWidth = 0;
+    SDL_QueryTexture(textures[TEX_TAVEN], nullptr, nullptr, &standInWidth, nullptr);
+    EXPECT_EQ(standInWidth, 1) << "kept as runs, with a stand-in";
+    EXPECT_EQ(textureToDraw(textures[TEX_MORDAKO_RED]), textureToDraw(textures[TEX_MORDAKO]))
+        << "the red copy shares its picture's texture";
+    const std::vector<ScreenPixels> keptOnce = drawEverything();
+    ASSERT_EQ(keptOnce.size(), fromFiles.size());
+    for (size_t i = 0; i < keptOnce.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(keptOnce[i].pixels.size(), fromFiles[i].pixels.size());
+        EXPECT_EQ(differingPixels(keptOnce[i], fromFiles[i]), 0);
+    }
+}
+
+// A texture the renderer needed goes once no frame has drawn it for ten seconds, and not before.
+TEST_F(ArtFrameTest, TexturesMadeFromRunsGoTenSecondsAfterTheirLastDraw) {
+    resetGameState(LEVEL_SELECT);
+    stepFrames(2);
+    const size_t before = textureFromRunsBytes();
+    {
+        const ExplosionCrowd crowd;  // with a red copy, which the renderer draws
+        stepFrames(30);
+        EXPECT_GT(textureFromRunsBytes(), before);
+    }
+    stepFrames(599);
+    EXPECT_GT(textureFromRunsBytes(), before) << "not yet ten seconds";
+    stepFrames(2);
+    EXPECT_EQ(textureFromRunsBytes(), before);
+}
+
+uint64_t fakeNow = 0;
+uint64_t fakeTicks() { return fakeNow; }
+void noDelay(uint32_t) {}
+
+// The loop's frames on a clock the test moves, a sixtieth of a second a frame; what each presented.
+int presentsOver(int frames) {
+    const uint64_t before = framesPresented;
+    for (int i = 0; i < frames; ++i) {
+        fakeNow += 1000 / 60;
+        GameTest::stepFrame();
+    }
+    return static_cast<int>(framesPresented - before);
+}
+
+// A still screen is presented once, then once a second; anything that changes the picture, a resize or an
+// expose is presented at the frame it happens.
+TEST_F(ArtFrameTest, StillScreensArePresentedOnceASecondAndChangesAtOnce) {
+    resetGameState(LEVEL_SELECT);
+    gameClock = {fakeTicks, noDelay};
+    fakeNow = 100000;
+    EXPECT_EQ(presentsOver(1), 1) << "a new screen";
+    EXPECT_EQ(presentsOver(30), 0) << "half a second of the same picture";
+    const int threeSeconds = presentsOver(180);
+    EXPECT_GE(threeSeconds, 3);
+    EXPECT_LE(threeSeconds, 4);
+    struct Case {
+        const char* what;
+        void (*happen)();
+    };
+    const Case cases[] = {
+        {"a key moves the highlight", [] { pushKey(SDL_SCANCODE_DOWN, true); }},
+        {"the key's release changes nothing", [] { pushKey(SDL_SCANCODE_DOWN, false); }},
+        {"a resize", [] { pushResize(1000, 700); }},
+        {"an expose", [] { pushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        presentsOver(10);
+        c.happen();
+        EXPECT_EQ(presentsOver(1), c.happen == cases[1].happen ? 0 : 1);
+        EXPECT_EQ(presentsOver(10), 0) << "then still again";
+    }
+    // The title's prompt blinks every half second: each blink is presented at once, and nothing between.
+    resetGameState(TITLE_SCREEN);
+    gameClock = {fakeTicks, noDelay};
+    fakeNow = 200000 + 500 - 5 * (1000 / 60);
+    presentsOver(1);
+    EXPECT_EQ(presentsOver(3), 0);
+    EXPECT_EQ(presentsOver(2), 1) << "the prompt blinks";
+    EXPECT_EQ(presentsOver(20), 0);
 }
 
 TEST_F(ArtFrameSquareTest, ObjectsBetweenArtPixelsSnapToTheArtPixelBelow) {

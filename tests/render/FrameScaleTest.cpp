@@ -47,6 +47,13 @@ TEST(FrameScaleTest, TheWindowShowsSdlsNearestScaledCopyCutToItsEdges) {
         {"a whole multiple, centred", 392, 220, 1920, 1080, {176, 100, 1568, 880}},
         {"shrunk below the art's size", 330, 220, 300, 200, {0, 0, 300, 200}},
         {"past every edge", 40, 30, 100, 80, {-7, -5, 130, 97}},
+        {"an odd window", 419, 220, 913, 661, {0, 0, 914, 661}},
+        {"the smallest window", 304, 220, 304, 220, {0, 0, 304, 220}},
+        {"a tiny frame and window", 3, 2, 7, 5, {0, 0, 7, 5}},
+        {"4K", 392, 220, 3840, 2160, {0, 0, 3849, 2160}},
+        {"4K, a whole multiple: nine times, centred", 392, 220, 3840, 2160, {156, 90, 3528, 1980}},
+        {"twice, exactly the window", 304, 220, 608, 440, {0, 0, 608, 440}},
+        {"a whole multiple across, a fraction down", 304, 220, 1216, 700, {0, 0, 1216, 700}},
     };
     constexpr uint32_t untouched = 0x00abcdef;
     for (const Case& c : cases) {

@@ -1,4 +1,5 @@
 #include "render/OpaqueRuns.h"
+#include "render/TextureCoverage.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -96,6 +97,38 @@ TEST(OpaqueRunsTest, CopiesGiveWhatTheBlendedCopyGivesPixelForPixel) {
             for (size_t i = 0; i < seen.size(); ++i) differing += seen[i] != expected[i];
             EXPECT_EQ(differing, 0);
         }
+}
+
+// The runs are the picture's one copy: what shows of any area is what its coverage says, and the picture made
+// back from them has every opaque pixel of the file and clear pixels elsewhere.
+TEST(OpaqueRunsTest, TheRunsTellWhatShowsAndGiveThePictureBack) {
+    const Picture picture = speckledPicture();
+    const auto runs = OpaqueRuns::of(picture.get());
+    const auto coverage = PixelCoverage::of(picture.get());
+    ASSERT_NE(runs, nullptr);
+    const SDL_Rect areas[] = {{0, 0, pictureWidth, pictureHeight}, {4, 3, 9, 11}, {-5, -2, 12, 8}, {20, 14, 30, 30},
+                              {11, 0, 1, pictureHeight}, {3, 5, 0, 4}, {30, 30, 4, 4}};
+    for (const SDL_Rect& area : areas) {
+        SCOPED_TRACE(::testing::Message() << area.x << "," << area.y << " " << area.w << "x" << area.h);
+        const SDL_Rect expected = coverage->visiblePart(area), seen = runs->visiblePart(area);
+        EXPECT_EQ(seen.w * seen.h, expected.w * expected.h);
+        if (expected.w * expected.h == 0) continue;
+        EXPECT_EQ(seen.x, expected.x);
+        EXPECT_EQ(seen.y, expected.y);
+        EXPECT_EQ(seen.w, expected.w);
+        EXPECT_EQ(seen.h, expected.h);
+    }
+    const Picture back(runs->picture());
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888));
+    int differing = 0;
+    for (int y = 0; y < pictureHeight; ++y)
+        for (int x = 0; x < pictureWidth; ++x) {
+            const uint32_t file = static_cast<const uint32_t*>(picture->pixels)[y * picture->pitch / 4 + x];
+            const uint32_t made = static_cast<const uint32_t*>(back->pixels)[y * back->pitch / 4 + x];
+            differing += made != ((file >> 24) == 255 ? file : 0u);
+        }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

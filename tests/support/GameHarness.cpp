@@ -48,6 +48,7 @@ void resetGameState(int scene) {
     rebindTarget = nullptr;
     loadDisplayChoices();  // forgets what earlier tests changed, so nothing of theirs is saved
     integerScaling = false;
+    presentArtFrameAgain();
     settings = defaultSettings;
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     windowWidth = 912;

@@ -43,6 +43,11 @@ float fortressSkyShift(float column);
 // The fortress backdrop's columns that the far bay's right edge crosses while it is in view, leftmost first.
 std::pair<float, float> fortressSeamColumns();
 
+// The keep at the top of the ramp ends where the lair's back wall begins: a bulkhead frame stands over the
+// join, half in each picture. This paints the part of it that falls in the image, above world height `floor`.
+inline constexpr float bulkheadLeft = 3755, bulkheadRight = 3783;
+void paintBulkhead(Image& image, const PictureSpace& space, float floor);
+
 // The rock picture, also painted into the level picture under each rock.
 Image drawRock();
 }

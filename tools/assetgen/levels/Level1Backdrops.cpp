@@ -27,6 +27,26 @@ std::pair<float, float> fortressSeamColumns() {
     return {a - (fortressFactor - bayFactor) * bayEdgeLastInView, a - (fortressFactor - bayFactor) * bayEdgeFirstInView};
 }
 
+void paintBulkhead(Image& image, const PictureSpace& space, float floor) {
+    const int left = std::max(0, space.column(bulkheadLeft)), right = std::min(image.width(), space.column(bulkheadRight));
+    const int bottom = std::min(image.height(), space.row(floor));
+    for (int x = left; x < right; ++x) {
+        const int u = static_cast<int>(space.worldX(x) - bulkheadLeft), width = static_cast<int>(bulkheadRight - bulkheadLeft);
+        // Across the frame: a dark edge, a lit flange, the web, a shaded flange and the dark edge again.
+        const Rgba face = u < 1 || u >= width - 1 ? pal::nearBlack : u < 3 ? pal::steel2 : u < 5 ? pal::steel1
+                        : u >= width - 4 ? pal::nearBlack : u == 5 || u == width - 5 ? pal::steel0 : pal::navy0;
+        for (int y = 0; y < bottom; ++y) {
+            const int height = static_cast<int>(std::floor(space.worldY(y)));
+            Rgba c = face;
+            if ((u == 6 || u == width - 6) && height % 8 == 0) c = pal::steel3;  // rivets down the flanges
+            else if ((u == 6 || u == width - 6) && height % 8 == 7) c = pal::steel0;
+            const int brace = height % 48;  // a brace plate across the web every so often, lit on top
+            if (u >= 5 && u < width - 4 && brace < 4) c = brace == 3 ? pal::steel2 : brace == 0 ? pal::nearBlack : pal::steel1;
+            image.set(x, y, c);
+        }
+    }
+}
+
 float fortressSkyShift(float column) {
     const float viewX = std::clamp(viewXWithBayEdgeOver(column), bayEdgeFirstInView, bayEdgeLastInView);
     return (fortressFactor - bayFactor) * viewRiseAt(viewX);
@@ -239,7 +259,7 @@ Image drawBackground4() {
     for (int x = 0; x < w; x += 4) frame0.fillRect(x, h - 22, 2, 22, pal::nearBlack);
     frame0.fillRect(0, h - 24, w, 2, pal::steel1);
     for (int x = 0; x < w; ++x)
-        for (int y = h - 30; y < h - 26; ++y) frame0.set(x, y, ((x + y) / 4) % 2 ? pal::fire1 : pal::nearBlack);
+        for (int y = h - 30; y < h - 26; ++y) frame0.set(x, y, ((x + y) / 4) % 2 ? pal::rust1 : pal::navy0);
     const double fanX = w / 2.0, fanY = 92, fanR = 34;
     // The fan's housing: a steel ring lit on its upper left, in shadow on its lower right.
     frame0.fillCircle(fanX, fanY, fanR + 5, pal::steel0);
@@ -256,6 +276,7 @@ Image drawBackground4() {
         frame0.set(static_cast<int>(fanX + (fanR + 3) * std::cos(a)), static_cast<int>(fanY + (fanR + 3) * std::sin(a)), pal::steel2);
     }
     frame0.fillCircle(fanX, fanY, fanR, pal::nearBlack);
+    paintBulkhead(frame0, PictureSpace(cell), cell.bottom());
 
     Image image(w * frames, h);
     for (int f = 0; f < frames; ++f) {

@@ -33,6 +33,9 @@ void paintSky(Image& image) {
         paintBands(image, PictureSpace(fullLevel.left(), fullLevel.top() + shift), {x, 0, 1, backdropsTop}, harbourSky(),
                    backdropSkySoftRows);
     }
+    // High thin cloud along the top of the view over the quay.
+    const int streaksTop = space.row(224), streaksBottom = space.row(188);
+    paintCloudStreaks(image, {0, streaksTop, windowLeft - 120, streaksBottom - streaksTop}, 26, pal::skyStep1, pal::sky2, 67);
     const int cloudTop = space.row(330), cloudBottom = space.row(150);
     paintClouds(image, {0, cloudTop, windowLeft, cloudBottom - cloudTop}, 16, pal::white, pal::sky3, 62);
     paintClouds(image, {windowRight, cloudTop, pictureWidth - windowRight, cloudBottom - cloudTop}, 6, pal::white, pal::sky3, 63);
@@ -181,6 +184,8 @@ void paintWarehouse(Image& image) {
     // A wide cargo door at street level.
     image.fillRect(wall.x + 30, space.row(70), 70, space.row(23) - space.row(70), pal::steel1);
     for (int x = wall.x + 30; x < wall.x + 100; x += 5) image.fillRect(x, space.row(70), 1, space.row(23) - space.row(70), pal::steel0);
+    // It stands behind the quay's fight: hazed, so the soldiers in front of it read.
+    haze(image, {wall.x - 3, wall.y - 4, wall.width + 6, wall.height + 4}, pal::sky2, 0.4, hazes::daylight);
 }
 
 void paintSupports(Image& image) {
@@ -212,6 +217,7 @@ void paintStreet(Image& image) {
         image.fillRect(lamp.x - 4, lamp.y, 11, 3, pal::steel0);
         image.fillRect(lamp.x - 3, lamp.y + 3, 4, 2, pal::fire3);
     }
+    haze(image, wall, pal::sky2, 0.35, hazes::daylight);
 }
 
 void paintGround(Image& image) {

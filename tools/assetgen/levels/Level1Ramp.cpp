@@ -68,6 +68,9 @@ Image drawRampBackground() {
     const int w = static_cast<int>(cell.width), h = static_cast<int>(cell.height);
     Image frame0(w, h);
     paintKeep(frame0, space);
+    // The keep stands behind the fight on the steps: hazed, so a grey tank or soldier reads against it.
+    haze(frame0, {0, 0, w, h}, pal::sky2, 0.4, hazes::daylight);
+    paintBulkhead(frame0, space, floorY);
     for (const StaticBox& box : level1::rampBoxes) paintBox(frame0, space, box);
 
     Image image(w * frames, h);

@@ -31,13 +31,26 @@ constexpr std::array<Facade, 12> town{{
     {508, 612, 204, brick},   {612, 722, 182, plaster}, {722, 846, 176, ochre},   {846, 962, 168, stucco},
     {962, 1082, 200, brick},  {1082, 1204, 186, plaster}, {1204, 1328, 160, ochre}, {1328, 1500, 178, stucco},
 }};
-constexpr Material awning{pal::white, pal::red2, pal::red1, pal::red0};
+// The shops' awnings, each in its own cloth (its sun-bleached front edge the lightest), the pale stripe on
+// it, and a straight or a scalloped hem.
+struct Awning {
+    Material cloth;
+    Rgba stripe;
+    bool scalloped;
+};
+constexpr std::array<Awning, 4> awnings{{
+    {{pal::white, pal::red2, pal::red1, pal::red0}, pal::sand3, false},
+    {{pal::white, pal::olive2, pal::olive1, pal::olive0}, pal::khaki3, true},
+    {{pal::white, pal::navy2, pal::navy1, pal::navy0}, pal::sky3, true},
+    {{pal::white, pal::fire2, pal::rust2, pal::rust0}, pal::sand3, false},
+}};
 constexpr Material kerb{pal::sand3, pal::sand2, pal::sand1, pal::sand0};
 constexpr Material walkway{pal::steel3, pal::steel2, pal::steel1, pal::steel0};
 
 void paintFarCity(Image& image) {
     paintBands(image, space, {0, 0, pictureWidth, pictureHeight}, harbourSky());
     const int cloudBottom = space.row(150);
+    paintCloudStreaks(image, {0, 2, pictureWidth, 30}, 30, pal::sky2, pal::sky3, 204);
     paintClouds(image, {0, 0, pictureWidth, cloudBottom}, 36, pal::white, pal::sky3, 203);
     const int horizon = space.row(horizonY);
     for (int x = 0; x < pictureWidth; ++x) {
@@ -55,20 +68,106 @@ void paintFarCity(Image& image) {
     for (int x = 0; x < pictureWidth; x += 16) image.fillRect(x, ground - 11, 1, 11, pal::steel1);
 }
 
-// Windows in rows up the facade, in one of three styles per building, some lit, some shuttered.
-void paintWindows(Image& image, const PixelRect& wall, uint64_t seed) {
+// Each house has its own window grid: the windows' width, the pier between them, the storey height and the
+// way they are dressed, so no two neighbours share a rhythm.
+enum class Dressing { shutters, arches, mullions, lintels, pairs, sills };
+struct WindowGrid {
+    int width, pier, storey;
+    Dressing dressing;
+};
+constexpr std::array<WindowGrid, 12> windowGrids{{
+    {12, 10, 30, Dressing::shutters}, {10, 8, 28, Dressing::arches},   {16, 12, 32, Dressing::mullions},
+    {8, 7, 26, Dressing::lintels},    {9, 14, 30, Dressing::pairs},    {14, 9, 28, Dressing::sills},
+    {11, 13, 32, Dressing::arches},   {20, 13, 30, Dressing::mullions}, {10, 10, 27, Dressing::shutters},
+    {13, 8, 31, Dressing::lintels},   {7, 11, 29, Dressing::pairs},    {18, 11, 26, Dressing::sills},
+}};
+
+void paintWindow(Image& image, int x, int y, int width, int height, const WindowGrid& grid, const Material& m, Rng& rng) {
+    image.fillRect(x, y, width, height, pal::navy0);
+    image.fillRect(x + 1, y + 1, std::max(1, width / 3), 6, rng.chance(0.3) ? pal::fire3 : pal::sky1);
+    switch (grid.dressing) {
+    case Dressing::shutters:
+        if (rng.chance(0.5)) image.fillRect(x + width / 2, y + 1, width - width / 2, height - 1, pal::olive1);
+        image.fillRect(x - 3, y, 2, height, pal::olive0);
+        image.fillRect(x + width + 1, y, 2, height, pal::olive0);
+        break;
+    case Dressing::arches:
+        image.fillEllipse(x + width / 2.0, y, width / 2.0, 4, pal::navy0);
+        image.set(x + width / 2, y - 5, m.lip);  // the keystone
+        break;
+    case Dressing::mullions:
+        image.fillRect(x + width / 2, y, 1, height, pal::steel2);
+        image.fillRect(x, y + height / 2, width, 1, pal::steel2);
+        break;
+    case Dressing::lintels:
+        image.fillRect(x - 2, y - 3, width + 4, 2, m.lip);
+        image.fillRect(x - 2, y - 1, width + 4, 1, m.dark);
+        break;
+    case Dressing::pairs:
+        image.fillRect(x + width + 2, y, width, height, pal::navy0);
+        image.fillRect(x + width + 3, y + 1, std::max(1, width / 3), 6, pal::sky1);
+        image.fillRect(x + width, y, 2, height, m.body);  // the pier between the pair
+        break;
+    case Dressing::sills:
+        for (int rail = x; rail < x + width; rail += 2) image.fillRect(rail, y + height - 5, 1, 5, pal::steel0);
+        image.fillRect(x - 1, y + height - 6, width + 2, 1, pal::steel0);
+        break;
+    }
+    image.fillRect(x - 1, y + height, width + 2 + (grid.dressing == Dressing::pairs ? width + 2 : 0), 2, m.lip);  // the sill
+}
+
+// The storeys' windows over the shop, with a string course under each storey on the houses that have one.
+void paintWindows(Image& image, const PixelRect& wall, const WindowGrid& grid, const Material& m, uint64_t seed) {
     Rng rng(seed);
-    const int ground = space.row(groundY), style = rng.range(0, 2);
-    const int spacing = style == 2 ? 30 : 22, width = style == 2 ? 20 : 12;
-    for (int y = wall.y + 10; y + 16 < ground - 30; y += 30)
-        for (int x = wall.x + 8; x + width < wall.x + wall.width - 4; x += spacing) {
-            image.fillRect(x, y, width, 16, pal::navy0);
-            if (style == 1) image.fillEllipse(x + width / 2.0, y, width / 2.0, 4, pal::navy0);  // arched tops
-            image.fillRect(x + 1, y + 1, width / 3, 6, rng.chance(0.3) ? pal::fire3 : pal::sky1);
-            if (style == 2) image.fillRect(x + width / 2, y, 1, 16, pal::steel2);  // a mullion
-            image.fillRect(x - 1, y + 16, width + 2, 2, pal::steel3);
-            if (style == 0 && rng.chance(0.4)) image.fillRect(x + 6, y + 1, 5, 15, pal::olive1);  // a shutter
+    const int ground = space.row(groundY), height = std::min(18, grid.storey - 10);
+    const int step = grid.width + grid.pier + (grid.dressing == Dressing::pairs ? grid.width + 2 : 0);
+    const bool courses = grid.storey % 2 == 0;
+    for (int y = wall.y + 10; y + height < ground - 34; y += grid.storey) {
+        for (int x = wall.x + grid.pier / 2 + 4; x + step - grid.pier < wall.x + wall.width - 4; x += step)
+            paintWindow(image, x, y, grid.width, height, grid, m, rng);
+        if (courses && y + grid.storey < ground - 34) {
+            const int course = y + grid.storey - 6;
+            image.fillRect(wall.x, course, wall.width, 1, m.lip);
+            image.fillRect(wall.x, course + 1, wall.width, 1, m.dark);
         }
+    }
+}
+
+// The shop at street level, one of four kinds.
+void paintShopfront(Image& image, const PixelRect& wall, int kind, const Material& m, uint64_t seed) {
+    Rng rng(seed);
+    const int ground = space.row(groundY);
+    switch (kind % 4) {
+    case 0:  // a door and a wide display window
+        image.fillRect(wall.x + 10, ground - 30, 14, 30, pal::rust0);
+        image.fillRect(wall.x + 30, ground - 24, std::min(44, wall.width - 40), 18, pal::navy0);
+        image.fillRect(wall.x + 31, ground - 23, 10, 6, pal::sky1);
+        break;
+    case 1:  // an arcade of arched openings
+        for (int x = wall.x + 8; x + 22 < wall.x + wall.width - 4; x += 30) {
+            image.fillRect(x, ground - 24, 22, 24, pal::nearBlack);
+            image.fillEllipse(x + 11, ground - 24, 11, 6, pal::nearBlack);
+            image.fillRect(x + 10, ground - 31, 3, 2, m.lip);
+            image.fillRect(x + 2, ground - 10, 18, 10, pal::navy0);  // a counter inside, in the shade
+        }
+        break;
+    case 2: {  // a shop behind a roller shutter, its name on a board over it
+        const int width = std::min(60, wall.width - 24);
+        image.fillRect(wall.x + 12, ground - 26, width, 26, pal::steel1);
+        for (int y = ground - 26; y < ground; y += 3) image.fillRect(wall.x + 12, y, width, 1, pal::steel0);
+        image.fillRect(wall.x + 10, ground - 34, width + 4, 7, rng.chance(0.5) ? pal::navy1 : pal::olive1);
+        for (int x = wall.x + 14; x < wall.x + 8 + width; x += 4) image.fillRect(x, ground - 32, 2, 3, pal::white);
+        image.fillRect(wall.x + width + 18, ground - 28, 12, 28, pal::rust0);
+        break;
+    }
+    default:  // a café: a glazed front in small panes and a painted fascia
+        image.fillRect(wall.x + 6, ground - 34, wall.width - 12, 5, pal::red1);
+        image.fillRect(wall.x + 6, ground - 34, wall.width - 12, 1, pal::red2);
+        image.fillRect(wall.x + 8, ground - 26, wall.width - 16, 22, pal::navy0);
+        for (int x = wall.x + 8; x < wall.x + wall.width - 8; x += 8) image.fillRect(x, ground - 26, 1, 22, pal::khaki2);
+        image.fillRect(wall.x + 8, ground - 16, wall.width - 16, 1, pal::khaki2);
+        image.fillRect(wall.x + wall.width / 2 - 6, ground - 26, 12, 26, pal::rust0);
+    }
 }
 
 // Old town walls: damp running down from the cornice, a darker plinth splashed by the street, cracks, and on
@@ -129,8 +228,8 @@ void paintRoof(Image& image, const PixelRect& wall, uint64_t seed) {
 }
 
 void paintTown(Image& image) {
-    const int ground = space.row(groundY);
-    for (const Facade& f : town) {
+    for (size_t i = 0; i < town.size(); ++i) {
+        const Facade& f = town[i];
         const PixelRect wall = space.rect(f.left, groundY, f.right, f.top);
         const bool bricks = f.wall.body == brick.body;
         paintBlockBody(image, wall, f.wall, bricks ? Surface::bricks : Surface::plain, static_cast<uint64_t>(f.left));
@@ -138,12 +237,12 @@ void paintTown(Image& image) {
         image.fillRect(wall.x, wall.y, wall.width, 4, f.wall.dark);  // cornice
         image.fillRect(wall.x, wall.y, wall.width, 1, f.wall.lip);
         image.fillRect(wall.x, wall.y, 2, wall.height, f.wall.light);
-        paintWindows(image, wall, static_cast<uint64_t>(f.right));
+        // The face away from the light and the cornice's shadow give the block its depth.
+        image.ditherRect(wall.x + wall.width - 6, wall.y + 4, 6, wall.height - 4, f.wall.body, f.wall.dark, 0.5);
+        image.ditherRect(wall.x, wall.y + 4, wall.width, 2, f.wall.body, f.wall.dark, 0.5);
+        paintWindows(image, wall, windowGrids[i], f.wall, static_cast<uint64_t>(f.right));
         paintRoof(image, wall, static_cast<uint64_t>(f.left) + 7);
-        // A shop front at street level: a door and a wide window.
-        image.fillRect(wall.x + 10, ground - 30, 14, 30, pal::rust0);
-        image.fillRect(wall.x + 30, ground - 24, std::min(44, wall.width - 40), 18, pal::navy0);
-        image.fillRect(wall.x + 31, ground - 23, 10, 6, pal::sky1);
+        paintShopfront(image, wall, static_cast<int>(i), f.wall, static_cast<uint64_t>(f.left) + 3);
     }
     // Doorways behind the balconies, which stand in front of the actors.
     for (const Placement& b : level2::balconies) {
@@ -163,15 +262,23 @@ void paintLedges(Image& image) {
     for (const StaticBox& box : level2::platformBoxes) {
         const PixelRect r = space.rect(box);
         if (&box == &level2::platformBoxes.back()) continue;  // the walkway has its own look
-        paintBlock(image, r, awning, Surface::plain);
-        for (int x = r.x + 2; x < r.x + r.width - 1; x += 8) image.fillRect(x, r.y + 2, 4, r.height - 3, pal::sand3);
-        for (int x = r.x; x < r.x + r.width; x += 4) image.set(x, r.y + r.height, pal::red1);
+        const Awning& a = awnings[static_cast<size_t>(&box - level2::platformBoxes.data()) % awnings.size()];
+        paintBlock(image, r, a.cloth, Surface::plain);
+        const int stripe = a.scalloped ? 6 : 8;
+        for (int x = r.x + 2; x < r.x + r.width - 1; x += stripe) image.fillRect(x, r.y + 2, stripe / 2, r.height - 3, a.stripe);
+        // The valance: a straight hem, or one cut in scallops.
+        for (int x = r.x; x < r.x + r.width; ++x)
+            if (!a.scalloped ? x % 4 == 0 : (x - r.x) % 6 < 4) image.set(x, r.y + r.height, a.cloth.body);
+        if (a.scalloped)
+            for (int x = r.x + 1; x < r.x + r.width; x += 6) image.fillRect(x, r.y + r.height + 1, 2, 1, a.cloth.dark);
         image.line(r.x + 2, r.y + r.height, r.x + 8, r.y + r.height + 10, pal::steel0);
         image.line(r.x + r.width - 3, r.y + r.height, r.x + r.width - 9, r.y + r.height + 10, pal::steel0);
     }
 }
 
-void paintWalkway(Image& image) {
+// The walkway's piers and the handrail along its far edge stand behind the fight; its deck is painted with
+// the other ledges.
+void paintWalkwaySupports(Image& image) {
     const StaticBox& deck = level2::platformBoxes.back();
     const PixelRect r = space.rect(deck);
     for (float x = walkwayLeft + 20; x < walkwayRight - 20; x += 122) {
@@ -183,6 +290,10 @@ void paintWalkway(Image& image) {
     for (int x = r.x + 2; x < r.x + r.width - 1; x += 12) image.fillRect(x, r.y - 14, 2, 14, pal::steel1);
     image.fillRect(r.x, r.y - 14, r.width, 2, pal::steel2);
     image.fillRect(r.x, r.y - 7, r.width, 1, pal::steel1);
+}
+
+void paintWalkwayDeck(Image& image) {
+    const PixelRect r = space.rect(level2::platformBoxes.back());
     paintBlock(image, r, walkway, Surface::plates, 5);
     image.fillRect(r.x, r.y + r.height, r.width, 3, pal::steel0);
     for (int x = r.x + 4; x < r.x + r.width - 8; x += 16) image.line(x, r.y + r.height + 3, x + 8, r.y + r.height + 9, pal::steel1);
@@ -287,6 +398,51 @@ void paintHarbourSide(Image& image) {
     }
 }
 
+// A tree: a broad one whose crown is a cluster of lit clumps on a forked trunk, a poplar, a pine in tiers,
+// or a low bush.
+void paintTree(Image& image, int x, int base, int kind, Rng& rng) {
+    auto clump = [&](double cx, double cy, double r) {
+        image.fillCircle(cx, cy, r, pal::olive0);
+        image.fillCircle(cx - 1, cy - 1, r - 1.2, pal::olive1);
+        image.fillCircle(cx - r * 0.35, cy - r * 0.4, r * 0.45, pal::olive2);
+    };
+    switch (kind) {
+    case 0: {
+        const int height = rng.range(14, 24), r = rng.range(8, 12);
+        image.fillRect(x, base - height, 3, height, pal::rust0);
+        image.fillRect(x, base - height, 1, height, pal::rust1);
+        image.line(x + 1, base - height + 6, x - 5, base - height - 2, pal::rust0);
+        image.line(x + 2, base - height + 4, x + 7, base - height - 3, pal::rust0);
+        const double cy = base - height - r * 0.6;
+        // Clumps from the back and bottom up, so the lit ones at the top stand in front.
+        for (int k = rng.range(4, 6); k > 0; --k)
+            clump(x + 1 + rng.range(-r * 0.8, r * 0.8), cy + rng.range(-r * 0.5, r * 0.4), r * rng.range(0.45, 0.7));
+        clump(x + 1 - r * 0.2, cy - r * 0.55, r * 0.55);
+        break;
+    }
+    case 1: {
+        const int height = rng.range(26, 36);
+        image.fillRect(x, base - 10, 3, 10, pal::rust0);
+        image.fillEllipse(x + 2, base - height / 2 - 8, 5.5, height / 2.0 + 2, pal::olive0);
+        image.fillEllipse(x + 1, base - height / 2 - 10, 4, height / 2.0, pal::olive1);
+        image.fillEllipse(x, base - height / 2 - 14, 2, height / 4.0, pal::olive2);
+        break;
+    }
+    case 2: {
+        const int tiers = rng.range(3, 4), width = rng.range(9, 13);
+        image.fillRect(x, base - 8, 2, 8, pal::rust0);
+        for (int t = 0; t < tiers; ++t) {
+            const double y = base - 6 - t * 7, half = width - t * 2.5;
+            image.fillPolygon(std::array<PointF, 3>{{{x - half, y}, {x + 1.0 + half, y}, {x + 1.0, y - 10}}}, pal::olive0);
+            image.fillPolygon(std::array<PointF, 3>{{{x - half + 1, y - 1}, {x + 1.0, y - 1}, {x + 1.0, y - 9}}}, pal::olive1);
+        }
+        break;
+    }
+    default:
+        for (int k = 0; k < 3; ++k) clump(x - 6 + k * 6 + rng.range(-1, 1), base - 5 - rng.range(0, 2), rng.range(4.0, 6.0));
+    }
+}
+
 void paintFields(Image& image) {
     // Past the walkway: a field with a fence and a few trees, the outhouse at its far end.
     const PixelRect field = space.rect(walkwayRight, groundY, static_cast<float>(pictureWidth), 44);
@@ -297,24 +453,9 @@ void paintFields(Image& image) {
     for (int i = 0; i < field.width / 3; ++i)  // tufts and wild flowers
         image.set(field.x + rng.range(0, field.width - 1), field.y + rng.range(0, field.height - 1),
                   rng.chance(0.8) ? pal::olive3 : rng.chance(0.5) ? pal::fire3 : pal::white);
-    for (int i = 0; i < 12; ++i) {  // trees of a few kinds, lit from the upper left
+    for (int i = 0; i < 12; ++i) {  // trees of a few kinds and sizes, lit from the upper left
         const int x = field.x + 20 + i * 36 + rng.range(0, 12), base = field.y + 6;
-        const int kind = rng.range(0, 2), r = 10 + rng.range(0, 5);
-        const int height = kind == 1 ? 34 : 22 + rng.range(0, 8);
-        image.fillRect(x, base - height, 4, height, pal::rust0);
-        image.fillRect(x, base - height, 1, height, pal::rust1);
-        if (kind == 1) {  // a poplar: tall and narrow
-            image.fillEllipse(x + 2, base - height - 10, 6, 18, pal::olive0);
-            image.fillEllipse(x + 1, base - height - 12, 4.5, 15, pal::olive1);
-            image.fillEllipse(x, base - height - 16, 2.5, 8, pal::olive2);
-        } else {
-            const double cx = x + 2, cy = base - height - r + 4;
-            image.fillCircle(cx, cy, r, pal::olive0);
-            image.fillCircle(cx - 1.5, cy - 1.5, r - 2, pal::olive1);
-            image.fillCircle(cx - r * 0.35, cy - r * 0.35, r * 0.5, pal::olive2);
-            if (kind == 2) image.fillCircle(cx + r * 0.6, cy + 2, r * 0.55, pal::olive1);  // a second crown
-            for (int k = 0; k < 6; ++k) image.set(static_cast<int>(cx) + rng.range(-r / 2, r / 2), static_cast<int>(cy) + rng.range(-r / 2, r / 2), pal::olive3);
-        }
+        paintTree(image, x, base, i % 4 == 3 ? 1 : rng.range(0, 3), rng);
         image.ditherRect(x - 8, base - 1, 20, 2, pal::olive1, pal::olive0, 0.5);  // its shadow on the grass
     }
     const int fenceTop = space.row(groundY + 16), ground = space.row(groundY);
@@ -350,12 +491,18 @@ void paintLamps(Image& image) {
 Image drawLevel2() {
     Image image(pictureWidth, pictureHeight);
     paintFarCity(image);
-    paintTown(image);
+    // The town, the sheds and the fields stand behind the fight: they sit back into the haze, so the actors
+    // read in front of them.
+    Image behind(pictureWidth, pictureHeight);
+    paintTown(behind);
+    paintHarbourSide(behind);
+    paintFields(behind);
+    paintWalkwaySupports(behind);
+    paintLamps(behind);
+    haze(behind, {0, 0, pictureWidth, pictureHeight}, pal::sky3, 0.5, hazes::daylight);
+    image.blit(behind, 0, 0);
     paintBeach(image);
-    paintHarbourSide(image);
-    paintFields(image);
-    paintWalkway(image);
-    paintLamps(image);
+    paintWalkwayDeck(image);
     paintLedges(image);
     paintGround(image);
     return image;

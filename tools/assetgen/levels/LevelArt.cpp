@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::span<const Band> bands, float softRows) {
     // The usual step mixes a quarter to a half of the neighbour over five rows each side; a soft one fades the
@@ -30,7 +32,8 @@ void paintBands(Image& image, const PictureSpace& space, PixelRect area, std::sp
 }
 
 std::span<const Band> harbourSky() {
-    static constexpr std::array sky{Band{1e9f, pal::sky0}, Band{262, pal::sky1}, Band{196, pal::sky2},
+    static constexpr std::array sky{Band{1e9f, pal::sky0}, Band{290, pal::skyStep0}, Band{262, pal::sky1},
+                                    Band{230, pal::skyStep1}, Band{196, pal::sky2}, Band{164, pal::skyStep2},
                                     Band{136, pal::sky3}};
     return sky;
 }
@@ -52,6 +55,27 @@ void paintClouds(Image& image, PixelRect area, int count, Rgba body, Rgba shade,
             image.fillEllipse(cx, base - r * 0.8, r, r * 0.8, body);
         }
         image.fillRect(left, base - 1, width, 2, shade);
+    }
+}
+
+void paintCloudStreaks(Image& image, PixelRect area, int count, Rgba body, Rgba lit, uint64_t seed) {
+    Rng rng(seed);
+    auto strand = [&](int x, int y, int length, int rows) {
+        const int fray = std::max(2, length / 4);
+        for (int dx = 0; dx < length; ++dx) {
+            const int fromEnd = std::min(dx, length - 1 - dx);
+            if (fromEnd < fray / 2 && (x + dx) % 2) continue;  // the ends thin out into a dither
+            image.set(x + dx, y, lit);
+            if (fromEnd >= fray)
+                for (int r = 1; r <= rows; ++r) image.set(x + dx, y + r, body);
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        const int length = rng.range(50, 150), x = area.x + rng.range(0, std::max(1, area.width - length));
+        const int y = area.y + rng.range(0, std::max(1, area.height - 5)), rows = rng.range(1, 2);
+        strand(x, y, length, rows);
+        // A fainter wisp trails under it, set off along the wind.
+        strand(x + length / 4 + rng.range(-6, 6), y + rows + 2, length / 2, 1);
     }
 }
 
@@ -105,6 +129,30 @@ Rgba shadeDown(Rgba colour) {
             if (ramp[i] == colour) return ramp[i - 1];
     if (colour == steel0) return nearBlack;
     return colour;
+}
+
+void haze(Image& image, PixelRect area, Rgba sky, double amount, std::span<const Rgba> shades) {
+    // Lightness first, then the tint: a grey keeps to the grey-blue mist rather than the nearest green.
+    auto distance = [](Rgba a, Rgba b) {
+        auto lum = [](Rgba c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; };
+        const double la = lum(a), lb = lum(b);
+        const double dl = la - lb, dr = (a.r - la) - (b.r - lb), db = (a.b - la) - (b.b - lb);
+        return dl * dl + 2 * (dr * dr + db * db);
+    };
+    auto mixed = [&](Rgba c) {
+        const auto towards = [&](uint8_t from, uint8_t to) { return static_cast<uint8_t>(std::lround(from + (to - from) * amount)); };
+        const Rgba m = opaque(towards(c.r, sky.r), towards(c.g, sky.g), towards(c.b, sky.b));
+        return *std::min_element(shades.begin(), shades.end(), [&](Rgba a, Rgba b) { return distance(a, m) < distance(b, m); });
+    };
+    std::vector<std::pair<Rgba, Rgba>> seen;  // a picture holds few colours: each is worked out once
+    for (int y = std::max(0, area.y); y < std::min(image.height(), area.y + area.height); ++y)
+        for (int x = std::max(0, area.x); x < std::min(image.width(), area.x + area.width); ++x) {
+            const Rgba c = image.get(x, y);
+            if (c.a == 0) continue;
+            auto known = std::find_if(seen.begin(), seen.end(), [&](const std::pair<Rgba, Rgba>& p) { return p.first == c; });
+            if (known == seen.end()) known = seen.insert(seen.end(), {c, mixed(c)});
+            image.set(x, y, known->second);
+        }
 }
 
 Material shadeDown(const Material& m) { return {shadeDown(m.lip), shadeDown(m.light), shadeDown(m.body), shadeDown(m.dark)}; }

@@ -3,6 +3,7 @@
 #include "kit/Image.h"
 #include "levels/PictureSpace.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -30,6 +31,9 @@ PictureSpace backdropSpace(const ParallaxPicture& backdrop);
 // Flat-bottomed fair-weather clouds scattered over an area: a lit body over a shaded base.
 void paintClouds(Image& image, PixelRect area, int count, Rgba body, Rgba shade, uint64_t seed);
 
+// High thin cloud: long strands a row or two thick, lit along their top, fraying into dither at each end.
+void paintCloudStreaks(Image& image, PixelRect area, int count, Rgba body, Rgba lit, uint64_t seed);
+
 // A row of flat-roofed buildings standing on a row, between two columns.
 struct Skyline {
     int minHeight, maxHeight, minWidth, maxWidth;
@@ -55,6 +59,17 @@ inline constexpr Material sand{pal::sand3, pal::sand2, pal::sand1, pal::sand0};
 inline constexpr Material asphalt{pal::steel2, pal::steel1, pal::smoke0, pal::nearBlack};
 inline constexpr Material darkMetal{pal::steel2, pal::steel1, pal::steel0, pal::nearBlack};
 inline constexpr Material fortress{pal::steel3, pal::steel3, pal::steel2, pal::steel1};
+}
+
+// Pushes what is painted in the area towards the sky it stands against: each colour is mixed with `sky` by
+// `amount` and takes the nearest of `shades`; clear pixels stay clear. Layers behind the fight are painted
+// on their own and go through it, so that they sit back and the actors in front read.
+void haze(Image& image, PixelRect area, Rgba sky, double amount, std::span<const Rgba> shades);
+namespace hazes {
+inline constexpr std::array daylight{pal::sky0, pal::sky1, pal::sky2, pal::sky3, pal::skyStep1, pal::skyStep2, pal::mist0, pal::mist1,
+                                     pal::mist2, pal::mist3, pal::mistWarm0, pal::mistWarm1, pal::mistWarm2,
+                                     pal::mistGreen0, pal::mistGreen1, pal::mistGreen2};
+inline constexpr std::array dusk{pal::navy0, pal::navy1, pal::dusk0, pal::dusk1, pal::dusk2, pal::dusk3, pal::sky0};
 }
 
 // The same material one step darker along each palette ramp, for pieces drawn in front of the actors.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float horizonY = 70;
 constexpr std::array duskSky{Band{1e9f, pal::navy0}, Band{196, pal::navy1}, Band{160, pal::sky0}, Band{126, pal::sky1},
-                             Band{102, pal::rust3}, Band{86, pal::fire2}, Band{horizonY, pal::steel0}};
+                             Band{114, pal::duskGlow}, Band{102, pal::rust3}, Band{86, pal::fire2}, Band{horizonY, pal::dusk1}};
 
 // A burnt-out block's face: courses of masonry, loose and missing stones, the sunset catching its broken top
 // and bent reinforcing bars sticking out of it.
@@ -75,16 +75,9 @@ void paintRubble(Image& image, int from, uint64_t seed) {
     for (int i = 0; i < w / 3; ++i) image.set(rng.range(0, w - 1), rng.range(h - 20, h - 1), rng.chance(0.6) ? pal::khaki0 : pal::steel1);
 }
 
-Image drawSurvivalBackground() {
-    const ParallaxPicture& bg = survival::background;
-    const PictureSpace space = backdropSpace(bg);
-    const int w = static_cast<int>(bg.picture.width), h = static_cast<int>(bg.picture.height);
+// The near row of ruins on its own, hazed into the dusk.
+Image drawNearRuins(int w, int h, int horizon) {
     Image image(w, h);
-    paintBands(image, space, {0, 0, w, h}, duskSky);
-    const int horizon = space.row(horizonY);
-    image.fillCircle(w * 0.62, horizon - 6, 16, pal::fire3);
-    // Two rows of ruins: the far one pale, the near one darker and broken.
-    paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::navy1, pal::sky0, pal::clear}, 301);
     Rng rng(302);
     for (int x = 0; x < w;) {
         const int width = rng.range(20, 48), height = rng.range(16, 58), top = horizon + 12 - height;
@@ -102,11 +95,64 @@ Image drawSurvivalBackground() {
         x += width + rng.range(4, 16);
     }
     paintRubble(image, horizon + 12, 303);
+    haze(image, {0, 0, w, h}, pal::dusk2, 0.45, hazes::dusk);
+    // The low sun still catches the broken tops, which keeps the hazed blocks apart from the sky.
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            if (image.opaqueAt(x, y)) {
+                image.set(x, y, pal::dusk3);
+                break;
+            }
     return image;
 }
 
-// Every catwalk rests on steel legs down to the yard, with a lattice under the longer ones.
+Image drawSurvivalBackground() {
+    const ParallaxPicture& bg = survival::background;
+    const PictureSpace space = backdropSpace(bg);
+    const int w = static_cast<int>(bg.picture.width), h = static_cast<int>(bg.picture.height);
+    Image image(w, h);
+    paintBands(image, space, {0, 0, w, h}, duskSky, 7);
+    const int horizon = space.row(horizonY);
+    paintCloudStreaks(image, {0, 6, w, space.row(160) - 6}, 9, pal::navy1, pal::dusk3, 304);
+    paintCloudStreaks(image, {0, space.row(150), w, space.row(110) - space.row(150)}, 7, pal::duskGlow, pal::rust3, 305);
+    image.fillCircle(w * 0.62, horizon - 6, 16, pal::fire3);
+    // Two rows of ruins, the far one paler.
+    paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::dusk2, pal::dusk3, pal::clear}, 301);
+    image.blit(drawNearRuins(w, h, horizon), 0, 0);
+    return image;
+}
+
+// Every catwalk rests on steel legs down to the yard, and the longer ones hang from a girder of their own
+// kind: a crossed lattice, a zig-zag truss with posts, or a plate girder pierced with lightening holes.
+void paintGirder(Image& image, PixelRect r, int kind) {
+    switch (kind % 3) {
+    case 0:
+        paintTruss(image, r, pal::steel1);
+        break;
+    case 1:
+        image.fillRect(r.x, r.y, r.width, 1, pal::steel1);
+        for (int x = r.x; x + 12 <= r.x + r.width; x += 12) {
+            image.line(x, r.y + r.height - 1, x + 6, r.y, pal::steel1, 2);
+            image.line(x + 6, r.y, x + 12, r.y + r.height - 1, pal::steel0, 2);
+            image.fillRect(x + 6, r.y, 1, r.height, pal::steel0);
+        }
+        image.fillRect(r.x, r.y + r.height - 2, r.width, 2, pal::steel1);
+        break;
+    default:
+        image.fillRect(r.x, r.y, r.width, r.height, pal::steel1);
+        image.fillRect(r.x, r.y + r.height - 2, r.width, 2, pal::steel0);
+        for (int x = r.x + 8; x + 6 < r.x + r.width; x += 16) {
+            image.fillRect(x + 9, r.y + 1, 1, r.height - 3, pal::steel0);  // a stiffener between the holes
+        }
+        for (int x = r.x + 8; x + 6 < r.x + r.width; x += 16)
+            for (int y = r.y; y < r.y + r.height; ++y)
+                for (int dx = 0; dx < 7; ++dx)
+                    if (std::hypot(x + dx - (x + 3.0), y + 0.5 - (r.y + r.height / 2.0)) < 3) image.set(x + dx, y, pal::clear);
+    }
+}
+
 void paintCatwalkSupports(Image& image, const PictureSpace& space) {
+    int kind = 0;
     for (const StaticBox& box : survival::platformBoxes) {
         const int left = std::max(0, space.column(box.left())), right = std::min(image.width(), space.column(box.right()));
         const int top = space.row(box.bottom());
@@ -114,8 +160,10 @@ void paintCatwalkSupports(Image& image, const PictureSpace& space) {
             const float standsOn = solidTopBelow(survival::allBoxes, space.worldX(x), box.bottom(), true);
             paintPost(image, x, top, space.row(standsOn), 4, materials::metal);
         }
-        if (right - left > 40) paintTruss(image, {left, top, right - left, 12}, pal::steel1);
+        if (right - left > 40) paintGirder(image, {left, top, right - left, 12}, kind++);
     }
+    // They stand behind whoever fights on the yard: dark against the dusk, so a grey soldier reads before them.
+    haze(image, {0, 0, image.width(), image.height()}, pal::dusk0, 0.5, hazes::dusk);
 }
 
 // Drains and oil stains in the yard's concrete; nothing stands on it that the actors could mistake for cover.

@@ -5,6 +5,7 @@
 #include "levels/Level2Geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -50,20 +51,60 @@ void brokenWindow(Image& image, PartPainter& paint, std::initializer_list<PointF
     plot(image, hit, pal::white);
 }
 
-// Rust eats into the paint in small patches; glass, lamps and tyres keep their colours.
-void rustPatches(Image& image, const Span& area, int bottom, const MachineRamp& paint, uint64_t seed) {
+bool isPaint(Rgba c, const MachineRamp& paint) { return c == paint.fill || c == paint.light || c == paint.shadow; }
+
+// A car's flank is a curved panel: lit along its shoulder, a bright crease at the waist, the lower half turning
+// away into shadow, dithered between the steps.
+void shadePanel(Image& image, const Span& area, int bottom, const MachineRamp& paint) {
+    const int height = std::max(1, bottom - area.top);
+    for (int y = area.top; y < bottom; ++y)
+        for (int x = area.left - 1; x <= area.right + 1; ++x) {
+            if (!isPaint(image.get(x, y), paint)) continue;
+            const double t = static_cast<double>(y - area.top) / height;
+            const bool odd = (x + y) % 2 != 0;
+            Rgba c = paint.fill;
+            if (t < 0.18) c = paint.light;
+            else if (t < 0.28) c = odd ? paint.light : paint.fill;
+            else if (t > 0.78) c = paint.shadow;
+            else if (t > 0.62) c = odd ? paint.shadow : paint.fill;
+            image.set(x, y, c);
+        }
+}
+
+// The wheel arches: a dark cut into the panel over each tyre, its rim lit where the panel curves over.
+void wheelArch(Image& image, double cx, double groundRow, const MachineRamp& paint) {
+    const double cy = groundRow - 5.9;
+    for (int y = static_cast<int>(cy - 9); y <= groundRow; ++y)
+        for (int x = static_cast<int>(cx - 9); x <= cx + 9; ++x) {
+            if (!isPaint(image.get(x, y), paint)) continue;
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (d < 7.2) image.set(x, y, paint.outline);
+            else if (d < 8.2 && y < cy) image.set(x, y, paint.light);
+        }
+}
+
+// Rust where water sits: along the sills and round the arches, bubbling up through the paint at its edge.
+void rustEdges(Image& image, const Span& area, int bottom, const std::array<double, 2>& wheels, double groundRow,
+               const MachineRamp& paint, uint64_t seed) {
     Rng rng(seed);
-    constexpr MachineRamp rusted{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
-    for (int k = 0; k < 6; ++k) {
-        const double x = rng.range(area.left + 2, area.right - 6), y = rng.range(area.top + 1, std::max(area.top + 2, bottom - 3));
-        const double w = rng.range(3.0, 6.0), h = rng.range(2.0, 4.0);
-        const PointF patch[] = {{x, y + h * 0.3}, {x + w * 0.4, y}, {x + w, y + h * 0.2}, {x + w * 0.8, y + h}, {x + w * 0.2, y + h * 0.9}};
-        repaint(image, patch, paint, rusted);
+    for (int y = area.top; y < bottom + 2; ++y)
+        for (int x = area.left - 1; x <= area.right + 1; ++x) {
+            if (!isPaint(image.get(x, y), paint)) continue;
+            double nearWet = (bottom - y) / 3.0;  // in sill rows from the bottom edge
+            for (double cx : wheels) nearWet = std::min(nearWet, (std::hypot(x + 0.5 - cx, y + 0.5 - (groundRow - 5.9)) - 8) / 2.0);
+            const double chance = nearWet < 0 ? 0.6 : nearWet < 1 ? 0.3 : nearWet < 2 ? 0.08 : 0;
+            if (rng.chance(chance)) image.set(x, y, nearWet < 0.5 ? pal::rust0 : rng.chance(0.5) ? pal::rust1 : pal::rust2);
+        }
+    // A dent or two: a dark crease with the light caught on its lower lip.
+    for (int k = 0; k < 2; ++k) {
+        const int x = rng.range(area.left + 4, area.right - 8), y = rng.range(area.top + 2, std::max(area.top + 3, bottom - 6));
+        const int length = rng.range(3, 6);
+        for (int dx = 0; dx < length; ++dx)
+            if (isPaint(image.get(x + dx, y), paint) && isPaint(image.get(x + dx, y + 1), paint)) {
+                image.set(x + dx, y, paint.shadow);
+                image.set(x + dx, y + 1, paint.light);
+            }
     }
-    // Grime along the sills.
-    const PointF sill[] = {{double(area.left - 2), bottom - 3.0}, {area.right + 2.0, bottom - 3.0}, {area.right + 2.0, bottom + 1.0},
-                           {area.left - 2.0, bottom + 1.0}};
-    repaint(image, sill, paint, {paint.outline, paint.outline, paint.shadow, paint.fill});
 }
 
 void wheel(PartPainter& paint, double cx, double groundRow, bool flat) {
@@ -143,11 +184,14 @@ Image drawCar(int index) {
         image.line(seam, low.top + 1, seam, static_cast<int>(sill) - 2, look.paint.shadow);
         image.fillRect(seam + 3, low.top + 3, 3, 1, look.paint.outline);
     }
-    rustPatches(image, low, static_cast<int>(sill), look.paint, 31 + index);
-    rustPatches(image, tall, low.top, look.paint, 41 + index);
     const int span = low.right - low.left;
-    wheel(paint, low.left + span * 0.2, ground, index % 2 == 1);
-    wheel(paint, low.left + span * 0.8, ground, false);
+    const std::array<double, 2> wheels{low.left + span * 0.2, low.left + span * 0.8};
+    if (look.kind == Kind::van) shadePanel(image, tall, static_cast<int>(sill), look.paint);
+    shadePanel(image, low, static_cast<int>(sill), look.paint);
+    for (double cx : wheels) wheelArch(image, cx, ground, look.paint);
+    rustEdges(image, low, static_cast<int>(sill), wheels, ground, look.paint, 31 + index);
+    wheel(paint, wheels[0], ground, index % 2 == 1);
+    wheel(paint, wheels[1], ground, false);
     return image;
 }
 

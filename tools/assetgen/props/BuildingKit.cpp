@@ -127,36 +127,68 @@ void rubbleHeap(Image& img, int left, int right, int peak, int ground, int heigh
     }
 }
 
+namespace {
+
+// A shell hole's outline: lobed and tilted its own way, so no two holes are the same disc. `at` gives how far a
+// point lies from the centre, 1 on the outline.
+struct HoleShape {
+    double cx, cy, r, tilt, aspect, amplitude, phase, twist;
+    int lobes;
+
+    static HoleShape random(Rng& rng, double cx, double cy, double r) {
+        return {cx, cy, r, rng.range(0.0, 3.1416), rng.range(0.65, 1.45), rng.range(0.12, 0.32), rng.range(0.0, 6.283),
+                rng.range(0.0, 6.283), rng.range(2, 5)};
+    }
+    double at(double x, double y) const {
+        const double dx = x - cx, dy = y - cy;
+        const double u = dx * std::cos(tilt) + dy * std::sin(tilt), v = (dy * std::cos(tilt) - dx * std::sin(tilt)) * aspect;
+        const double theta = std::atan2(v, u);
+        const double edge = 1 + amplitude * std::sin(lobes * theta + phase) + 0.5 * amplitude * std::sin((2 * lobes + 1) * theta + twist);
+        return std::hypot(u, v) / (r * edge);
+    }
+};
+
+// The brick a pixel belongs to, by its centre: bricks break away whole, so a hole's rim steps along the courses.
+PointF brickCentre(int x, int y) {
+    const int course = y / 4, shift = (course % 2) * 4;
+    return {((x + shift) / 8) * 8 - shift + 3.5, course * 4 + 1.5};
+}
+
+}  // namespace
+
 void damage(Image& img, PictureRect area, int stage, std::span<const PictureRect> keep, uint64_t seed, RimColour rim) {
     Rng rng(seed);
     const Image before = img;
     const int holes = stage == 1 ? 3 + area.w * area.h / 4000 : 6 + area.w * area.h / 1500;
     for (int i = 0; i < holes; ++i) {
         const double cx = rng.range(area.x, right(area) - 1), cy = rng.range(area.y, bottom(area) - 1);
-        const double r = rng.range(3.0, stage == 1 ? 7.0 : 12.0);
+        const HoleShape hole = HoleShape::random(rng, cx, cy, rng.range(3.0, stage == 1 ? 7.0 : 12.0));
+        const double r = hole.r;
         // A bad hole near the outline takes a whole chunk out of it.
         bool open = false;
         for (int k = 0; k < 8; ++k)
             open = open || !before.opaqueAt(static_cast<int>(cx + 1.3 * r * std::cos(k * 0.785)),
                                             static_cast<int>(cy + 1.3 * r * std::sin(k * 0.785)));
         open = open && stage == 2;
-        const int reach = static_cast<int>(r * 1.6) + 4;
+        const int reach = static_cast<int>(r * 2.2) + 4;
         for (int y = static_cast<int>(cy) - reach; y <= static_cast<int>(cy) + reach; ++y)
             for (int x = static_cast<int>(cx) - reach; x <= static_cast<int>(cx) + reach; ++x) {
                 // Dark rooms seen through openings have nothing left to break.
                 const Rgba was = before.get(x, y);
                 if (was.a == 0 || was == pal::nearBlack || was == pal::navy0 || kept(keep, x, y)) continue;
-                const double d = std::hypot(x + 0.5 - cx, (y + 0.5 - cy) * 1.2) / r +
-                                 (valueNoise(x, y, 2.5, seed + i) - 0.5) * (open ? 0.3 : 0.7);
+                const double d = hole.at(x + 0.5, y + 0.5) + (valueNoise(x, y, 2.5, seed + i) - 0.5) * (open ? 0.2 : 0.3);
+                const PointF brick = brickCentre(x, y);
+                const double brickD = hole.at(brick.x, brick.y) + (valueNoise(static_cast<int>(brick.x), static_cast<int>(brick.y), 1, seed + i) - 0.5) * 0.35;
                 if (open) {
                     if (d < 1.0) img.set(x, y, pal::clear);
-                    else if (d < 1.25) img.set(x, y, rim(x, y));
-                } else if (d < 0.7) {
-                    img.set(x, y, pal::nearBlack);
-                } else if (d < 1.0) {
-                    img.set(x, y, rim(x, y));
-                } else if (d < 1.5 && bayer(x, y) < 0.6 - (d - 1) * 1.1) {
-                    img.set(x, y, pal::smoke0);
+                    else if (brickD < 1.3) img.set(x, y, rim(x, y));
+                } else if (d < 0.62) {
+                    // Into the wall: dark, but its broken floor below the centre catches the light.
+                    img.set(x, y, d > 0.48 && y > cy ? pal::rust0 : pal::nearBlack);
+                } else if (brickD < 1.05) {
+                    img.set(x, y, rim(x, y));  // whole bricks bared where the plaster fell away
+                } else if (d < 1.6 && bayer(x, y) < 0.55 - (d - 1) * 0.9) {
+                    img.set(x, y, pal::smoke0);  // soot blown out round it
                 }
             }
     }

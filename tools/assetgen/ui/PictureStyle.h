@@ -15,7 +15,9 @@ constexpr int centreX = width / 2;
 
 inline constexpr Rgba fireFace[] = {pal::fire3, pal::fire3, pal::fire2, pal::fire2, pal::fire1, pal::fire1};
 inline constexpr Rgba goldFace[] = {pal::white, pal::fire3, pal::fire3, pal::fire2, pal::fire2, pal::rust2};
-inline constexpr Rgba bloodFace[] = {pal::fire2, pal::fire1, pal::red2, pal::red2, pal::red1, pal::red1};
+// Hot at the top, cooling to bright red: every shade a step above the extrusion's dark red, so the letters'
+// faces and counters part from their depth.
+inline constexpr Rgba emberFace[] = {pal::fire3, pal::fire2, pal::fire2, pal::fire1, pal::red2, pal::red2};
 
 constexpr LetteringStyle logo(int scale) {
     return {scale, fireFace, pal::fire3, pal::fire0, pal::rust0, scale - 1, pal::nearBlack, scale / 2, 4};

@@ -86,7 +86,7 @@ Image gameOver() {
     scenery::barbedWire(image, 196, 250, 186, pal::nearBlack);
     scenery::barbedWire(image, 6, 70, 192, pal::nearBlack);
 
-    lettering::draw(image, centreX, 20, "GAME OVER", heading(3, bloodFace, pal::fire2, pal::red0, pal::red0));
+    lettering::draw(image, centreX, 20, "GAME OVER", heading(3, emberFace, pal::fire3, pal::red1, pal::red0));
     panels::panel(image, 44, 101, 216, 51, {pal::nearBlack, pal::rust0, pal::rust1, pal::red0, pal::nearBlack, 3, pal::rust2});
     return image;
 }

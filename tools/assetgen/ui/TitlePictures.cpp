@@ -2,6 +2,8 @@
 #include "ui/PictureStyle.h"
 #include "ui/Scenery.h"
 
+#include "effects/EffectKit.h"
+
 #include <array>
 #include <cmath>
 
@@ -153,10 +155,48 @@ void mapMarkings(Image& image) {
     }
 }
 
+// The briefing table under the map's lower edge: dark boards with their grain, a compass and a pencil left
+// between the medals and the publisher's line, whose rows (`text`) keep to two colours.
+void briefingTable(Image& image, int top) {
+    const scenery::Area text{150, 208, width - 150, 12};
+    for (int y = top; y < height; ++y) {
+        const int board = (y - top) % 11;
+        for (int x = 0; x < width; ++x) {
+            const double grain = valueNoise(x * 0.15, y * 1.6, 3, 77) + 0.08 * std::sin(x * 0.09 + y);
+            Rgba c = board == 10 ? pal::nearBlack : grain > 0.66 ? pal::nearBlack : pal::rust0;
+            if (board == 0 && !text.contains(x, y)) c = pal::rust1;  // each board's lit edge
+            else if (c == pal::rust0 && grain < 0.22 && !text.contains(x, y) && (x + y) % 2) c = pal::rust1;
+            image.set(x, y, c);
+        }
+    }
+    // The map's edge lies on the table, casting a thin shadow.
+    image.fillRect(0, top, width, 1, pal::khaki1);
+    image.ditherRect(0, top + 1, width, 2, pal::nearBlack, pal::rust0, 0.25);
+    // A brass compass, lit from the upper left, its needle pointing up the map.
+    const double cx = 88.5, cy = 207.5;
+    image.fillCircle(cx + 1, cy + 1, 9, pal::nearBlack);
+    image.fillCircle(cx, cy, 9, pal::rust2);
+    image.fillCircle(cx - 1, cy - 1, 8, pal::fire2);
+    image.fillCircle(cx, cy, 7, pal::rust1);
+    image.fillCircle(cx, cy, 6, pal::navy0);
+    for (int k = 0; k < 8; ++k) image.set(static_cast<int>(cx + 5 * std::cos(k * 0.785)), static_cast<int>(cy + 5 * std::sin(k * 0.785)), pal::steel2);
+    image.fillPolygon(std::array<PointF, 3>{{{cx - 1.5, cy}, {cx + 1.5, cy}, {cx, cy - 5}}}, pal::red2);
+    image.fillPolygon(std::array<PointF, 3>{{{cx - 1.5, cy}, {cx + 1.5, cy}, {cx, cy + 5}}}, pal::steel3);
+    image.set(static_cast<int>(cx - 4), static_cast<int>(cy - 4), pal::white);  // a glint on the glass
+    image.fillRect(static_cast<int>(cx) - 1, static_cast<int>(cy) - 11, 3, 3, pal::rust2);  // the ring
+    // A pencil laid across the boards.
+    image.line(108, 218, 140, 200, pal::nearBlack, 3);
+    image.line(108, 217, 139, 199, pal::fire2, 2);
+    image.line(109, 216, 138, 199, pal::fire3);
+    image.line(104, 220, 108, 217, pal::khaki2, 2);
+    image.set(103, 221, pal::nearBlack);
+    image.line(139, 199, 142, 197, pal::red1, 2);
+}
+
 // Behind every menu: a briefing map under the logo, a dark board for the entries (they run from row 110
-// down to 178 and up to 230 pixels wide with the arrow), and a plain dark strip for the medals (x 7 to 59)
-// and the publisher's line (rows 210 to 218, right-aligned). The strip has no empty medal places: five
-// screens share this picture and only the main menu shows medals.
+// down to 178 and up to 230 pixels wide with the arrow), and room for the medals (x 7 to 59)
+// and the publisher's line (rows 210 to 218, right-aligned), on the table the map lies on. The table has no
+// empty medal places: five screens share this picture and only the main menu shows medals.
 Image menuBackground() {
     Image image(width, height, pal::olive0);
     Rng rng(0x3e9u);
@@ -168,9 +208,7 @@ Image menuBackground() {
         image.set(24, y, pal::navy1);
         image.set(279, y, pal::navy1);
     }
-    image.fillRect(0, 191, width, height - 191, pal::nearBlack);
-    image.fillRect(0, 191, width, 1, pal::steel1);
-    image.fillRect(0, 192, width, 1, pal::steel0);
+    briefingTable(image, 191);
     return image;
 }
 
