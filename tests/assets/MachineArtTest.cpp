@@ -289,17 +289,23 @@ TEST(MachineArtTest, CarsStandOnTheRoadWithRoofsOnTheirBoxes) {
     }
 }
 
-// A rotor, a flash or a plume that runs into the edge of its cell is cut there, and the cut shows as a
-// straight edge in the sky. The flying machine keeps all four edges clear; the tank stands on its bottom
-// row, so only its sides and top.
-TEST(MachineArtTest, RotorsFlashesAndSmokeStayInsideTheirCells) {
+// A rotor, a flash, a plume or a beam's wave that runs into the edge of its cell is cut there, and the cut
+// shows as a straight edge. The flying machine keeps all four edges clear; the tank stands on its bottom
+// row, so only its sides and top; the beam runs the whole length of its cell, from its tip to the emitter,
+// so only its top and bottom.
+TEST(MachineArtTest, RotorsFlashesSmokeAndTheBeamStayInsideTheirCells) {
     struct Case {
         Strip strip;
         bool standsOnBottomRow;
+        bool runsEndToEnd;
     };
     std::vector<Case> cases;
-    for (const AnimationRecord& r : vantorAnimations) cases.push_back({{TEX_VANTOR, vantorFrameWidth, vantorFrameHeight, r}, false});
-    for (const AnimationRecord& r : mordakAnimations) cases.push_back({{TEX_MORDAKO, mordakFrameWidth, mordakFrameHeight, r}, true});
+    for (const AnimationRecord& r : vantorAnimations)
+        cases.push_back({{TEX_VANTOR, vantorFrameWidth, vantorFrameHeight, r}, false, false});
+    for (const AnimationRecord& r : mordakAnimations)
+        cases.push_back({{TEX_MORDAKO, mordakFrameWidth, mordakFrameHeight, r}, true, false});
+    // The fade's strip begins with the firing beam's two frames.
+    cases.push_back({{TEX_LASER, gorvalindLaserFrameWidth, gorvalindLaserFrameHeight, gorvalindLaserFadeAnimation, true}, false, true});
     for (const Case& c : cases) {
         const SurfacePtr sheet = loadTexturePixels(fileOf(c.strip.texture));
         ASSERT_NE(sheet, nullptr);
@@ -315,6 +321,7 @@ TEST(MachineArtTest, RotorsFlashesAndSmokeStayInsideTheirCells) {
                 bottom += alphaAt(sheet.get(), cell.x + x, cell.y + cell.h - 1) > 0;
             }
             if (c.standsOnBottomRow) bottom = 0;
+            if (c.runsEndToEnd) left = right = 0;
             EXPECT_EQ(left + right + top + bottom, 0) << fileOf(c.strip.texture) << " strip " << c.strip.record.stripOffset << " frame " << i
                                                       << ": " << left << " left, " << right << " right, " << top << " top, " << bottom
                                                       << " bottom";

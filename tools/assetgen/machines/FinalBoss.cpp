@@ -322,10 +322,13 @@ void drawBeam(Image& f, int index) {
     // Two frames of a pulsing beam, then six of it thinning and breaking up.
     const double strength = index < 2 ? 1.0 : 1.0 - (index - 1) / 7.0;
     const double cy = gorvalindLaserFrameHeight / 2.0;
+    // The wave's crests stay a row inside the cell, whose edge would cut them flat.
+    constexpr double waveDepth = 0.12;
+    const double thickest = (cy - 1) / (1 + waveDepth);
     for (int x = 0; x < gorvalindLaserFrameWidth; ++x) {
         const double tip = std::min(1.0, x / 10.0);
-        const double wave = 1 + 0.12 * std::sin(x * 0.23 + index * pi);
-        const double half = 15 * strength * tip * wave;
+        const double wave = 1 + waveDepth * std::sin(x * 0.23 + index * pi);
+        const double half = thickest * strength * tip * wave;
         for (int y = 0; y < gorvalindLaserFrameHeight; ++y) {
             const double d = std::abs(y + 0.5 - cy) / std::max(0.5, half);
             if (d > 1) continue;
