@@ -22,6 +22,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -43,6 +44,10 @@ void finishRun() {
     finishRecordedRun();
     saveDisplayChoices();
 }
+
+// Once the pictures are read, the rest of the load (stand-ins, effects, the title's scene) takes a few
+// milliseconds.
+constexpr std::chrono::milliseconds loadTooShortToShow{16};
 
 bool reportFailure(const char* what) {
     printErrorLine(std::string("cannot start: ") + what + ": " + SDL_GetError());
@@ -101,7 +106,8 @@ bool startUp() {
     if (!openWindow()) return false;
     createSingletons();
     setWindowIcon();
-    showLoadingScreen();
+    // A load that is over before the next frame would be due has nothing to show the loading picture for.
+    if (!texturesReadWithin(loadTooShortToShow)) showLoadingScreen();
     loadAssets();
     loadSettings();
     loadData();

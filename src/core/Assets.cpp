@@ -256,14 +256,22 @@ void showLoadingScreen() {
 
 void startDecodingTextures() {
     keepPictureMemoryForTextures();
+    // Where the renderer can only be the software one, the pictures are read as runs from the first.
     if (decoding == nullptr)
-        decoding = std::make_unique<PictureDecoder>(textureFiles().paths, PictureDecoder::defaultWorkerCount());
+        decoding = std::make_unique<PictureDecoder>(textureFiles().paths, PictureDecoder::defaultWorkerCount(),
+                                                    keepPicturesOnce && onlySoftwareRenderer());
+}
+
+bool texturesReadWithin(std::chrono::milliseconds longest) {
+    return decoding != nullptr && decoding->allReadWithin(longest);
 }
 
 void loadAssets() {
     const TextureFiles files = textureFiles();
-    startDecodingTextures();
     const bool keptOnlyAsRuns = keepPicturesOnce && softwareRenderer(renderer);
+    // Pictures read as runs alone are of no use to a renderer that needs them whole: read again.
+    if (decoding != nullptr && decoding->keepsOnlyRuns() && !keptOnlyAsRuns) decoding.reset();
+    startDecodingTextures();
     if (keptOnlyAsRuns) decoding->keepOnlyRuns();
     // In table order, so the messages come out as they always have, while the workers read further on.
     for (int id = 0; id < textureCount; ++id) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <chrono>
 #include <string>
 
 struct SDL_Texture;
@@ -178,6 +179,9 @@ void setWindowIcon();
 // Starts reading the texture files on worker threads; needs no window, so it can run while one opens. Called
 // before any other thread starts, as it also puts every thread's allocations on one heap.
 void startDecodingTextures();
+// Waits at most `longest` for the workers to have read every texture file by themselves; false at once where
+// they cannot (no workers, or textures to be made whole: they read only a little ahead of loadAssets).
+bool texturesReadWithin(std::chrono::milliseconds longest);
 // Loads every texture, track and effect; each texture that fails is reported on standard output. The
 // textures are made here, on the renderer's thread, from the pictures the workers read (started here if
 // startDecodingTextures was not called).

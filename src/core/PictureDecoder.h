@@ -2,8 +2,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,10 +17,12 @@ class PixelCoverage;
 
 // Reads BMP files into surfaces on worker threads, taking them in list order, while the caller goes on, but
 // never more than three pictures a worker ahead of the one the caller last waited for, so that few wait at once.
-// Surfaces only: textures are made by the thread that owns the renderer.
+// Pictures kept only as runs hold no surface, so while runs suffice the workers read on past that as long as
+// fewer than that many surfaces wait. Surfaces only: textures are made by the thread that owns the renderer.
 class PictureDecoder {
 public:
-    PictureDecoder(std::vector<std::string> paths, unsigned workerCount);
+    // With `runsSuffice`, as if keepOnlyRuns() were called before the first picture is read.
+    PictureDecoder(std::vector<std::string> paths, unsigned workerCount, bool runsSuffice = false);
     // Stops the workers after the file each is reading and frees every picture still held.
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
@@ -32,8 +37,13 @@ public:
     // Its opaque runs, when it has no alpha but 0 and 255 (after wait()).
     std::shared_ptr<const OpaqueRuns> opaqueRuns(size_t index) const;
     // From now on a picture read with opaque runs is kept only as its runs: wait() gives null for it and its
-    // coverage is not worked out (the runs tell the same).
+    // coverage is not worked out (the runs tell the same). Such a picture is made into runs straight from its
+    // file's bytes.
     void keepOnlyRuns();
+    bool keepsOnlyRuns() const { return runsSuffice.load(); }
+    // Waits at most `longest` for every picture to be read without the caller; false at once when the workers
+    // cannot read them all by themselves (there are none, or runs do not suffice).
+    bool allReadWithin(std::chrono::milliseconds longest);
 
     // As many workers as the machine runs at once, up to eight: more only queue for the same memory. None where
     // there are no threads: then each picture is read by the caller when it waits for it.
@@ -48,6 +58,7 @@ private:
     };
 
     void decode(size_t index);
+    bool mayRead(size_t index) const;
     void work();
     void stopWorkers();
 
@@ -56,7 +67,11 @@ private:
     std::atomic<size_t> next{0};
     std::atomic<size_t> waitedFor{0};  // the furthest place the caller has waited for
     size_t ahead = 1;                  // how far past it the workers read
+    std::atomic<size_t> held{0};       // surfaces read and not yet released
+    std::atomic<size_t> read{0};       // pictures read
     std::atomic<bool> runsSuffice{false};
     std::atomic<bool> stopping{false};
+    std::mutex readMutex;  // for allRead
+    std::condition_variable allRead;
     std::vector<std::thread> workers;
 };

@@ -49,9 +49,11 @@ bool softwareRasteriser(const char* glRenderer) {
     return false;
 }
 
+bool onlySoftwareRenderer() { return SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && !mayHaveGpu(); }
+
 SDL_Renderer* createFastestRenderer(SDL_Window* window) {
     const bool userChose = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    if (!userChose && !mayHaveGpu()) {
+    if (onlySoftwareRenderer()) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }

@@ -49,16 +49,21 @@ Span onCanvas(int at, int size, int limit) { return {std::max(0, -at), std::min(
 std::shared_ptr<const OpaqueRuns> OpaqueRuns::of(SDL_Surface* picture) {
     if (picture == nullptr || picture->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
     if (SDL_LockSurface(picture) != 0) return nullptr;
-    const PixelRows rows{static_cast<uint32_t*>(picture->pixels), picture->w, picture->h, picture->pitch};
+    auto made = of(ArgbBytes{static_cast<const unsigned char*>(picture->pixels), picture->w, picture->h, picture->pitch});
+    SDL_UnlockSurface(picture);
+    return made;
+}
+
+std::shared_ptr<const OpaqueRuns> OpaqueRuns::of(const ArgbBytes& rows) {
     // Counted first, so that a picture with a half-clear pixel is turned down before anything is kept, and
     // the rest is stored without growing.
     size_t runCount = 0, opaqueCount = 0;
     bool twoLevels = true;
-    for (int y = 0; y < picture->h && twoLevels; ++y) {
-        const uint32_t* row = rows.row(y);
+    for (int y = 0; y < rows.height && twoLevels; ++y) {
+        const unsigned char* row = rows.row(y);
         bool inRun = false;
-        for (int x = 0; x < picture->w; ++x) {
-            const uint32_t alpha = row[x] & alphaMask;
+        for (int x = 0; x < rows.width; ++x) {
+            const uint32_t alpha = rows.pixel(row, x) & alphaMask;
             if (alpha != 0 && alpha != alphaMask) twoLevels = false;
             runCount += alpha != 0 && !inRun;
             opaqueCount += alpha != 0;
@@ -68,24 +73,24 @@ std::shared_ptr<const OpaqueRuns> OpaqueRuns::of(SDL_Surface* picture) {
     std::shared_ptr<OpaqueRuns> made;
     if (twoLevels) {
         made = std::make_shared<OpaqueRuns>();
-        made->width = picture->w;
-        made->height = picture->h;
-        made->rowStarts.reserve(static_cast<size_t>(picture->h) + 1);
+        made->width = rows.width;
+        made->height = rows.height;
+        made->rowStarts.reserve(static_cast<size_t>(rows.height) + 1);
         made->runs.reserve(runCount);
         made->pixels.reserve(opaqueCount);
-        for (int y = 0; y < picture->h; ++y) {
+        for (int y = 0; y < rows.height; ++y) {
             made->rowStarts.push_back(static_cast<uint32_t>(made->runs.size()));
-            const uint32_t* row = rows.row(y);
-            for (int x = 0; x < picture->w; ++x) {
-                if ((row[x] & alphaMask) == 0) continue;
+            const unsigned char* row = rows.row(y);
+            for (int x = 0; x < rows.width; ++x) {
+                if ((rows.pixel(row, x) & alphaMask) == 0) continue;
                 const int start = x;
-                while (x < picture->w && (row[x] & alphaMask) != 0) made->pixels.push_back(row[x++] & ~alphaMask);
+                for (uint32_t pixel; x < rows.width && ((pixel = rows.pixel(row, x)) & alphaMask) != 0; ++x)
+                    made->pixels.push_back(pixel & ~alphaMask);
                 made->runs.push_back({start, x - start, static_cast<uint32_t>(made->pixels.size()) - static_cast<uint32_t>(x - start)});
             }
         }
         made->rowStarts.push_back(static_cast<uint32_t>(made->runs.size()));
     }
-    SDL_UnlockSurface(picture);
     return made;
 }
 

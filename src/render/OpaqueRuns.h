@@ -5,13 +5,31 @@
 
 #include <SDL_rect.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
+
+// 32-bit ARGB pixels, little-endian, only read: row by row `pitch` bytes apart (less than 0 for rows stored
+// bottom first, as in a BMP file), at any alignment.
+struct ArgbBytes {
+    const unsigned char* firstRow;
+    int width;
+    int height;
+    ptrdiff_t pitch;
+
+    uint32_t pixel(const unsigned char* row, int x) const {
+        uint32_t value;
+        std::memcpy(&value, row + static_cast<ptrdiff_t>(x) * 4, sizeof value);
+        return value;
+    }
+    const unsigned char* row(int y) const { return firstRow + static_cast<ptrdiff_t>(y) * pitch; }
+};
 
 // A picture whose every pixel is either opaque or clear, kept as the runs of opaque pixels of each row. A
 // blended copy of it is then a copy of its runs: clear pixels are skipped whole and opaque ones copied whole,
@@ -20,6 +38,8 @@ class OpaqueRuns {
 public:
     // Null unless the picture is 32-bit ARGB with no alpha but 0 and 255 (what the asset generator writes).
     static std::shared_ptr<const OpaqueRuns> of(SDL_Surface* picture);
+    // The same from pixels anywhere (a file's, in place).
+    static std::shared_ptr<const OpaqueRuns> of(const ArgbBytes& picture);
 
     // Copies `source` (cut to the picture) to `dest`, a rectangle of the same size that may reach past the
     // canvas, as the renderer's blended copy would: opaque pixels replace, clear ones change nothing. `flip`
