@@ -139,12 +139,13 @@ void readAssetBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytesOf(files)));
 }
 
-// The start-up split, first part: every picture file read into a surface by that many worker threads.
+// The start-up split, first part: every picture file read by that many worker threads into a surface, or
+// (runsOnly) straight into its runs, as on the software renderer.
 void decodePictures(benchmark::State& state) {
     if (!startBenchGame(state)) return;
     const std::vector<std::string> files = pictureFiles();
     for (auto _ : state) {
-        PictureDecoder decoder(files, static_cast<unsigned>(state.range(0)));
+        PictureDecoder decoder(files, static_cast<unsigned>(state.range(0)), state.range(1) != 0);
         for (size_t i = 0; i < files.size(); ++i) benchmark::DoNotOptimize(decoder.wait(i));
         state.PauseTiming();
         for (size_t i = 0; i < files.size(); ++i) decoder.release(i);
@@ -191,9 +192,8 @@ void loadAudio(benchmark::State& state) {
 void registerAssetLoad() {
     benchmark::RegisterBenchmark("startUpSplit/readAssetBytes", readAssetBytes)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("startUpSplit/decodePictures", decodePictures)
-        ->ArgName("workers")
-        ->Arg(1)
-        ->Arg(PictureDecoder::defaultWorkerCount())
+        ->ArgNames({"workers", "runsOnly"})
+        ->ArgsProduct({{1, PictureDecoder::defaultWorkerCount()}, {0, 1}})
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("startUpSplit/uploadTextures", uploadTextures)->Unit(benchmark::kMillisecond);
