@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -28,6 +29,30 @@ std::vector<uint32_t> canvas;
 bool canvasAllowed = false;
 bool canvasHolds = false;
 
+// The copies of runs a frame is made of, while it is made of nothing else over its clear (`madeOfCopies`).
+// They wait (`copiesWait`) until the frame's pixels are needed, so that a frame made of the very copies that made
+// the one on the window is known to equal it without being drawn or compared: what a still screen costs.
+struct RunsCopy {
+    std::shared_ptr<const OpaqueRuns> runs;  // held, so that no other picture can take its place
+    SDL_Rect source, dest;
+    int flip;
+
+    bool operator==(const RunsCopy& other) const {
+        return runs == other.runs && SDL_RectEquals(&source, &other.source) && SDL_RectEquals(&dest, &other.dest) &&
+               flip == other.flip;
+    }
+};
+struct Copies {
+    std::vector<RunsCopy> list;
+    uint32_t clear = 0;
+    int width = 0, height = 0;
+
+    bool operator==(const Copies&) const = default;
+};
+Copies frameCopies;
+bool madeOfCopies = false;
+bool copiesWait = false;
+
 // The frame last scaled to the window by the loop, at the art's resolution, where it went and when: a frame
 // that equals it needs neither the scale nor the present, which is what a still screen costs otherwise.
 struct ShownFrame {
@@ -36,6 +61,8 @@ struct ShownFrame {
     void* windowPixels = nullptr;  // a resize gives the window new pixels
     uint64_t ticks = 0;
     bool current = false;  // false once anything else may have drawn on the window
+    Copies copies;         // the copies that make these pixels, while `madeOfCopies`
+    bool madeOfCopies = false;
 };
 ShownFrame shown;
 // Even a still screen is presented this often, in case the window system lost it without an expose.
@@ -79,8 +106,21 @@ int canvasPitch() { return targetWidth * 4; }
 
 PixelRows canvasRows() { return {canvas.data(), targetWidth, targetHeight, canvasPitch()}; }
 
-// The target's pixels into the canvas (which flushes what the renderer has queued for it).
+// The waiting copies drawn over the frame's clear, in the canvas, which then holds the frame.
+void drawWaitingCopies() {
+    copiesWait = false;
+    canvasHolds = true;
+    canvas.assign(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight), frameCopies.clear);
+    for (const RunsCopy& copy : frameCopies.list) copy.runs->copy(canvasRows(), copy.source, copy.dest, copy.flip);
+}
+
+// The frame's pixels into the canvas: its waiting copies drawn, or the target's pixels read back (which
+// flushes what the renderer has queued for it).
 bool readBackCanvas(Uint32 format) {
+    if (copiesWait) {
+        drawWaitingCopies();
+        return true;
+    }
     canvas.resize(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight));
     return SDL_RenderReadPixels(renderer, nullptr, format, canvas.data(), canvasPitch()) == 0;
 }
@@ -128,21 +168,25 @@ void beginArtFrame() {
     composing = SDL_RenderTargetSupported(renderer) && targetFitsView() && SDL_SetRenderTarget(renderer, target) == 0;
     if (!composing) shown.current = false;
     canvasAllowed = composing && copiesOwnRuns && canvasFitsWindow();
-    canvasHolds = canvasAllowed;
+    canvasHolds = false;
+    madeOfCopies = copiesWait = canvasAllowed;
     if (!canvasAllowed) {
         SDL_RenderClear(renderer);
         return;
     }
-    // Cleared in the game's memory, where the copies go, rather than in the target to be read back.
+    // Cleared in the game's memory, where the copies go, rather than in the target to be read back; when the
+    // copies are drawn.
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
-    canvas.assign(static_cast<size_t>(targetWidth) * static_cast<size_t>(targetHeight),
-                  static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b);
+    frameCopies.list.clear();
+    frameCopies.clear = static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
+    frameCopies.width = targetWidth;
+    frameCopies.height = targetHeight;
 }
 
 bool copyOntoArtFrame(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest, int flip) {
     if (!canvasAllowed || source.w != dest.w || source.h != dest.h) return false;
-    const OpaqueRuns* runs = opaqueRunsOf(texture);
+    std::shared_ptr<const OpaqueRuns> runs = opaqueRunsOf(texture);
     if (runs == nullptr) return false;
     SDL_BlendMode blending = SDL_BLENDMODE_NONE;
     Uint8 r = 0, g = 0, b = 0, a = 0;
@@ -150,6 +194,8 @@ bool copyOntoArtFrame(SDL_Texture* texture, const SDL_Rect& source, const SDL_Re
         SDL_GetTextureColorMod(texture, &r, &g, &b) != 0 || (r & g & b) != 255 ||
         SDL_GetTextureAlphaMod(texture, &a) != 0 || a != 255)
         return false;
+    if (madeOfCopies) frameCopies.list.push_back({runs, source, dest, flip});
+    if (copiesWait) return true;
     if (!canvasHolds && !readBackCanvas(SDL_PIXELFORMAT_RGB888)) return false;
     canvasHolds = true;
     runs->copy(canvasRows(), source, dest, flip);
@@ -157,6 +203,9 @@ bool copyOntoArtFrame(SDL_Texture* texture, const SDL_Rect& source, const SDL_Re
 }
 
 void handArtFrameToRenderer() {
+    // What the renderer draws next is no copy of runs.
+    madeOfCopies = false;
+    if (copiesWait) drawWaitingCopies();
     if (!canvasHolds) return;
     canvasHolds = false;
     SDL_UpdateTexture(target, nullptr, canvas.data(), canvasPitch());
@@ -201,13 +250,18 @@ void endArtFrame() {
 bool alreadyShown() {
     SDL_Surface* screen = SDL_GetWindowSurface(window);
     if (!composing || !softwareRenderer(renderer) || screen == nullptr) return false;
+    const SDL_Rect placed = windowPlacement();
+    const bool windowHoldsShown = shown.current && frameTicks - shown.ticks < longestUnpresentedMs &&
+                                  shown.windowPixels == screen->pixels && SDL_RectEquals(&shown.placed, &placed);
+    // The very copies, over the same clear, that made the frame on the window: the same pixels, neither drawn
+    // nor compared.
+    if (windowHoldsShown && madeOfCopies && shown.madeOfCopies && shown.copies == frameCopies) return true;
     if (!canvasHolds && !readBackCanvas(screen->format->format)) return false;
     canvasHolds = true;
-    const SDL_Rect placed = windowPlacement();
-    const bool same = shown.current && frameTicks - shown.ticks < longestUnpresentedMs &&
-                      shown.windowPixels == screen->pixels && SDL_RectEquals(&shown.placed, &placed) &&
-                      shown.pixels == canvas;
-    if (same) return true;
+    // Whether the pixels differ or not, the window's are this frame's copies from now on.
+    shown.madeOfCopies = madeOfCopies;
+    if (madeOfCopies) shown.copies = frameCopies;
+    if (windowHoldsShown && shown.pixels == canvas) return true;
     shown.pixels = canvas;
     shown.placed = placed;
     shown.windowPixels = screen->pixels;

@@ -193,9 +193,9 @@ void forgetOpaqueRuns() {
     known.clear();
 }
 
-const OpaqueRuns* opaqueRunsOf(SDL_Texture* texture) {
+std::shared_ptr<const OpaqueRuns> opaqueRunsOf(SDL_Texture* texture) {
     const auto found = known.find(texture);
-    return found == known.end() ? nullptr : found->second.runs.get();
+    return found == known.end() ? nullptr : found->second.runs;
 }
 
 SDL_Texture* textureToDraw(SDL_Texture* standIn) {

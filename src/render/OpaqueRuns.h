@@ -84,7 +84,7 @@ SDL_Texture* makeStandIn(std::shared_ptr<const OpaqueRuns> runs);
 // Destroys the full textures made so far and forgets every picture's runs; the stand-ins are the caller's.
 void forgetOpaqueRuns();
 // Null when the texture's pixels are not known as runs.
-const OpaqueRuns* opaqueRunsOf(SDL_Texture* texture);
+std::shared_ptr<const OpaqueRuns> opaqueRunsOf(SDL_Texture* texture);
 // What the renderer draws for `texture`: the texture itself, or a stand-in's full texture (made now if it
 // was not), with the stand-in's blend mode, tint and fade.
 SDL_Texture* textureToDraw(SDL_Texture* texture);

@@ -24,7 +24,15 @@ TextLabel::TextLabel(const std::string& text, Vec2 position, Vec2 anchor, Vec2 a
 TextLabel::~TextLabel() { deleteGlyphs(); }
 
 void TextLabel::setText(const std::string& newText) {
+    // Blinking prompts set their text every frame.
+    if (newText == text) return;
     text = newText;
+    deleteGlyphs();
+    buildGlyphs();
+}
+
+void TextLabel::setFont(bool primary) {
+    primaryFont = primary;
     deleteGlyphs();
     buildGlyphs();
 }

@@ -20,6 +20,8 @@ public:
     TextLabel& operator=(const TextLabel&) = delete;
 
     void setText(const std::string& newText);
+    // primaryFont picks text.bmp, otherwise text2.bmp.
+    void setFont(bool primary);
     void draw();
 
     std::vector<UIElement*> glyphs;

@@ -84,6 +84,6 @@ bool leavesOutClearMargins = true;
 SDL_Rect visiblePart(SDL_Texture* texture, const SDL_Rect& source) {
     if (!leavesOutClearMargins) return source;
     if (const auto found = coverages.find(texture); found != coverages.end()) return found->second->visiblePart(source);
-    const OpaqueRuns* runs = opaqueRunsOf(texture);
+    const auto runs = opaqueRunsOf(texture);
     return runs == nullptr ? source : runs->visiblePart(source);
 }

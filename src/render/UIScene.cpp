@@ -50,10 +50,7 @@ void UIScene::setText(int id, const std::string& text) {
 }
 
 void UIScene::setTextFont(int id, bool primaryFont) {
-    if (TextLabel* label = findText(id)) {
-        label->primaryFont = primaryFont;
-        label->setText(label->text);
-    }
+    if (TextLabel* label = findText(id)) label->setFont(primaryFont);
 }
 
 void UIScene::removeText(int id) {

@@ -278,6 +278,7 @@ TEST_F(ArtFrameTest, TexturesMadeFromRunsGoTenSecondsAfterTheirLastDraw) {
 
 uint64_t fakeNow = 0;
 uint64_t fakeTicks() { return fakeNow; }
+int overlayId = 0;
 void noDelay(uint32_t) {}
 
 // The loop's frames on a clock the test moves, a sixtieth of a second a frame; what each presented.
@@ -308,6 +309,16 @@ TEST_F(ArtFrameTest, StillScreensArePresentedOnceASecondAndChangesAtOnce) {
     const Case cases[] = {
         {"a key moves the highlight", [] { pushKey(SDL_SCANCODE_DOWN, true); }},
         {"the key's release changes nothing", [] { pushKey(SDL_SCANCODE_DOWN, false); }},
+        // The same copies of runs, with the renderer's own drawing over them, and then without it.
+        {"a tinted picture over the same copies", [] {
+             SDL_SetTextureColorMod(textures[TEX_WHITE], 90, 90, 90);
+             overlayId = uiScene->addElement(Transform(Vec2(0, 0), Vec2(40, 40), Vec2(0, 0)), Vec2(0, 0),
+                                             textures[TEX_WHITE], nullptr);
+         }},
+        {"the tinted picture gone", [] {
+             uiScene->removeElement(overlayId);
+             SDL_SetTextureColorMod(textures[TEX_WHITE], 255, 255, 255);
+         }},
         {"a resize", [] { pushResize(1000, 700); }},
         {"an expose", [] { pushWindowEvent(SDL_WINDOWEVENT_EXPOSED); }},
     };
