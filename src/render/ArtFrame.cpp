@@ -174,8 +174,8 @@ void beginArtFrame() {
         SDL_RenderClear(renderer);
         return;
     }
-    // Cleared in the game's memory, where the copies go, rather than in the target to be read back; when the
-    // copies are drawn.
+    // Cleared in the game's memory, where the copies go, rather than in the target to be read back, and only
+    // when the copies are drawn.
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
     frameCopies.list.clear();
