@@ -124,8 +124,10 @@ Image drawSurvivalBackground() {
     paintCloudStreaks(image, {0, 6, w, space.row(160) - 6}, 9, pal::navy1, pal::dusk3, 304);
     paintCloudStreaks(image, {0, space.row(150), w, space.row(110) - space.row(150)}, 7, pal::duskGlow, pal::rust3, 305);
     image.fillCircle(w * 0.62, horizon - 6, 16, pal::fire3);
-    // Two rows of ruins, the far one paler.
+    // Two rows of ruins, the far one paler, on ground of its own: the sunset's dither at the horizon would
+    // otherwise show as a row of dots between the near blocks.
     paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::dusk2, pal::dusk3, pal::clear}, 301);
+    image.fillRect(0, horizon + 4, w, h - horizon - 4, pal::dusk1);
     image.blit(drawNearRuins(w, h, horizon), 0, 0);
     return image;
 }
