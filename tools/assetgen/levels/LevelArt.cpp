@@ -61,14 +61,16 @@ void paintClouds(Image& image, PixelRect area, int count, Rgba body, Rgba shade,
 
 void paintCloudStreaks(Image& image, PixelRect area, int count, Rgba body, Rgba lit, uint64_t seed) {
     Rng rng(seed);
+    // Each row of a strand is shorter than the one above it, so the strand tapers to its lit top line at both
+    // ends; the tips break into a few short pieces rather than a dotted line.
     auto strand = [&](int x, int y, int length, int rows) {
         const int fray = std::max(2, length / 4);
         for (int dx = 0; dx < length; ++dx) {
             const int fromEnd = std::min(dx, length - 1 - dx);
-            if (fromEnd < fray / 2 && (x + dx) % 2) continue;  // the ends thin out into a dither
+            if (fromEnd < fray / 2 && fromEnd % 5 == 1) continue;
             image.set(x + dx, y, lit);
-            if (fromEnd >= fray)
-                for (int r = 1; r <= rows; ++r) image.set(x + dx, y + r, body);
+            for (int r = 1; r <= rows; ++r)
+                if (fromEnd >= fray * r / 2) image.set(x + dx, y + r, body);
         }
     };
     for (int i = 0; i < count; ++i) {

@@ -32,7 +32,7 @@ PictureSpace backdropSpace(const ParallaxPicture& backdrop);
 // Flat-bottomed fair-weather clouds scattered over an area: a lit body over a shaded base.
 void paintClouds(Image& image, PixelRect area, int count, Rgba body, Rgba shade, uint64_t seed);
 
-// High thin cloud: long strands a row or two thick, lit along their top, fraying into dither at each end.
+// High thin cloud: long strands a row or two thick, lit along their top, tapering at each end.
 void paintCloudStreaks(Image& image, PixelRect area, int count, Rgba body, Rgba lit, uint64_t seed);
 
 // A row of flat-roofed buildings standing on a row, between two columns.
