@@ -90,11 +90,28 @@ void paintSkyline(Image& image, int left, int right, int baseRow, const Skyline&
         image.fillRect(x, top, width, height, s.body);
         image.fillRect(x, top, 1, height, s.lit);
         image.fillRect(x, top, width, 1, s.lit);
-        if (rng.chance(0.3)) image.fillRect(x + width / 3, top - 3, std::max(1, width / 4), 3, s.body);
-        if (s.window.a > 0)
-            for (int wy = top + 3; wy < baseRow - 2; wy += 4)
-                for (int wx = x + 2; wx < x + width - 2; wx += 3)
-                    if (rng.chance(0.35)) image.set(wx, wy, s.window);
+        // What stands on the roof: a lift house, a water tank on legs or a mast.
+        const double roof = rng.unit();
+        if (roof < 0.3) {
+            image.fillRect(x + width / 3, top - 3, std::max(1, width / 4), 3, s.body);
+            image.fillRect(x + width / 3, top - 3, std::max(1, width / 4), 1, s.lit);
+        } else if (roof < 0.5 && width >= 12) {
+            const int tx = x + rng.range(2, width - 8);
+            image.fillRect(tx, top - 6, 5, 4, s.body);
+            image.fillRect(tx, top - 6, 5, 1, s.lit);
+            image.fillRect(tx, top - 2, 1, 2, s.body);
+            image.fillRect(tx + 4, top - 2, 1, 2, s.body);
+        } else if (roof < 0.58) {
+            const int mast = rng.range(3, 7);
+            image.fillRect(x + width - 4, top - mast, 1, mast, s.body);
+        }
+        // Windows in storeys, each block with its own rhythm, some of them dark.
+        if (s.window.a > 0) {
+            const int across = rng.range(1, 2), storey = rng.range(4, 5), pier = across + rng.range(1, 2);
+            for (int wy = top + 3; wy + 2 < baseRow - 2; wy += storey)
+                for (int wx = x + 2; wx + across <= x + width - 2; wx += pier)
+                    if (rng.chance(0.7)) image.fillRect(wx, wy, across, 2, s.window);
+        }
         x += width + rng.range(0, 2);
     }
 }
