@@ -302,6 +302,34 @@ void paintWalkwayDeck(Image& image) {
     image.fillRect(r.x, r.y + r.height + 9, r.width, 1, pal::steel1);
 }
 
+// The palm's rock: a few lumps of stone lit from the upper left and turning away into shadow, dark and wet
+// along the waterline, with the surf breaking round its foot in broken runs.
+Image drawPalmRock() {
+    Image rock(60, 22);
+    struct Lump {
+        double x, y, rx, ry;
+    };
+    for (const Lump& l : {Lump{18, 12, 12, 6}, Lump{30, 9, 13, 7}, Lump{43, 12, 12, 6}, Lump{30, 14, 23, 5}})
+        rock.fillEllipse(l.x, l.y, l.rx, l.ry, pal::steel2);
+    for (int y = 0; y < rock.height(); ++y)
+        for (int x = 0; x < rock.width(); ++x) {
+            if (!rock.opaqueAt(x, y)) continue;
+            const bool lowerRight = (x - 30) * 0.4 + (y - 11) > 2;
+            if (y >= 17) rock.set(x, y, pal::steel0);
+            else if (lowerRight) rock.set(x, y, pal::steel1);
+        }
+    rock.rimShade(0, 0, rock.width(), rock.height(), pal::steel3, pal::steel0);
+    rock.line(24, 6, 27, 11, pal::steel1);  // cracks between the lumps
+    rock.line(36, 5, 35, 9, pal::steel1);
+    Rng rng(78);
+    for (int x = 4; x < rock.width() - 4;) {
+        const int run = rng.range(2, 6);
+        rock.fillRect(x, 19 + rng.range(0, 1), run, 1, rng.chance(0.7) ? pal::white : pal::sea3);
+        x += run + rng.range(1, 3);
+    }
+    return rock;
+}
+
 void paintBeach(Image& image) {
     const int left = space.column(beachLeft), right = space.column(beachRight);
     static constexpr std::array sea{Band{horizonY, pal::sea3}, Band{84, pal::sea2}, Band{56, pal::sea1}};
@@ -309,8 +337,13 @@ void paintBeach(Image& image) {
     paintBands(image, space, water, sea);
     // Dry sand between the water's edge and the front of the beach, darker than the sand underfoot.
     const PixelRect dry = space.rect(beachLeft, groundY, beachRight, shoreY);
-    image.ditherRect(dry.x, dry.y, dry.width, dry.height, pal::sand1, pal::sand0, 0.2);
+    image.fillRect(dry.x, dry.y, dry.width, dry.height, pal::sand1);
+    image.fillRect(dry.x, dry.y, dry.width, 2, pal::sand0);  // wet where the waves last reached
     Rng rng(77);
+    for (int i = 0; i < dry.width / 3; ++i) {  // footprints, shells and pebbles in the dry sand
+        const int x = rng.range(dry.x, dry.x + dry.width - 3), y = rng.range(dry.y + 3, dry.y + dry.height - 1);
+        image.fillRect(x, y, rng.range(1, 3), 1, rng.chance(0.6) ? pal::sand0 : pal::sand2);
+    }
     for (int i = 0; i < 160; ++i) {
         const int x = rng.range(left, right - 6), y = rng.range(water.y + 2, water.y + water.height - 4);
         image.fillRect(x, y, rng.range(2, 6), 1, y < water.y + 14 ? pal::sky3 : pal::sea3);
@@ -318,9 +351,7 @@ void paintBeach(Image& image) {
     // The palm's rock in the shallows, with surf around it.
     const LevelPicture& palm = level2::beach;
     const double rockX = space.column(palm.left()) + 38, rockY = space.row(palm.bottom()) + 5;
-    image.fillEllipse(rockX, rockY, 24, 8, pal::steel1);
-    image.fillEllipse(rockX - 4, rockY - 3, 14, 4, pal::steel2);
-    for (int x = static_cast<int>(rockX) - 28; x < rockX + 28; x += 3) image.set(x, static_cast<int>(rockY) + 6, pal::white);
+    image.blit(drawPalmRock(), static_cast<int>(rockX) - 30, static_cast<int>(rockY) - 12);
     // Foam where the sand meets the water.
     const int shore = space.row(shoreY) - 1;
     for (int x = left; x < right; ++x) image.fillRect(x, shore + ((x / 7) % 2), 1, 3, (x / 3) % 3 ? pal::white : pal::sea3);
