@@ -234,8 +234,12 @@ void wearBricks(Image& image, PixelRect r, const Material& m, uint64_t seed) {
             const int x = r.x + std::max(0, left + 1), width = std::min(r.x + r.width, r.x + left + 16) - x;
             if (width <= 0) continue;
             const double tone = rng.unit();
-            if (tone < 0.22) image.ditherRect(x, y, width, rows, m.body, wearLight(m), 0.375);  // a paler brick
-            else if (tone < 0.40) image.ditherRect(x, y, width, rows, m.body, m.dark, 0.25);  // a weathered one
+            if (tone < 0.22) {  // a paler brick, fired lighter
+                image.fillRect(x, y, width, rows, wearLight(m));
+            } else if (tone < 0.40) {  // a weathered one, pitted in a few places
+                for (int pit = rng.range(2, 4); pit > 0; --pit)
+                    image.fillRect(x + rng.range(0, std::max(0, width - 2)), y + rng.range(0, std::max(0, rows - 1)), 2, 1, m.dark);
+            }
             if (rng.chance(0.12)) image.fillRect(x, y + rows - 2, rng.range(2, 4), 2, m.dark);  // a chipped corner
             if (rng.chance(0.08)) {  // a crack across the brick
                 const int cx = x + rng.range(2, std::max(2, width - 3));
@@ -264,8 +268,13 @@ void wearPlates(Image& image, PixelRect r, const Material& m, uint64_t seed) {
             const int width = std::min(23, r.x + r.width - x), rows = std::min(11, r.y + r.height - y);
             if (width <= 0 || rows <= 0) continue;
             const double tone = rng.unit();
-            if (tone < 0.2) image.ditherRect(x, y, width, rows, m.body, m.dark, 0.25);  // a panel gone dull
-            else if (tone < 0.3) image.ditherRect(x, y, width, rows, m.body, wearLight(m), 0.25);  // a newer one
+            if (tone < 0.2 && rows > 4) {  // a panel gone dull, grime gathered along its foot
+                image.ditherRect(x, y + rows - 4, width, 2, m.body, m.dark, 0.25);
+                image.ditherRect(x, y + rows - 2, width, 2, m.body, m.dark, 0.5);
+            } else if (tone < 0.3) {  // a newer one, its raised edge still catching the light
+                image.fillRect(x, y, width, 1, wearLight(m));
+                image.fillRect(x, y, 1, rows, wearLight(m));
+            }
             if (rng.chance(0.3)) {  // a rust or water streak running down from a seam
                 const int sx = x + rng.range(1, std::max(1, width - 2)), length = rng.range(4, 14);
                 for (int k = 0; k < length; ++k)
@@ -274,7 +283,13 @@ void wearPlates(Image& image, PixelRect r, const Material& m, uint64_t seed) {
             if (rng.chance(0.7)) {  // a damp or oily stain, dithered into the panel
                 const int sw = rng.range(5, 16), sh = std::min(rows, rng.range(2, 6));
                 const int sx = x + rng.range(0, std::max(0, width - sw)), sy = y + rng.range(0, std::max(0, rows - sh));
-                image.ditherRect(sx, sy, std::min(sw, x + width - sx), sh, m.body, shadeDown(m.body), rng.range(0.2, 0.45));
+                const Rgba stain = shadeDown(m.body);
+                const double cx = sx + sw / 2.0, cy = sy + sh / 2.0;
+                for (int py = sy; py < sy + sh; ++py)  // an oval blot, denser at its heart
+                    for (int px = sx; px < std::min(sx + sw, x + width); ++px) {
+                        const double d = std::hypot((px + 0.5 - cx) / (sw / 2.0), (py + 0.5 - cy) / (sh / 2.0));
+                        if (d < 0.6 || (d < 1 && (px + py) % 2 == 0)) image.set(px, py, stain);
+                    }
             }
             for (int speck = rng.range(3, 8); speck > 0; --speck) {  // pits and grit
                 const Rgba colour = rng.chance(0.6) ? m.dark : wearLight(m);
