@@ -490,10 +490,14 @@ void paintTree(Image& image, int x, int base, int kind, Rng& rng) {
 void paintFields(Image& image) {
     // Past the walkway: a field with a fence and a few trees, the outhouse at its far end.
     const PixelRect field = space.rect(walkwayRight, groundY, static_cast<float>(pictureWidth), 44);
-    image.ditherRect(field.x, field.y, field.width, field.height, pal::olive2, pal::olive1, 0.3);
+    image.fillRect(field.x, field.y, field.width, field.height, pal::olive2);
     Rng rng(91);
-    for (int row = field.y + 2; row < field.y + field.height; row += 3)  // furrows, closer together towards the back
-        image.ditherRect(field.x, row, field.width, 1, pal::olive1, pal::olive0, 0.35);
+    for (int row = field.y + 2; row < field.y + field.height; row += 3)  // furrows in broken runs of shadow
+        for (int x = field.x + rng.range(0, 6); x < field.x + field.width;) {
+            const int run = rng.range(4, 14);
+            image.fillRect(x, row, run, 1, rng.chance(0.3) ? pal::olive0 : pal::olive1);
+            x += run + rng.range(2, 8);
+        }
     for (int i = 0; i < field.width / 3; ++i) {  // tufts and wild flowers
         const Rgba colour = rng.chance(0.8) ? pal::olive3 : rng.chance(0.5) ? pal::fire3 : pal::white;
         const int y = field.y + rng.range(0, field.height - 1);
@@ -502,7 +506,7 @@ void paintFields(Image& image) {
     for (int i = 0; i < 12; ++i) {  // trees of a few kinds and sizes, lit from the upper left
         const int x = field.x + 20 + i * 36 + rng.range(0, 12), base = field.y + 6;
         paintTree(image, x, base, i % 4 == 3 ? 1 : rng.range(0, 3), rng);
-        image.ditherRect(x - 8, base - 1, 20, 2, pal::olive1, pal::olive0, 0.5);  // its shadow on the grass
+        image.fillEllipse(x + 2, base, 9, 1.5, pal::olive1);  // its shadow on the grass
     }
     const int fenceTop = space.row(groundY + 16), ground = space.row(groundY);
     for (int x = field.x; x < field.x + field.width; x += 10) image.fillRect(x, fenceTop, 2, ground - fenceTop, pal::khaki1);
