@@ -323,8 +323,8 @@ Image drawPalmRock() {
     rock.line(36, 5, 35, 9, pal::steel1);
     Rng rng(78);
     for (int x = 4; x < rock.width() - 4;) {
-        const int run = rng.range(2, 6);
-        rock.fillRect(x, 19 + rng.range(0, 1), run, 1, rng.chance(0.7) ? pal::white : pal::sea3);
+        const int run = rng.range(2, 6), row = 19 + rng.range(0, 1);
+        rock.fillRect(x, row, run, 1, rng.chance(0.7) ? pal::white : pal::sea3);
         x += run + rng.range(1, 3);
     }
     return rock;
@@ -342,7 +342,8 @@ void paintBeach(Image& image) {
     Rng rng(77);
     for (int i = 0; i < dry.width / 3; ++i) {  // footprints, shells and pebbles in the dry sand
         const int x = rng.range(dry.x, dry.x + dry.width - 3), y = rng.range(dry.y + 3, dry.y + dry.height - 1);
-        image.fillRect(x, y, rng.range(1, 3), 1, rng.chance(0.6) ? pal::sand0 : pal::sand2);
+        const int length = rng.range(1, 3);
+        image.fillRect(x, y, length, 1, rng.chance(0.6) ? pal::sand0 : pal::sand2);
     }
     for (int i = 0; i < 160; ++i) {
         const int x = rng.range(left, right - 6), y = rng.range(water.y + 2, water.y + water.height - 4);

@@ -237,8 +237,10 @@ void wearBricks(Image& image, PixelRect r, const Material& m, uint64_t seed) {
             if (tone < 0.22) {  // a paler brick, fired lighter
                 image.fillRect(x, y, width, rows, wearLight(m));
             } else if (tone < 0.40) {  // a weathered one, pitted in a few places
-                for (int pit = rng.range(2, 4); pit > 0; --pit)
-                    image.fillRect(x + rng.range(0, std::max(0, width - 2)), y + rng.range(0, std::max(0, rows - 1)), 2, 1, m.dark);
+                for (int pit = rng.range(2, 4); pit > 0; --pit) {
+                    const int px = x + rng.range(0, std::max(0, width - 2)), py = y + rng.range(0, std::max(0, rows - 1));
+                    image.fillRect(px, py, 2, 1, m.dark);
+                }
             }
             if (rng.chance(0.12)) image.fillRect(x, y + rows - 2, rng.range(2, 4), 2, m.dark);  // a chipped corner
             if (rng.chance(0.08)) {  // a crack across the brick
