@@ -82,28 +82,50 @@ void paintCloudStreaks(Image& image, PixelRect area, int count, Rgba body, Rgba 
     }
 }
 
+namespace {
+// What stands on a roof: a lift house, a water tank on legs or a mast, or nothing.
+void paintRoofTop(Image& image, int x, int top, int width, const Skyline& s, Rng& rng) {
+    const double roof = rng.unit();
+    if (roof < 0.3) {
+        image.fillRect(x + width / 3, top - 3, std::max(1, width / 4), 3, s.body);
+        image.fillRect(x + width / 3, top - 3, std::max(1, width / 4), 1, s.lit);
+    } else if (roof < 0.5 && width >= 12) {
+        const int tx = x + rng.range(2, width - 8);
+        image.fillRect(tx, top - 6, 5, 4, s.body);
+        image.fillRect(tx, top - 6, 5, 1, s.lit);
+        image.fillRect(tx, top - 2, 1, 2, s.body);
+        image.fillRect(tx + 4, top - 2, 1, 2, s.body);
+    } else if (roof < 0.58) {
+        const int mast = rng.range(3, 7);
+        image.fillRect(x + width - 4, top - mast, 1, mast, s.body);
+    }
+}
+
+// A shell: one side of the roof fallen in, down in steps towards the break.
+void paintRuinedBlock(Image& image, int x, int top, int width, int height, const Skyline& s, Rng& rng) {
+    const int breakAt = x + rng.range(width / 3, std::max(width / 3, width - 2));
+    const int depth = std::min(height / 2, rng.range(4, 12));
+    for (int cx = x; cx < x + width; ++cx) {
+        const int fallen = cx < breakAt ? 0 : std::min(depth, 2 + (cx - breakAt) / 2 * 2);
+        image.fillRect(cx, top + fallen, 1, height - fallen, s.body);
+        image.set(cx, top + fallen, s.lit);
+    }
+    image.fillRect(x, top, 1, height, s.lit);
+}
+}  // namespace
+
 void paintSkyline(Image& image, int left, int right, int baseRow, const Skyline& s, uint64_t seed) {
     Rng rng(seed);
     for (int x = left; x < right;) {
         const int width = rng.range(s.minWidth, s.maxWidth), height = rng.range(s.minHeight, s.maxHeight);
         const int top = baseRow - height;
-        image.fillRect(x, top, width, height, s.body);
-        image.fillRect(x, top, 1, height, s.lit);
-        image.fillRect(x, top, width, 1, s.lit);
-        // What stands on the roof: a lift house, a water tank on legs or a mast.
-        const double roof = rng.unit();
-        if (roof < 0.3) {
-            image.fillRect(x + width / 3, top - 3, std::max(1, width / 4), 3, s.body);
-            image.fillRect(x + width / 3, top - 3, std::max(1, width / 4), 1, s.lit);
-        } else if (roof < 0.5 && width >= 12) {
-            const int tx = x + rng.range(2, width - 8);
-            image.fillRect(tx, top - 6, 5, 4, s.body);
-            image.fillRect(tx, top - 6, 5, 1, s.lit);
-            image.fillRect(tx, top - 2, 1, 2, s.body);
-            image.fillRect(tx + 4, top - 2, 1, 2, s.body);
-        } else if (roof < 0.58) {
-            const int mast = rng.range(3, 7);
-            image.fillRect(x + width - 4, top - mast, 1, mast, s.body);
+        if (s.ruined) {
+            paintRuinedBlock(image, x, top, width, height, s, rng);
+        } else {
+            image.fillRect(x, top, width, height, s.body);
+            image.fillRect(x, top, 1, height, s.lit);
+            image.fillRect(x, top, width, 1, s.lit);
+            paintRoofTop(image, x, top, width, s, rng);
         }
         // Windows in storeys, each block with its own rhythm, some of them dark.
         if (s.window.a > 0) {

@@ -39,6 +39,7 @@ void paintCloudStreaks(Image& image, PixelRect area, int count, Rgba body, Rgba 
 struct Skyline {
     int minHeight, maxHeight, minWidth, maxWidth;
     Rgba body, lit, window;  // `lit` is the face towards the light; a clear window colour draws none
+    bool ruined = false;     // roofs broken off in steps instead of what stands on them
 };
 void paintSkyline(Image& image, int left, int right, int baseRow, const Skyline& skyline, uint64_t seed);
 

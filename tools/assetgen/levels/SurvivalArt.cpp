@@ -133,7 +133,7 @@ Image drawSurvivalBackground() {
     image.fillCircle(w * 0.62, horizon - 6, 16, pal::fire3);
     // Two rows of ruins, the far one paler, on ground of its own: the sunset's dither at the horizon would
     // otherwise show as a row of dots between the near blocks.
-    paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::dusk2, pal::dusk3, pal::clear}, 301);
+    paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::dusk2, pal::dusk3, pal::clear, true}, 301);
     image.fillRect(0, horizon + 4, w, h - horizon - 4, pal::dusk1);
     image.blit(drawNearRuins(w, h, horizon), 0, 0);
     return image;
