@@ -181,7 +181,7 @@ void weatherFacade(Image& image, const PixelRect& wall, const Material& m, bool 
         const double amount = rng.range(0.2, 0.4);
         image.ditherRect(x, wall.y + 4, rng.range(2, 4), length, m.body, m.dark, amount);
     }
-    image.ditherRect(wall.x, ground - 38, wall.width, 8, m.body, m.dark, 0.5);  // the plinth
+    image.fillRect(wall.x, ground - 38, wall.width, 8, m.dark);  // the plinth, a darker base course
     image.fillRect(wall.x, ground - 38, wall.width, 1, m.light);
     for (int i = 0; i < 3; ++i) {  // cracks, zig-zagging down
         int x = wall.x + rng.range(6, wall.width - 8), y = wall.y + rng.range(8, std::max(9, wall.height - 60));
@@ -240,8 +240,8 @@ void paintTown(Image& image) {
         image.fillRect(wall.x, wall.y, wall.width, 1, f.wall.lip);
         image.fillRect(wall.x, wall.y, 2, wall.height, f.wall.light);
         // The face away from the light and the cornice's shadow give the block its depth.
-        image.ditherRect(wall.x + wall.width - 6, wall.y + 4, 6, wall.height - 4, f.wall.body, f.wall.dark, 0.5);
-        image.ditherRect(wall.x, wall.y + 4, wall.width, 2, f.wall.body, f.wall.dark, 0.5);
+        image.fillRect(wall.x + wall.width - 3, wall.y + 4, 3, wall.height - 4, f.wall.dark);
+        image.fillRect(wall.x, wall.y + 4, wall.width, 1, f.wall.dark);
         paintWindows(image, wall, windowGrids[i], f.wall, static_cast<uint64_t>(f.right));
         paintRoof(image, wall, static_cast<uint64_t>(f.left) + 7);
         paintShopfront(image, wall, static_cast<int>(i), f.wall, static_cast<uint64_t>(f.left) + 3);
