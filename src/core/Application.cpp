@@ -6,6 +6,8 @@
 #include "core/FrameTimer.h"
 #include "core/Input.h"
 #include "core/OneLine.h"
+#include "core/PageWarmer.h"
+#include "core/PictureDecoder.h"
 #include "core/Platform.h"
 #include "core/RecordedRun.h"
 #include "core/RendererChoice.h"
@@ -23,6 +25,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -48,6 +51,8 @@ void finishRun() {
 // Once the pictures are read, the rest of the load (stand-ins, effects, the title's scene) takes a few
 // milliseconds.
 constexpr std::chrono::milliseconds loadTooShortToShow{16};
+// Past 1920 by 1080.
+constexpr size_t bigWindowBytes = size_t{8} << 20;
 
 bool reportFailure(const char* what) {
     printErrorLine(std::string("cannot start: ") + what + ": " + SDL_GetError());
@@ -104,15 +109,26 @@ bool startUp() {
     showColliders = std::getenv("KORVAXE_COLLIDERS") != nullptr;
     startDecodingTextures();
     if (!openWindow()) return false;
+    // A big window's pixels are fresh memory that the first picture shown would fault in page by page on the
+    // game's thread (tens of milliseconds at 4K); other cores fault them in while the load goes on.
+    SDL_Surface* screen = softwareRenderer(renderer) ? SDL_GetWindowSurface(window) : nullptr;
+    const size_t screenBytes = screen != nullptr ? static_cast<size_t>(screen->pitch) * static_cast<size_t>(screen->h) : 0;
+    PageWarmer windowPages(screen != nullptr ? static_cast<unsigned char*>(screen->pixels) : nullptr,
+                           screenBytes >= bigWindowBytes ? screenBytes : 0, PictureDecoder::defaultWorkerCount());
     createSingletons();
     setWindowIcon();
     // A load that is over before the next frame would be due has nothing to show the loading picture for.
-    if (!texturesReadWithin(loadTooShortToShow)) showLoadingScreen();
+    if (!texturesReadWithin(loadTooShortToShow)) {
+        windowPages.finish();
+        showLoadingScreen();
+    }
     loadAssets();
     loadSettings();
     loadData();
     beginRecordedRun();
     sceneTable[currentScene]->load();
+    // The window's pages are all in before the first frame draws into them.
+    windowPages.finish();
     return true;
 }
 
