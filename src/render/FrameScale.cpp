@@ -26,6 +26,7 @@ struct ColumnRuns {
     int firstColumn = 0;
     std::vector<int> widths;
     std::vector<int> starts;
+    int evenWidth = 0;  // the width of every column's copies when they are all alike (a whole multiple across)
 
     ColumnRuns(const NearestSteps& across, int left, int right, int placedX) {
         firstColumn = across.sourceOf(left - placedX);
@@ -45,9 +46,20 @@ struct ColumnRuns {
         starts.reserve(widths.size() + 1);
         starts.push_back(0);
         for (const int w : widths) starts.push_back(starts.back() + w);
+        evenWidth = std::all_of(widths.begin(), widths.end(), [&](int w) { return w == widths.front(); })
+                        ? widths.front()
+                        : 0;
     }
     int count() const { return static_cast<int>(widths.size()); }
 };
+
+// A whole multiple across, the default window's three times among them: every source pixel's copies are the
+// same few plain stores, which the compiler lays out without a loop.
+template <int Width>
+void scaleColumnsEvenly(const uint32_t* from, int count, uint32_t* row) {
+    for (int i = 0; i < count; ++i, row += Width)
+        for (int k = 0; k < Width; ++k) row[k] = from[i];
+}
 
 // The window pixels of source columns [first, last) of `from` (a source row) into `row` (the window row): each
 // source pixel's copies written four at a time. A store may run past its own copies into the next pixel's, which
@@ -58,6 +70,12 @@ void scaleColumns(const uint32_t* from, const ColumnRuns& columns, int first, in
     const int length = columns.starts[static_cast<size_t>(last)] - columns.starts[static_cast<size_t>(first)];
     from += columns.firstColumn + first;
     row += columns.starts[static_cast<size_t>(first)];
+    switch (columns.evenWidth) {
+    case 2: return scaleColumnsEvenly<2>(from, last - first, row);
+    case 3: return scaleColumnsEvenly<3>(from, last - first, row);
+    case 4: return scaleColumnsEvenly<4>(from, last - first, row);
+    default: break;
+    }
     int at = 0;
     for (; width < end && at + *width + 3 < length; ++width, ++from) {
         const FourPixels four = {*from, *from, *from, *from};
