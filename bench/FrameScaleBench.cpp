@@ -32,7 +32,9 @@ BENCHMARK(frameScaleToWindow)->Args({912, 660})->Args({1920, 1080})->Args({3840,
 void frameScaleChangesToWindow(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const int artHeight = 220, artWidth = (width * artHeight + height - 1) / height;
-    const auto artPixel = [](int x, int y) { return static_cast<uint32_t>((x + y * 7919) * 2654435761u) & 0x00ffffffu; };
+    const auto artPixel = [](int x, int y) {
+        return static_cast<uint32_t>((x + y * 7919) * 2654435761u) & 0x00ffffffu;
+    };
     std::vector<uint32_t> frames[2];
     for (int shift = 0; shift < 2; ++shift)
         for (int y = 0; y < artHeight; ++y)
@@ -42,7 +44,9 @@ void frameScaleChangesToWindow(benchmark::State& state) {
             }
     std::vector<uint32_t> window(static_cast<size_t>(width) * height);
     const SDL_Rect placed{0, 0, width, height};
-    const auto rows = [&](std::vector<uint32_t>& pixels) { return PixelRows{pixels.data(), artWidth, artHeight, artWidth * 4}; };
+    const auto rows = [&](std::vector<uint32_t>& pixels) {
+        return PixelRows{pixels.data(), artWidth, artHeight, artWidth * 4};
+    };
     const PixelRows windowRows{window.data(), width, height, width * 4};
     scaleNearest(rows(frames[0]), windowRows, placed);
     std::vector<SDL_Rect> changed;
@@ -58,6 +62,11 @@ void frameScaleChangesToWindow(benchmark::State& state) {
     state.SetBytesProcessed(sent);
     state.counters["rects"] = static_cast<double>(changed.size());
 }
-BENCHMARK(frameScaleChangesToWindow)->Args({912, 660})->Args({1920, 1080})->Args({3840, 2160})->ArgNames({"width", "height"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(frameScaleChangesToWindow)
+    ->Args({912, 660})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->ArgNames({"width", "height"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -65,9 +65,6 @@ void scaleColumnsEvenly(const uint32_t* from, int count, uint32_t* row) {
 // source pixel's copies written four at a time. A store may run past its own copies into the next pixel's, which
 // overwrites them; near the run's end the copies go one by one, so nothing past the run is touched.
 void scaleColumns(const uint32_t* from, const ColumnRuns& columns, int first, int last, uint32_t* row) {
-    const int* width = columns.widths.data() + first;
-    const int* const end = columns.widths.data() + last;
-    const int length = columns.starts[static_cast<size_t>(last)] - columns.starts[static_cast<size_t>(first)];
     from += columns.firstColumn + first;
     row += columns.starts[static_cast<size_t>(first)];
     switch (columns.evenWidth) {
@@ -76,6 +73,9 @@ void scaleColumns(const uint32_t* from, const ColumnRuns& columns, int first, in
     case 4: return scaleColumnsEvenly<4>(from, last - first, row);
     default: break;
     }
+    const int* width = columns.widths.data() + first;
+    const int* const end = columns.widths.data() + last;
+    const int length = columns.starts[static_cast<size_t>(last)] - columns.starts[static_cast<size_t>(first)];
     int at = 0;
     for (; width < end && at + *width + 3 < length; ++width, ++from) {
         const FourPixels four = {*from, *from, *from, *from};
@@ -123,7 +123,8 @@ void scaleBand(const PixelRows& source, const PixelRows& dest, const Placement& 
     const int offset = at.columns.starts[static_cast<size_t>(first)];
     const size_t bytes =
         static_cast<size_t>(at.columns.starts[static_cast<size_t>(last)] - offset) * sizeof(uint32_t);
-    for (int repeat = y + 1; repeat < end; ++repeat) std::memcpy(dest.row(repeat) + at.left + offset, scaled + offset, bytes);
+    for (int repeat = y + 1; repeat < end; ++repeat)
+        std::memcpy(dest.row(repeat) + at.left + offset, scaled + offset, bytes);
 }
 
 // Unchanged source pixels between two changed ones are rewritten rather than splitting the run when fewer than

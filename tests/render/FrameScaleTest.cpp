@@ -134,7 +134,8 @@ TEST(FrameScaleTest, ScalingOnlyTheChangesLeavesTheWindowAsScalingTheWholeFrame)
             scaleNearest(rowsOf(after.get()), rowsOf(expected.get()), c.placed);
             std::vector<SDL_Rect> changed;
             scaleChangesNearest(rowsOf(after.get()), rowsOf(before.get()), rowsOf(window.get()), c.placed, changed);
-            const Difference d = differences(window.get(), [&](int x, int y) { return pixel(expected.get(), x, y); });
+            const auto expectedAt = [&](int x, int y) { return pixel(expected.get(), x, y); };
+            const Difference d = differences(window.get(), expectedAt);
             EXPECT_EQ(d.count, 0) << "first at (" << d.firstX << ", " << d.firstY << ")";
             const SDL_Rect onWindow{0, 0, c.windowWidth, c.windowHeight};
             for (const SDL_Rect& r : changed) {
@@ -149,7 +150,7 @@ TEST(FrameScaleTest, ScalingOnlyTheChangesLeavesTheWindowAsScalingTheWholeFrame)
             });
             EXPECT_EQ(outside.count, 0) << "a change outside the rectangles, first at (" << outside.firstX << ", "
                                         << outside.firstY << ")";
-            const bool seen = differences(old.get(), [&](int x, int y) { return pixel(expected.get(), x, y); }).count > 0;
+            const bool seen = differences(old.get(), expectedAt).count > 0;
             EXPECT_EQ(changed.empty(), !seen) << "rectangles only for a change that shows";
         }
 }
