@@ -24,9 +24,10 @@ namespace {
 constexpr double bigBlast = -13, blast = -15, heavyFire = -17, gun = -18.5, cue = -22.5, blip = -27.5,
                  engine = -27;
 // How far a limiter lets the samples of the blasts stand over their loudness: they keep their level and
-// take 1.5 to 2.5 dB less of the mixer's headroom. The tank's cannon and the soldiers' burst are held the
-// same way, each as close as its shape allows.
-constexpr double blastCrest = 6;
+// take 2 to 3.5 dB less of the mixer's headroom; the grenade's, which the helicopter's bombs pile up two
+// and three at a time, a little more than the big one's. The tank's cannon and the soldiers' burst are
+// held the same way, each as close as its shape allows.
+constexpr double bigBlastCrest = 6, blastCrest = 5.5;
 
 std::vector<Layer> join(std::initializer_list<std::vector<Layer>> parts) {
     std::vector<Layer> all;
@@ -277,7 +278,7 @@ std::vector<NamedEffect> effects() {
                      {.voice = {.wave = Wave::Noise, .frequency = 400, .sustain = 0.85, .lowPass = 350}, .gain = 0.3}},
           .loop = 0.72,
           .loudness = engine}},
-        {"bigExplosion.wav", {.layers = boom({1.6, 1.5, 12}), .drive = 8, .loudness = bigBlast, .crest = blastCrest}},
+        {"bigExplosion.wav", {.layers = boom({1.6, 1.5, 12}), .drive = 8, .loudness = bigBlast, .crest = bigBlastCrest}},
         {"smallExplosion.wav", {.layers = boom({0.6, 0.35, 13}), .drive = 6, .loudness = blast, .crest = blastCrest}},
         {"onHit.wav",
          {.layers = {{.voice = {.wave = Wave::Triangle, .frequency = 330, .slide = -8, .sustain = 0.005,
