@@ -188,8 +188,8 @@ void addScaled(std::vector<int>& mix, const std::vector<Sint16>& part, size_t at
 // The loudest moments of every mode, as the whole scripted runs play them, summed as the mixer sums them at
 // the default volumes. Every source is centred, where panning leaves it at its full level on both sides: a
 // pan only ever takes level off the far side. Plays that start together within one of the mixer's buffers
-// start on the same sample, so two shots of the pistol in one buffer, or a house's blast and its
-// helicopter's, add up exactly; the music is laid with its own peak on the effects' loudest sample. With
+// start on the same sample, so two shots of the pistol in one buffer, a house's blast and its helicopter's,
+// or three bombs, add up exactly; the music is laid with its own peak on the effects' loudest sample. With
 // every effect's peak let up to -1 dB, the blasts, the hits and the pistol went past full scale thousands
 // of times in a run of Level 1.
 TEST(SoundMix, AFightsLoudestOverlapsStayUnderFullScale) {
@@ -210,8 +210,8 @@ TEST(SoundMix, AFightsLoudestOverlapsStayUnderFullScale) {
           {SFX_BIG_EXPLOSION, 0.1}}},
         {"a house falling with the helicopter on it", MUS_STAGE1, false,
          {{SFX_GRENADE_EXPLOSION}, {SFX_BIG_EXPLOSION, 0.07, 2}, {SFX_GUN_SHOT, 0, 6, hmg}, {SFX_BOMB_FALLING}}},
-        {"two of the helicopter's bombs at once", MUS_STAGE1, false,
-         {{SFX_HELICOPTER}, {SFX_BOMB_FALLING}, {SFX_GRENADE_EXPLOSION, 0, 2}, {SFX_GUN_SHOT, 0, 2},
+        {"three of the helicopter's bombs at once", MUS_STAGE1, false,
+         {{SFX_HELICOPTER}, {SFX_BOMB_FALLING}, {SFX_GRENADE_EXPLOSION, 0, 3}, {SFX_GUN_SHOT, 0, 2},
           {SFX_ON_HIT, 0.03, 2}, {SFX_SOLDIER_DEATH1, 0.05}}},
         {"survival's crowd under the machine gun", MUS_SURVIVAL, false,
          {{SFX_ENEMY_SHOTS1}, {SFX_ENEMY_SHOTS1, 0.05}, {SFX_BIG_EXPLOSION}, {SFX_GRENADE_EXPLOSION, 0.05},

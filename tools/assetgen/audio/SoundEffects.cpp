@@ -19,10 +19,10 @@ namespace {
 // run at once. The music sits about 5 dB under the guns (MusicTracks.cpp). At the default volumes the
 // mixer plays every effect at half scale and sums them with a clamp, and the same sound started twice in
 // one of its buffers (a house and its helicopter blowing up together, the pistol and its hits) adds up
-// sample for sample: the whole scale sits 4 dB under where the effects' own peaks would allow, so that a
-// fight's loudest overlaps, over the music, still add up under full scale.
-constexpr double bigBlast = -13, blast = -15, heavyFire = -17, gun = -18.5, cue = -22.5, blip = -27.5,
-                 engine = -27;
+// sample for sample: the whole scale sits 4.5 dB under where the effects' own peaks would allow, so
+// that a fight's loudest overlaps, over the music, still add up under full scale.
+constexpr double bigBlast = -13.5, blast = -15.5, heavyFire = -17.5, gun = -19, cue = -23, blip = -28,
+                 engine = -27.5;
 // How far a limiter lets the samples of the blasts stand over their loudness: they keep their level and
 // take 2 to 3.5 dB less of the mixer's headroom; the grenade's, which the helicopter's bombs pile up two
 // and three at a time, a little more than the big one's. The tank's cannon and the soldiers' burst are
