@@ -382,4 +382,30 @@ TEST(Loudness, AnEffectReachesTheLoudnessItAsksForOrIsRefused) {
     EXPECT_THROW(renderEffect({.layers = {burst}, .loudness = -2}, 3), std::runtime_error);
 }
 
+// Held to a crest, a burst still reaches its loudness, its samples go no higher than the crest over it (left
+// alone, they stand 9 dB over it) and its shape stays: the limiter only takes the top off. A crest the burst
+// could only reach squashed is refused.
+TEST(Loudness, ALimitedEffectKeepsItsLoudnessUnderItsCrest) {
+    const Layer burst{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.05, .decay = 0.1}};
+    const auto peakOf = [](const std::vector<float>& s) {
+        float peak = 0;
+        for (float v : s) peak = std::max(peak, std::abs(v));
+        return 20 * std::log10(peak);
+    };
+    const auto dot = [](const std::vector<float>& a, const std::vector<float>& b) {
+        double sum = 0;
+        for (size_t i = 0; i < a.size(); ++i) sum += double(a[i]) * b[i];
+        return sum;
+    };
+    const std::vector<float> free = renderEffect({.layers = {burst}, .loudness = -20}, 3);
+    for (double crest : {8.5, 8.0}) {
+        const std::vector<float> held = renderEffect({.layers = {burst}, .loudness = -20, .crest = crest}, 3);
+        ASSERT_EQ(held.size(), free.size());
+        EXPECT_NEAR(loudness(Audio{held, held}), -20, 0.05) << crest;
+        EXPECT_LE(peakOf(held), -20 + crest + 0.01) << crest;
+        EXPECT_GT(dot(held, free) / std::sqrt(dot(held, held) * dot(free, free)), 0.99) << crest;
+    }
+    EXPECT_THROW(renderEffect({.layers = {burst}, .loudness = -20, .crest = 6.0}, 3), std::runtime_error);
+}
+
 }

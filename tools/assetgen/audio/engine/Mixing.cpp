@@ -50,7 +50,8 @@ void foldLoop(std::vector<float>& samples, long length) {
     samples.resize(loop);
 }
 
-void limitPeaks(std::vector<float>& samples, float ceiling, double attack, double release) {
+void limitPeaks(std::vector<float>& samples, float ceiling) {
+    constexpr double attack = 0.002, release = 0.01;
     std::vector<float> gain(samples.size());
     for (size_t i = 0; i < samples.size(); ++i) {
         const float level = std::abs(samples[i]);

@@ -18,10 +18,9 @@ void normalise(std::span<std::vector<float>* const> channels, float peak);
 void foldLoop(std::vector<float>& samples, long length);
 
 // A look-ahead peak limiter: wherever a sample would pass `ceiling`, the gain has already fallen to what
-// that sample needs, along a ramp of `attack` seconds before it, and it comes back up over `release`
-// seconds after, so only the loudest few milliseconds of a sound are turned down. Nothing passes the
-// ceiling.
-void limitPeaks(std::vector<float>& samples, float ceiling, double attack = 0.002, double release = 0.01);
+// that sample needs, along a 2 ms ramp before it, and it comes back up over some 10 ms after, so only
+// the loudest few milliseconds of a sound are turned down. Nothing passes the ceiling.
+void limitPeaks(std::vector<float>& samples, float ceiling);
 
 // Linear fade to zero over the last `seconds`.
 void fadeOut(std::vector<float>& samples, double seconds);
