@@ -55,8 +55,6 @@ double valueNoise(double x, double y, double scale, uint64_t seed) {
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
-namespace {
-// Heat to the fire ramp in flat bands.
 Rgba fireBand(double h) {
     if (h > 0.9) return pal::white;
     if (h > 0.72) return pal::fire3;
@@ -65,7 +63,6 @@ Rgba fireBand(double h) {
     if (h > 0.2) return pal::fire0;
     return pal::clear;
 }
-}  // namespace
 
 Rgba fireColour(double heat, int x, int y) { return fireBand(heat + (bayer(x, y) - 0.5) * 0.1); }
 
