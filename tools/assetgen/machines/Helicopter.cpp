@@ -33,18 +33,20 @@ constexpr MachineRamp camo{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
 constexpr MachineRamp podPaint{pal::rust0, pal::rust1, pal::rust2, pal::rust3};
 constexpr MachineRamp helmet{pal::olive0, pal::olive1, pal::olive2, pal::olive3};
 
-// The main rotor turns too fast to see its blades: a thin blurred disc, thickest at its ends where each blade
-// lingers in the side view, in an irregular stipple that changes every frame, with the one blade the eye
-// catches drawn across it. It ends well inside the cell.
-void drawMainRotor(Image& frame, PartPainter& paint, const Heli& h, int tick) {
+// The main rotor turns too fast to see its blades: a thin disc seen almost edge-on, one steady line through
+// the hub and a stipple above and below it, densest at the ends where each blade lingers in the side view.
+// The stipple stays put from frame to frame (a changing one shimmers like dirt); the one blade the eye
+// catches sweeps across it. It ends well inside the cell.
+void drawMainRotor(Image& frame, PartPainter& paint, const Heli& h) {
     constexpr double reach = 38;
     const PointF hub = h.at(0, -29, 0);
-    for (int y = static_cast<int>(hub.y) - 3; y <= static_cast<int>(hub.y) + 3; ++y)
+    for (int y = static_cast<int>(hub.y) - 2; y <= static_cast<int>(hub.y) + 2; ++y)
         for (int x = static_cast<int>(hub.x - reach); x <= static_cast<int>(hub.x + reach); ++x) {
-            const double u = (x + 0.5 - hub.x) / reach, v = (y + 0.5 - hub.y) / (1.0 + 2.4 * std::sqrt(std::max(0.0, 1 - u * u)));
-            if (std::abs(u) > 1 || std::abs(v) > 1) continue;
-            const double density = 0.4 + 0.5 * u * u - 0.3 * std::abs(v);
-            if (speckle(x, y, 7 + tick) < density) frame.set(x, y, v < 0 ? pal::steel2 : pal::steel1);
+            const double u = (x + 0.5 - hub.x) / reach;
+            const int row = y - static_cast<int>(hub.y);
+            if (std::abs(u) > 1 || std::abs(row) > 0.6 + 2.0 * std::sqrt(1 - u * u)) continue;
+            const double density = row == 0 ? 1.0 : (std::abs(row) == 1 ? 0.45 : 0.1) + 0.45 * u * u;
+            if (speckle(x, y, 7) < density) frame.set(x, y, row <= 0 ? pal::steel2 : pal::steel1);
         }
     const double a = h.rotor;
     for (double side : {-1.0, 1.0}) {
@@ -56,7 +58,7 @@ void drawMainRotor(Image& frame, PartPainter& paint, const Heli& h, int tick) {
     paint.ellipse(hub.x, hub.y, 4, 2, ramps::darkSteel, Finish::rounded);
 }
 
-void drawTail(Image& frame, PartPainter& paint, const Heli& h, int tick) {
+void drawTail(Image& frame, PartPainter& paint, const Heli& h) {
     h.solid(paint, {{14, -12}, {42, -8}, {44, -7}, {44, -2}, {40, -1}, {14, 2}}, 3, ramps::steel, Finish::rounded);
     const double near = 3 * h.nearSide();
     const Shape stripes[] = {h.shape({{26, -12}, {29, -12}, {29, 3}, {26, 3}}, near), h.shape({{32, -12}, {35, -12}, {35, 3}, {32, 3}}, near)};
@@ -65,7 +67,7 @@ void drawTail(Image& frame, PartPainter& paint, const Heli& h, int tick) {
     h.solid(paint, {{29, -3}, {37, -4}, {38, -1}, {29, 0}}, 10, ramps::darkSteel);
     if (std::abs(h.c()) < 0.45) return;
     // Tail rotor on the near side of the fin: a disc foreshortened by the yaw, its rim where the blade tips
-    // blur brightest and a faint stipple inside, with one blade caught across it.
+    // blur brightest and a faint stipple inside that stays put, with one blade caught turning across it.
     const PointF hub = h.at(37, -15, 2 * h.nearSide());
     const double rx = 6 * std::abs(h.c()), ry = 6;
     for (int y = static_cast<int>(hub.y - ry); y <= static_cast<int>(hub.y + ry); ++y)
@@ -73,7 +75,7 @@ void drawTail(Image& frame, PartPainter& paint, const Heli& h, int tick) {
             const double d = std::hypot((x + 0.5 - hub.x) / rx, (y + 0.5 - hub.y) / ry);
             if (d > 1) continue;
             const bool rim = d > 0.72;
-            if (speckle(x, y, 31 + tick) < (rim ? 0.85 : 0.35)) frame.set(x, y, rim ? pal::steel2 : pal::steel1);
+            if (speckle(x, y, 31) < (rim ? 0.85 : 0.35)) frame.set(x, y, rim ? pal::steel2 : pal::steel1);
         }
     const double a = h.tailRotor;
     line(frame, {hub.x - rx * std::cos(a), hub.y - ry * std::sin(a)}, {hub.x + rx * std::cos(a), hub.y + ry * std::sin(a)}, pal::steel0);
@@ -140,14 +142,14 @@ void drawBody(Image& frame, PartPainter& paint, const Heli& h) {
     drawPod(paint, h, 16 * h.nearSide());
 }
 
-void drawHelicopter(Image& frame, const Heli& h, int tick) {
+void drawHelicopter(Image& frame, const Heli& h) {
     PartPainter paint(frame);
     // Far parts first: the tail swings behind the cabin as the nose comes round.
-    drawTail(frame, paint, h, tick);
+    drawTail(frame, paint, h);
     drawSkid(paint, h, -10 * h.nearSide());
     drawBody(frame, paint, h);
     drawSkid(paint, h, 10 * h.nearSide());
-    drawMainRotor(frame, paint, h, tick);
+    drawMainRotor(frame, paint, h);
 }
 
 void drawBomb(Image& frame, int index) {
@@ -193,7 +195,7 @@ Image vantorSheet() {
             h.tilt = strip.tilt;
             h.rotor = i * (pi / 2) / record.frameCount;
             h.tailRotor = i * pi / record.frameCount;
-            drawHelicopter(cell, h, i);
+            drawHelicopter(cell, h);
         });
     }
     return sheet;
