@@ -241,6 +241,12 @@ void drawWreck(Image& frame, int index) {
             const double height = t.height * (0.82 + 0.22 * std::sin(phase * 0.8 + k));
             flameTongue(paint, t.x, 40 - (k % 2), t.width, height, 1.5 * std::sin(index * 0.45 + k) + 0.8, phase);
         }
+        // The tongues rise from one bed of fire along the deck, so they burn as one blaze, not a row of spikes.
+        Shape bed;
+        for (int x = 13; x <= 47; x += 3) bed.push_back({static_cast<double>(x), 38.5 - 1.2 * std::sin(x * 0.7 + index * 0.9)});
+        bed.push_back({47, 41});
+        bed.push_back({13, 41});
+        paint.polygon(bed, ramps::fire, Finish::bare);
     }
 }
 
