@@ -127,10 +127,17 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, c
             if (ball->density < 0.6 && valueNoise(u, v, look.grain * 0.8, seed + 2) > ball->density * 2.2 - 0.25) continue;
             // Each ball is lit from the upper left: a crescent of sunlit cap where the ball's edge faces the
             // light, a crescent of shadow darkening to soot where it faces away; flat grey between.
-            const double r = ball->r * 1.15, dx = px - ball->x + fray * 0.3 * r, dy = py - ball->y + fray * 0.3 * r;
-            const auto beyond = [&](double shift) { return std::hypot(dx + shift * r, dy + shift * r) > r; };
-            const Rgba c = beyond(-0.2) ? pal::smokeLit : beyond(-0.4) ? pal::smoke2 : beyond(0.14) ? pal::soot
-                         : beyond(0.34) ? pal::smoke0 : pal::smoke1;
+            // Measured against the ball's visible edge, which a thin ball draws well inside its reach.
+            const double strength = ball->smoke * std::sqrt(ball->density);
+            const double r = ball->r * 1.15 * std::sqrt(std::max(0.05, 1 - 0.3 / std::max(0.31, strength)));
+            const double dx = px - ball->x + fray * 0.3 * r, dy = py - ball->y + fray * 0.3 * r;
+            // The crescents keep a least width, so a small puff is shaded as well as a big one.
+            const auto beyond = [&](double shift, double least) {
+                const double k = std::copysign(std::max(std::abs(shift) * r, least), shift);
+                return std::hypot(dx + k, dy + k) > r;
+            };
+            const Rgba c = beyond(-0.2, 1.0) ? pal::smokeLit : beyond(-0.4, 2.2) ? pal::smoke2 : beyond(0.14, 0.8) ? pal::soot
+                         : beyond(0.34, 1.8) ? pal::smoke0 : pal::smoke1;
             sheet.set(sx, sy, c);
         }
     sheet.mergeSpecks(cell.x, cell.y, cell.w, cell.h);
