@@ -156,10 +156,11 @@ void line(Image& image, PointF a, PointF b, Rgba c, int thickness) {
 
 void glow(Image& image, double cx, double cy, double r, const MachineRamp& ramp) {
     const Rgba rings[] = {ramp.outline, ramp.shadow, ramp.fill, ramp.light};
+    // The hotter rings sit a little up and to the left, towards the light, so the glow is a ball, not a target.
     for (int i = 0; i < 4; ++i) {
-        const double rr = r * (1.0 - 0.22 * i);
+        const double rr = r * (1.0 - 0.22 * i), shift = 0.07 * r * i;
         if (rr <= 0.3) break;
-        image.fillEllipse(cx, cy, rr, rr, rings[i]);
+        image.fillEllipse(cx - shift, cy - shift, rr, rr, rings[i]);
     }
 }
 
