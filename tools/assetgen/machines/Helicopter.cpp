@@ -32,6 +32,7 @@ struct Heli : Turntable {
 constexpr MachineRamp camo{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
 constexpr MachineRamp podPaint{pal::rust0, pal::rust1, pal::rust2, pal::rust3};
 constexpr MachineRamp helmet{pal::olive0, pal::olive1, pal::olive2, pal::olive3};
+constexpr MachineRamp face{pal::skin0, pal::skin1, pal::skin2, pal::skin3};
 
 // The main rotor turns too fast to see its blades: a thin disc seen almost edge-on, one steady line through
 // the hub and a stipple above and below it, densest at the ends where each blade lingers in the side view.
@@ -114,13 +115,22 @@ void drawBody(Image& frame, PartPainter& paint, const Heli& h) {
     paint.rect(static_cast<int>(exhaust.x) - 1, static_cast<int>(exhaust.y), 4, 3, ramps::darkSteel, Finish::bare);
     const double side = std::abs(h.c());
     if (side > 0.3) {
+        // The cabin door's seams with its handle, and the joint where the boom is bolted on.
+        line(frame, h.at(-4, -13, near), h.at(-4, 9, near), pal::steel0);
+        line(frame, h.at(10, -14, near), h.at(10, 6, near), pal::steel0);
+        line(frame, h.at(-3, -13, near), h.at(-3, 9, near), pal::steel3);
+        plot(frame, h.at(7, -3, near), pal::steel0);
+        for (double y = -7; y <= 5; y += 3) plot(frame, h.at(21, y, near), pal::steel0);
         // Tandem canopy on the near side, the gunner in front and the pilot behind and higher.
         paint.polygon(h.shape({{-39, 3}, {-33, -5}, {-24, -11}, {-14, -14}, {-6, -14}, {-6, -4}, {-20, -2}, {-33, 2}}, near),
                       ramps::glass);
         for (const PointF seat : {PointF{-27, -4}, PointF{-15, -8}}) {
             const PointF head = h.at(seat.x, seat.y, near);
-            paint.ellipse(head.x, head.y, 2.3, 2.3, helmet, Finish::bare);
-            plot(frame, {head.x - 2 * h.nearSide(), head.y}, pal::nearBlack);
+            // A face looking ahead under a helmet pulled low, its dark visor over the eyes.
+            paint.ellipse(head.x, head.y, 2.2, 2.3, face, Finish::bare);
+            const PointF dome = h.at(seat.x + 0.7, seat.y - 1, near);
+            paint.ellipse(dome.x, dome.y, 2.3, 1.7, helmet, Finish::bare);
+            plot(frame, h.at(seat.x - 1.2, seat.y - 0.2, near), pal::nearBlack);
         }
         line(frame, h.at(-22, -11, near), h.at(-22, -1, near), pal::steel1);
         line(frame, h.at(-11, -14, near), h.at(-11, -3, near), pal::steel1);
