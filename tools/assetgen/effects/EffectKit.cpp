@@ -122,15 +122,17 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, c
             }
             const LivePuff* ball = nullptr;
             if (smokeAt(px, py, &ball) + fray * 0.5 < 0.3) continue;
-            // Thinning smoke keeps its size and frays into tatters, in clusters that drift with the fire's
-            // texture, instead of shrinking to a bead.
-            if (ball->density < 0.6 && valueNoise(u, v, look.grain * 0.8, seed + 2) > ball->density * 2.2 - 0.25) continue;
-            // Each ball is lit from the upper left: a crescent of sunlit cap where the ball's edge faces the
-            // light, a crescent of shadow darkening to soot where it faces away; flat grey between.
             // Measured against the ball's visible edge, which a thin ball draws well inside its reach.
             const double strength = ball->smoke * std::sqrt(ball->density);
             const double r = ball->r * 1.15 * std::sqrt(std::max(0.05, 1 - 0.3 / std::max(0.31, strength)));
             const double dx = px - ball->x + fray * 0.3 * r, dy = py - ball->y + fray * 0.3 * r;
+            // Thinning smoke keeps its size and frays into tatters from its edge inwards, in clusters that
+            // drift with the fire's texture, instead of shrinking to a bead.
+            const double core = std::max(0.0, 1 - std::hypot(dx, dy) / r);
+            if (ball->density < 0.6 && valueNoise(u, v, look.grain * 0.8, seed + 2) > ball->density * 2.0 - 0.3 + 0.45 * core)
+                continue;
+            // Each ball is lit from the upper left: a crescent of sunlit cap where the ball's edge faces the
+            // light, a crescent of shadow darkening to soot where it faces away; flat grey between.
             // The crescents keep a least width, so a small puff is shaded as well as a big one.
             const auto beyond = [&](double shift, double least) {
                 const double k = std::copysign(std::max(std::abs(shift) * r, least), shift);
