@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -488,6 +489,24 @@ TEST_F(LevelArt, AFrameCoversTheJoinOfTheKeepAndTheLairWall) {
                 pixelAt(wall.get(), wallSpace.column(join), wallSpace.row(y));
     ASSERT_GT(rows, 100);
     EXPECT_GT(same, rows * 3 / 4) << same << " of " << rows << " rows match across the join";
+}
+
+// At the boss the view stands as high as it goes; right of the arena's back-wall backdrop, above the walls
+// by the machine, the level picture shows. It must carry the wall on, not open a window of the quay's sky.
+TEST_F(LevelArt, TheArenaIsWalledPastItsBackdropUpToTheTopOfTheView) {
+    const SurfacePtr level = loadTexturePixels("fullLevel.bmp");
+    ASSERT_TRUE(level);
+    const PictureSpace space(level1::fullLevel);
+    std::set<Uint32> quaySky;
+    for (float y = 120; y < 340; ++y) quaySky.insert(pixelAt(level.get(), 0, space.row(y)));
+    const float viewTop = 2 + 220 + level1::rampRiseCount * level1::rampRiseBy + level1::bossPlatformRiseBy;
+    const StaticBox& wall = level1::bossAreaBoxes[4];
+    int sky = 0, seen = 0;
+    for (float x = level1::background4.picture.right() + 0.5f; x < wall.right(); ++x)
+        for (float y = wall.top() + 0.5f; y < viewTop; ++y, ++seen)
+            sky += quaySky.contains(pixelAt(level.get(), space.column(x), space.row(y)));
+    ASSERT_GT(seen, 1000);
+    EXPECT_EQ(sky, 0) << "of " << seen << " pixels";
 }
 
 }

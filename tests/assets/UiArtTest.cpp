@@ -143,6 +143,33 @@ TEST(UiArtTest, FontSheetsShareShapesAndDifferInColour) {
     EXPECT_EQ(sameColour, 0);
 }
 
+// The HUD and the menus write the bold style over sky and cloud: every visible pixel of such a glyph that
+// meets a clear pixel or the cell's edge is dark, so each letter is closed in a dark ring inside its own
+// cell and reads over white as well as over night.
+TEST(UiArtTest, BoldGlyphsAreRingedInsideTheirCells) {
+    std::string characters = "0123456789:-.!?%<>[]";
+    for (char c = 'A'; c <= 'Z'; ++c) characters += c;
+    characters += {glyphs::markerAbove, glyphs::markerBelow, glyphs::menuArrow};
+    auto dark = [](Uint32 p) { return 0.299 * (p >> 16 & 0xff) + 0.587 * (p >> 8 & 0xff) + 0.114 * (p & 0xff) < 64; };
+    for (const FontSheet& sheet : loadFontSheets()) {
+        ASSERT_NE(sheet.pixels, nullptr);
+        const SDL_Surface* s = sheet.pixels.get();
+        for (char character : characters) {
+            const GlyphCell c = glyphs::glyphCell(character, true);
+            auto visible = [&](int x, int y) {
+                return x >= c.x && y >= c.y && x < c.x + c.w && y < c.y + c.h && alphaAt(s, x, y) > 0;
+            };
+            int bareEdge = 0;
+            for (int y = c.y; y < c.y + c.h; ++y)
+                for (int x = c.x; x < c.x + c.w; ++x) {
+                    const bool rim = !visible(x - 1, y) || !visible(x + 1, y) || !visible(x, y - 1) || !visible(x, y + 1);
+                    bareEdge += visible(x, y) && rim && !dark(pixelAt(s, x, y));
+                }
+            EXPECT_EQ(bareEdge, 0) << fileOf(sheet.id) << ": '" << character << "'";
+        }
+    }
+}
+
 struct Picture {
     std::string file;
     int minWidth;

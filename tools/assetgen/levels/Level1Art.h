@@ -49,6 +49,10 @@ std::pair<float, float> fortressSeamColumns();
 inline constexpr float bulkheadLeft = 3755, bulkheadRight = 3783;
 void paintBulkhead(Image& image, const PictureSpace& space, float floor);
 
+// The lair's back wall as it stands behind the arena, without its fan and lamps: plating, pipes, the hazard
+// band and the grille over the floor line, laid from the image's left edge, the height of the arena backdrop.
+void paintLairWall(Image& image);
+
 // The rock picture, also painted into the level picture under each rock.
 Image drawRock();
 }

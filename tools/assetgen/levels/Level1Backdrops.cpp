@@ -245,22 +245,32 @@ void paintLairPipe(Image& image, int y, int thickness, int w) {
     }
 }
 
+}  // namespace
+
+void level1art::paintLairWall(Image& image) {
+    const int w = image.width(), h = image.height();
+    image.fillRect(0, 0, w, h, pal::navy0);
+    paintLairPlating(image, w, h);
+    // Pipes along the top, and a grille over the floor line with hazard paint above it.
+    paintLairPipe(image, 14, 6, w);
+    paintLairPipe(image, 26, 4, w);
+    for (int x = 0; x < w; x += 4) image.fillRect(x, h - 22, 2, 22, pal::nearBlack);
+    image.fillRect(0, h - 24, w, 2, pal::steel1);
+    for (int x = 0; x < w; ++x)
+        for (int y = h - 30; y < h - 26; ++y) image.set(x, y, ((x + y) / 4) % 2 ? pal::rust1 : pal::navy0);
+}
+
+namespace {
+
 // The back wall of the boss arena: dark plating, a turning vent fan and a run of chasing lamps.
 Image drawBackground4() {
     const LevelPicture& cell = level1::background4.picture;
     const int w = frameWidth(cell), h = frameHeight(cell), frames = cell.frameCount;
-    Image frame0(w, h, pal::navy0);
-    paintLairPlating(frame0, w, h);
-    // Pipes along the top, a valve wheel on one, and a grille over the floor line with hazard paint above it.
-    paintLairPipe(frame0, 14, 6, w);
-    paintLairPipe(frame0, 26, 4, w);
-    frame0.fillCircle(220, 17, 5, pal::rust1);
+    Image frame0(w, h);
+    paintLairWall(frame0);
+    frame0.fillCircle(220, 17, 5, pal::rust1);  // a valve wheel on the upper pipe
     frame0.fillCircle(220, 17, 3, pal::steel0);
     frame0.set(218, 15, pal::rust3);
-    for (int x = 0; x < w; x += 4) frame0.fillRect(x, h - 22, 2, 22, pal::nearBlack);
-    frame0.fillRect(0, h - 24, w, 2, pal::steel1);
-    for (int x = 0; x < w; ++x)
-        for (int y = h - 30; y < h - 26; ++y) frame0.set(x, y, ((x + y) / 4) % 2 ? pal::rust1 : pal::navy0);
     const double fanX = w / 2.0, fanY = 92, fanR = 34;
     // The fan's housing: a steel ring lit on its upper left, in shadow on its lower right.
     frame0.fillCircle(fanX, fanY, fanR + 5, pal::steel0);

@@ -40,10 +40,14 @@ void paintSky(Image& image) {
     const int cloudTop = space.row(330), cloudBottom = space.row(150);
     paintClouds(image, {0, cloudTop, windowLeft, cloudBottom - cloudTop}, 16, pal::white, pal::sky3, 62);
     paintClouds(image, {windowRight, cloudTop, pictureWidth - windowRight, cloudBottom - cloudTop}, 6, pal::white, pal::sky3, 63);
-    // The back wall of the boss arena is a backdrop fixed in the world.
+    // The back wall of the boss arena is a backdrop fixed in the world. Past its right edge the wall carries
+    // on behind the tower, so no window of sky opens over the machine.
     const LevelPicture& arena = level1::background4.picture;
-    image.clearRect(space.column(arena.left()), space.row(arena.top()), static_cast<int>(arena.width),
-                    static_cast<int>(arena.height));
+    const int arenaLeft = space.column(arena.left()), arenaTop = space.row(arena.top());
+    Image wall(pictureWidth - arenaLeft, static_cast<int>(arena.height));
+    paintLairWall(wall);
+    image.blit(wall, arenaLeft, arenaTop);
+    image.clearRect(arenaLeft, arenaTop, static_cast<int>(arena.width), static_cast<int>(arena.height));
 }
 
 void paintDistantHarbour(Image& image) {

@@ -45,6 +45,25 @@ void paintKeep(Image& image, const PictureSpace& space) {
         for (int x = left; x < right - 4; x += 10) image.fillRect(x, row - 5, 6, 1, pal::steel2);
         for (int x = left + 8; x < right - 8; x += 18) image.fillRect(x, row + 12, 3, 9, pal::steel0);
     }
+    // Plates of different age between the buttresses, a course at a time: most as built, some newer and
+    // paler, some stained darker, so the long faces are not one flat grey.
+    Rng rng(3372);
+    for (int y = 9; y < image.height(); y += 12)
+        for (int x = 30; x < image.width(); x += 46) {
+            const double age = rng.unit();
+            if (age > 0.3) continue;
+            const Rgba other = age < 0.15 ? pal::steel2 : pal::steel0;
+            for (int py = y; py < y + 11; ++py)
+                for (int px = x + 6; px < x + 46; ++px)
+                    if (image.get(px, py) == pal::steel1 && px % 2 == 0 && py % 2 == 1) image.set(px, py, other);
+        }
+    // Tall slits in the keep's upper storeys, their sills catching the light.
+    const int tower = space.column(3530), towerTop = space.row(303);
+    for (int y = towerTop + 40; y < space.row(190); y += 44)
+        for (int x = tower + 16; x + 4 < space.column(3769); x += 46) {
+            image.fillRect(x, y, 3, 11, pal::steel0);
+            image.fillRect(x - 1, y + 11, 5, 1, pal::steel2);
+        }
     for (int y = 8; y < image.height(); y += 12)
         for (int x = 0; x < image.width(); ++x)
             if (image.get(x, y) == pal::steel1) image.set(x, y, pal::steel0);

@@ -181,7 +181,7 @@ void weatherFacade(Image& image, const PixelRect& wall, const Material& m, bool 
         const double amount = rng.range(0.2, 0.4);
         image.ditherRect(x, wall.y + 4, rng.range(2, 4), length, m.body, m.dark, amount);
     }
-    image.ditherRect(wall.x, ground - 38, wall.width, 8, m.body, m.dark, 0.5);  // the plinth
+    image.fillRect(wall.x, ground - 38, wall.width, 8, m.dark);  // the plinth, a darker base course
     image.fillRect(wall.x, ground - 38, wall.width, 1, m.light);
     for (int i = 0; i < 3; ++i) {  // cracks, zig-zagging down
         int x = wall.x + rng.range(6, wall.width - 8), y = wall.y + rng.range(8, std::max(9, wall.height - 60));
@@ -240,8 +240,8 @@ void paintTown(Image& image) {
         image.fillRect(wall.x, wall.y, wall.width, 1, f.wall.lip);
         image.fillRect(wall.x, wall.y, 2, wall.height, f.wall.light);
         // The face away from the light and the cornice's shadow give the block its depth.
-        image.ditherRect(wall.x + wall.width - 6, wall.y + 4, 6, wall.height - 4, f.wall.body, f.wall.dark, 0.5);
-        image.ditherRect(wall.x, wall.y + 4, wall.width, 2, f.wall.body, f.wall.dark, 0.5);
+        image.fillRect(wall.x + wall.width - 3, wall.y + 4, 3, wall.height - 4, f.wall.dark);
+        image.fillRect(wall.x, wall.y + 4, wall.width, 1, f.wall.dark);
         paintWindows(image, wall, windowGrids[i], f.wall, static_cast<uint64_t>(f.right));
         paintRoof(image, wall, static_cast<uint64_t>(f.left) + 7);
         paintShopfront(image, wall, static_cast<int>(i), f.wall, static_cast<uint64_t>(f.left) + 3);
@@ -302,6 +302,34 @@ void paintWalkwayDeck(Image& image) {
     image.fillRect(r.x, r.y + r.height + 9, r.width, 1, pal::steel1);
 }
 
+// The palm's rock: a few lumps of stone lit from the upper left and turning away into shadow, dark and wet
+// along the waterline, with the surf breaking round its foot in broken runs.
+Image drawPalmRock() {
+    Image rock(60, 22);
+    struct Lump {
+        double x, y, rx, ry;
+    };
+    for (const Lump& l : {Lump{18, 12, 12, 6}, Lump{30, 9, 13, 7}, Lump{43, 12, 12, 6}, Lump{30, 14, 23, 5}})
+        rock.fillEllipse(l.x, l.y, l.rx, l.ry, pal::steel2);
+    for (int y = 0; y < rock.height(); ++y)
+        for (int x = 0; x < rock.width(); ++x) {
+            if (!rock.opaqueAt(x, y)) continue;
+            const bool lowerRight = (x - 30) * 0.4 + (y - 11) > 2;
+            if (y >= 17) rock.set(x, y, pal::steel0);
+            else if (lowerRight) rock.set(x, y, pal::steel1);
+        }
+    rock.rimShade(0, 0, rock.width(), rock.height(), pal::steel3, pal::steel0);
+    rock.line(24, 6, 27, 11, pal::steel1);  // cracks between the lumps
+    rock.line(36, 5, 35, 9, pal::steel1);
+    Rng rng(78);
+    for (int x = 4; x < rock.width() - 4;) {
+        const int run = rng.range(2, 6), row = 19 + rng.range(0, 1);
+        rock.fillRect(x, row, run, 1, rng.chance(0.7) ? pal::white : pal::sea3);
+        x += run + rng.range(1, 3);
+    }
+    return rock;
+}
+
 void paintBeach(Image& image) {
     const int left = space.column(beachLeft), right = space.column(beachRight);
     static constexpr std::array sea{Band{horizonY, pal::sea3}, Band{84, pal::sea2}, Band{56, pal::sea1}};
@@ -309,8 +337,14 @@ void paintBeach(Image& image) {
     paintBands(image, space, water, sea);
     // Dry sand between the water's edge and the front of the beach, darker than the sand underfoot.
     const PixelRect dry = space.rect(beachLeft, groundY, beachRight, shoreY);
-    image.ditherRect(dry.x, dry.y, dry.width, dry.height, pal::sand1, pal::sand0, 0.2);
+    image.fillRect(dry.x, dry.y, dry.width, dry.height, pal::sand1);
+    image.fillRect(dry.x, dry.y, dry.width, 2, pal::sand0);  // wet where the waves last reached
     Rng rng(77);
+    for (int i = 0; i < dry.width / 3; ++i) {  // footprints, shells and pebbles in the dry sand
+        const int x = rng.range(dry.x, dry.x + dry.width - 3), y = rng.range(dry.y + 3, dry.y + dry.height - 1);
+        const int length = rng.range(1, 3);
+        image.fillRect(x, y, length, 1, rng.chance(0.6) ? pal::sand0 : pal::sand2);
+    }
     for (int i = 0; i < 160; ++i) {
         const int x = rng.range(left, right - 6), y = rng.range(water.y + 2, water.y + water.height - 4);
         image.fillRect(x, y, rng.range(2, 6), 1, y < water.y + 14 ? pal::sky3 : pal::sea3);
@@ -318,9 +352,7 @@ void paintBeach(Image& image) {
     // The palm's rock in the shallows, with surf around it.
     const LevelPicture& palm = level2::beach;
     const double rockX = space.column(palm.left()) + 38, rockY = space.row(palm.bottom()) + 5;
-    image.fillEllipse(rockX, rockY, 24, 8, pal::steel1);
-    image.fillEllipse(rockX - 4, rockY - 3, 14, 4, pal::steel2);
-    for (int x = static_cast<int>(rockX) - 28; x < rockX + 28; x += 3) image.set(x, static_cast<int>(rockY) + 6, pal::white);
+    image.blit(drawPalmRock(), static_cast<int>(rockX) - 30, static_cast<int>(rockY) - 12);
     // Foam where the sand meets the water.
     const int shore = space.row(shoreY) - 1;
     for (int x = left; x < right; ++x) image.fillRect(x, shore + ((x / 7) % 2), 1, 3, (x / 3) % 3 ? pal::white : pal::sea3);
@@ -459,10 +491,14 @@ void paintTree(Image& image, int x, int base, int kind, Rng& rng) {
 void paintFields(Image& image) {
     // Past the walkway: a field with a fence and a few trees, the outhouse at its far end.
     const PixelRect field = space.rect(walkwayRight, groundY, static_cast<float>(pictureWidth), 44);
-    image.ditherRect(field.x, field.y, field.width, field.height, pal::olive2, pal::olive1, 0.3);
+    image.fillRect(field.x, field.y, field.width, field.height, pal::olive2);
     Rng rng(91);
-    for (int row = field.y + 2; row < field.y + field.height; row += 3)  // furrows, closer together towards the back
-        image.ditherRect(field.x, row, field.width, 1, pal::olive1, pal::olive0, 0.35);
+    for (int row = field.y + 2; row < field.y + field.height; row += 3)  // furrows in broken runs of shadow
+        for (int x = field.x + rng.range(0, 6); x < field.x + field.width;) {
+            const int run = rng.range(4, 14);
+            image.fillRect(x, row, run, 1, rng.chance(0.3) ? pal::olive0 : pal::olive1);
+            x += run + rng.range(2, 8);
+        }
     for (int i = 0; i < field.width / 3; ++i) {  // tufts and wild flowers
         const Rgba colour = rng.chance(0.8) ? pal::olive3 : rng.chance(0.5) ? pal::fire3 : pal::white;
         const int y = field.y + rng.range(0, field.height - 1);
@@ -471,7 +507,7 @@ void paintFields(Image& image) {
     for (int i = 0; i < 12; ++i) {  // trees of a few kinds and sizes, lit from the upper left
         const int x = field.x + 20 + i * 36 + rng.range(0, 12), base = field.y + 6;
         paintTree(image, x, base, i % 4 == 3 ? 1 : rng.range(0, 3), rng);
-        image.ditherRect(x - 8, base - 1, 20, 2, pal::olive1, pal::olive0, 0.5);  // its shadow on the grass
+        image.fillEllipse(x + 2, base, 9, 1.5, pal::olive1);  // its shadow on the grass
     }
     const int fenceTop = space.row(groundY + 16), ground = space.row(groundY);
     for (int x = field.x; x < field.x + field.width; x += 10) image.fillRect(x, fenceTop, 2, ground - fenceTop, pal::khaki1);

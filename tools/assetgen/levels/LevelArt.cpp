@@ -61,14 +61,16 @@ void paintClouds(Image& image, PixelRect area, int count, Rgba body, Rgba shade,
 
 void paintCloudStreaks(Image& image, PixelRect area, int count, Rgba body, Rgba lit, uint64_t seed) {
     Rng rng(seed);
+    // Each row of a strand is shorter than the one above it, so the strand tapers to its lit top line at both
+    // ends; the tips break into a few short pieces rather than a dotted line.
     auto strand = [&](int x, int y, int length, int rows) {
         const int fray = std::max(2, length / 4);
         for (int dx = 0; dx < length; ++dx) {
             const int fromEnd = std::min(dx, length - 1 - dx);
-            if (fromEnd < fray / 2 && (x + dx) % 2) continue;  // the ends thin out into a dither
+            if (fromEnd < fray / 2 && fromEnd % 5 == 1) continue;
             image.set(x + dx, y, lit);
-            if (fromEnd >= fray)
-                for (int r = 1; r <= rows; ++r) image.set(x + dx, y + r, body);
+            for (int r = 1; r <= rows; ++r)
+                if (fromEnd >= fray * r / 2) image.set(x + dx, y + r, body);
         }
     };
     for (int i = 0; i < count; ++i) {
@@ -80,19 +82,58 @@ void paintCloudStreaks(Image& image, PixelRect area, int count, Rgba body, Rgba 
     }
 }
 
+namespace {
+// What stands on a roof: a lift house, a water tank on legs or a mast, or nothing.
+void paintRoofTop(Image& image, int x, int top, int width, const Skyline& s, Rng& rng) {
+    const double roof = rng.unit();
+    if (roof < 0.3) {
+        image.fillRect(x + width / 3, top - 3, std::max(1, width / 4), 3, s.body);
+        image.fillRect(x + width / 3, top - 3, std::max(1, width / 4), 1, s.lit);
+    } else if (roof < 0.5 && width >= 12) {
+        const int tx = x + rng.range(2, width - 8);
+        image.fillRect(tx, top - 6, 5, 4, s.body);
+        image.fillRect(tx, top - 6, 5, 1, s.lit);
+        image.fillRect(tx, top - 2, 1, 2, s.body);
+        image.fillRect(tx + 4, top - 2, 1, 2, s.body);
+    } else if (roof < 0.58) {
+        const int mast = rng.range(3, 7);
+        image.fillRect(x + width - 4, top - mast, 1, mast, s.body);
+    }
+}
+
+// A shell: one side of the roof fallen in, down in steps towards the break.
+void paintRuinedBlock(Image& image, int x, int top, int width, int height, const Skyline& s, Rng& rng) {
+    const int breakAt = x + rng.range(width / 3, std::max(width / 3, width - 2));
+    const int depth = std::min(height / 2, rng.range(4, 12));
+    for (int cx = x; cx < x + width; ++cx) {
+        const int fallen = cx < breakAt ? 0 : std::min(depth, 2 + (cx - breakAt) / 2 * 2);
+        image.fillRect(cx, top + fallen, 1, height - fallen, s.body);
+        image.set(cx, top + fallen, s.lit);
+    }
+    image.fillRect(x, top, 1, height, s.lit);
+}
+}  // namespace
+
 void paintSkyline(Image& image, int left, int right, int baseRow, const Skyline& s, uint64_t seed) {
     Rng rng(seed);
     for (int x = left; x < right;) {
         const int width = rng.range(s.minWidth, s.maxWidth), height = rng.range(s.minHeight, s.maxHeight);
         const int top = baseRow - height;
-        image.fillRect(x, top, width, height, s.body);
-        image.fillRect(x, top, 1, height, s.lit);
-        image.fillRect(x, top, width, 1, s.lit);
-        if (rng.chance(0.3)) image.fillRect(x + width / 3, top - 3, std::max(1, width / 4), 3, s.body);
-        if (s.window.a > 0)
-            for (int wy = top + 3; wy < baseRow - 2; wy += 4)
-                for (int wx = x + 2; wx < x + width - 2; wx += 3)
-                    if (rng.chance(0.35)) image.set(wx, wy, s.window);
+        if (s.ruined) {
+            paintRuinedBlock(image, x, top, width, height, s, rng);
+        } else {
+            image.fillRect(x, top, width, height, s.body);
+            image.fillRect(x, top, 1, height, s.lit);
+            image.fillRect(x, top, width, 1, s.lit);
+            paintRoofTop(image, x, top, width, s, rng);
+        }
+        // Windows in storeys, each block with its own rhythm, some of them dark.
+        if (s.window.a > 0) {
+            const int across = rng.range(1, 2), storey = rng.range(4, 5), pier = across + rng.range(1, 2);
+            for (int wy = top + 3; wy + 2 < baseRow - 2; wy += storey)
+                for (int wx = x + 2; wx + across <= x + width - 2; wx += pier)
+                    if (rng.chance(0.7)) image.fillRect(wx, wy, across, 2, s.window);
+        }
         x += width + rng.range(0, 2);
     }
 }
@@ -215,8 +256,14 @@ void wearBricks(Image& image, PixelRect r, const Material& m, uint64_t seed) {
             const int x = r.x + std::max(0, left + 1), width = std::min(r.x + r.width, r.x + left + 16) - x;
             if (width <= 0) continue;
             const double tone = rng.unit();
-            if (tone < 0.22) image.ditherRect(x, y, width, rows, m.body, wearLight(m), 0.375);  // a paler brick
-            else if (tone < 0.40) image.ditherRect(x, y, width, rows, m.body, m.dark, 0.25);  // a weathered one
+            if (tone < 0.22) {  // a paler brick, fired lighter
+                image.fillRect(x, y, width, rows, wearLight(m));
+            } else if (tone < 0.40) {  // a weathered one, pitted in a few places
+                for (int pit = rng.range(2, 4); pit > 0; --pit) {
+                    const int px = x + rng.range(0, std::max(0, width - 2)), py = y + rng.range(0, std::max(0, rows - 1));
+                    image.fillRect(px, py, 2, 1, m.dark);
+                }
+            }
             if (rng.chance(0.12)) image.fillRect(x, y + rows - 2, rng.range(2, 4), 2, m.dark);  // a chipped corner
             if (rng.chance(0.08)) {  // a crack across the brick
                 const int cx = x + rng.range(2, std::max(2, width - 3));
@@ -245,8 +292,13 @@ void wearPlates(Image& image, PixelRect r, const Material& m, uint64_t seed) {
             const int width = std::min(23, r.x + r.width - x), rows = std::min(11, r.y + r.height - y);
             if (width <= 0 || rows <= 0) continue;
             const double tone = rng.unit();
-            if (tone < 0.2) image.ditherRect(x, y, width, rows, m.body, m.dark, 0.25);  // a panel gone dull
-            else if (tone < 0.3) image.ditherRect(x, y, width, rows, m.body, wearLight(m), 0.25);  // a newer one
+            if (tone < 0.2 && rows > 4) {  // a panel gone dull, grime gathered along its foot
+                image.ditherRect(x, y + rows - 4, width, 2, m.body, m.dark, 0.25);
+                image.ditherRect(x, y + rows - 2, width, 2, m.body, m.dark, 0.5);
+            } else if (tone < 0.3) {  // a newer one, its raised edge still catching the light
+                image.fillRect(x, y, width, 1, wearLight(m));
+                image.fillRect(x, y, 1, rows, wearLight(m));
+            }
             if (rng.chance(0.3)) {  // a rust or water streak running down from a seam
                 const int sx = x + rng.range(1, std::max(1, width - 2)), length = rng.range(4, 14);
                 for (int k = 0; k < length; ++k)
@@ -255,7 +307,13 @@ void wearPlates(Image& image, PixelRect r, const Material& m, uint64_t seed) {
             if (rng.chance(0.7)) {  // a damp or oily stain, dithered into the panel
                 const int sw = rng.range(5, 16), sh = std::min(rows, rng.range(2, 6));
                 const int sx = x + rng.range(0, std::max(0, width - sw)), sy = y + rng.range(0, std::max(0, rows - sh));
-                image.ditherRect(sx, sy, std::min(sw, x + width - sx), sh, m.body, shadeDown(m.body), rng.range(0.2, 0.45));
+                const Rgba stain = shadeDown(m.body);
+                const double cx = sx + sw / 2.0, cy = sy + sh / 2.0;
+                for (int py = sy; py < sy + sh; ++py)  // an oval blot, denser at its heart
+                    for (int px = sx; px < std::min(sx + sw, x + width); ++px) {
+                        const double d = std::hypot((px + 0.5 - cx) / (sw / 2.0), (py + 0.5 - cy) / (sh / 2.0));
+                        if (d < 0.6 || (d < 1 && (px + py) % 2 == 0)) image.set(px, py, stain);
+                    }
             }
             for (int speck = rng.range(3, 8); speck > 0; --speck) {  // pits and grit
                 const Rgba colour = rng.chance(0.6) ? m.dark : wearLight(m);

@@ -32,13 +32,14 @@ PictureSpace backdropSpace(const ParallaxPicture& backdrop);
 // Flat-bottomed fair-weather clouds scattered over an area: a lit body over a shaded base.
 void paintClouds(Image& image, PixelRect area, int count, Rgba body, Rgba shade, uint64_t seed);
 
-// High thin cloud: long strands a row or two thick, lit along their top, fraying into dither at each end.
+// High thin cloud: long strands a row or two thick, lit along their top, tapering at each end.
 void paintCloudStreaks(Image& image, PixelRect area, int count, Rgba body, Rgba lit, uint64_t seed);
 
 // A row of flat-roofed buildings standing on a row, between two columns.
 struct Skyline {
     int minHeight, maxHeight, minWidth, maxWidth;
     Rgba body, lit, window;  // `lit` is the face towards the light; a clear window colour draws none
+    bool ruined = false;     // roofs broken off in steps instead of what stands on them
 };
 void paintSkyline(Image& image, int left, int right, int baseRow, const Skyline& skyline, uint64_t seed);
 

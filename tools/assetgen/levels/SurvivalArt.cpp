@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 // The survival arena: a depot yard with steel catwalks against an evening sky over a ruined town. The
 // arena picture is clear above its structures so the backdrop shows; the backdrop is opaque.
@@ -47,12 +49,12 @@ void paintRuinFace(Image& image, int x, int top, int width, uint64_t seed) {
     }
 }
 
-void paintRuinWindow(Image& image, int x, int y, bool burning) {
-    image.fillRect(x, y, 3, 4, burning ? pal::fire2 : pal::nearBlack);
-    if (!burning) return;
-    image.fillRect(x + 1, y + 1, 1, 3, pal::fire3);
-    image.fillRect(x - 1, y + 4, 5, 1, pal::rust1);  // the glow on the sill
-    image.fillRect(x, y - 2, 2, 2, pal::smoke0);     // soot above
+// A fire still burning inside, painted over the haze so that it keeps its warmth: a dim glow round a brighter
+// heart, the opening's top edge sooted.
+void paintBurningWindow(Image& image, int x, int y) {
+    image.fillRect(x, y, 3, 4, pal::rust1);
+    image.fillRect(x + 1, y + 1, 1, 3, pal::fire1);
+    image.fillRect(x, y, 3, 1, pal::rust0);
 }
 
 // Heaps of rubble along the foot of the ruins: lumps of masonry lit on their upper left, dust and scrap
@@ -87,6 +89,7 @@ void paintRubble(Image& image, int from, uint64_t seed) {
 Image drawNearRuins(int w, int h, int horizon) {
     Image image(w, h);
     Rng rng(302);
+    std::vector<std::pair<int, int>> burning;
     for (int x = 0; x < w;) {
         const int width = rng.range(20, 48), height = rng.range(16, 58), top = horizon + 12 - height;
         const int broken = rng.range(0, width / 2);
@@ -98,12 +101,16 @@ Image drawNearRuins(int w, int h, int horizon) {
         paintRuinFace(image, x, top, width, rng.next());
         image.fillRect(x, top, 1, h - top, pal::steel1);
         for (int wy = top + 5; wy < horizon + 6; wy += 9)
-            for (int wx = x + 4; wx < x + width - 6; wx += 8)
-                if (rng.chance(0.5)) paintRuinWindow(image, wx, wy, rng.chance(0.15));
+            for (int wx = x + 4; wx < x + width - 6; wx += 8) {
+                if (!rng.chance(0.5)) continue;
+                image.fillRect(wx, wy, 3, 4, pal::nearBlack);
+                if (rng.chance(0.15)) burning.push_back({wx, wy});
+            }
         x += width + rng.range(4, 16);
     }
     paintRubble(image, horizon + 12, 303);
     haze(image, {0, 0, w, h}, pal::dusk2, 0.45, hazes::dusk);
+    for (const auto& [wx, wy] : burning) paintBurningWindow(image, wx, wy);
     // The low sun still catches the broken tops, which keeps the hazed blocks apart from the sky.
     for (int x = 0; x < w; ++x)
         for (int y = 0; y < h; ++y)
@@ -124,8 +131,10 @@ Image drawSurvivalBackground() {
     paintCloudStreaks(image, {0, 6, w, space.row(160) - 6}, 9, pal::navy1, pal::dusk3, 304);
     paintCloudStreaks(image, {0, space.row(150), w, space.row(110) - space.row(150)}, 7, pal::duskGlow, pal::rust3, 305);
     image.fillCircle(w * 0.62, horizon - 6, 16, pal::fire3);
-    // Two rows of ruins, the far one paler.
-    paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::dusk2, pal::dusk3, pal::clear}, 301);
+    // Two rows of ruins, the far one paler, on ground of its own: the sunset's dither at the horizon would
+    // otherwise show as a row of dots between the near blocks.
+    paintSkyline(image, 0, w, horizon + 4, {10, 40, 12, 30, pal::dusk2, pal::dusk3, pal::clear, true}, 301);
+    image.fillRect(0, horizon + 4, w, h - horizon - 4, pal::dusk1);
     image.blit(drawNearRuins(w, h, horizon), 0, 0);
     return image;
 }

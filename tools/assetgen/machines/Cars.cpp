@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,19 +36,29 @@ struct Span {
     int left, right, top;  // columns left..right-1, top row
 };
 
+// Glass in the shade of the cabin: dark, with the sky's glare across it in two diagonal streaks from the upper
+// left, and on some windows a star of cracks round the stone's hit.
 void brokenWindow(Image& image, PartPainter& paint, std::initializer_list<PointF> shape, uint64_t seed) {
     paint.polygon(shape, {pal::nearBlack, pal::navy0, pal::sea0, pal::sea1});
-    // Cracks from a point of impact.
     Rng rng(seed);
     double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
     for (const PointF& p : shape) {
         left = std::min(left, p.x), right = std::max(right, p.x), top = std::min(top, p.y), bottom = std::max(bottom, p.y);
     }
-    const PointF hit{rng.range(left + 2, right - 2), rng.range(top + 2, bottom - 2)};
-    for (int k = 0; k < 4; ++k) {
-        const double a = rng.range(0.0, 6.283);
-        const double len = rng.range(2.0, 5.0);
-        line(image, hit, {hit.x + std::cos(a) * len, hit.y + std::sin(a) * len}, pal::sky2);
+    const int glare = rng.range(2, 4);
+    for (int y = static_cast<int>(top); y <= bottom; ++y)
+        for (int x = static_cast<int>(left); x <= right; ++x) {
+            const Rgba c = image.get(x, y);
+            if (c != pal::sea0 && c != pal::navy0) continue;
+            const int d = (x - static_cast<int>(left)) + (y - static_cast<int>(top));
+            if (d == glare || d == glare + 1) image.set(x, y, pal::sea1);
+            else if (d == glare + 4) image.set(x, y, pal::sea1);
+        }
+    if (seed % 3 != 0) return;
+    const PointF hit{rng.range(left + 3, right - 3), rng.range(top + 3, bottom - 3)};
+    for (double a : {0.6, 2.4, 4.2}) {
+        const double len = rng.range(2.0, 3.5);
+        line(image, hit, {hit.x + std::cos(a + rng.range(-0.3, 0.3)) * len, hit.y + std::sin(a) * len}, pal::sky2);
     }
     plot(image, hit, pal::white);
 }
@@ -88,13 +99,20 @@ void wheelArch(Image& image, double cx, double groundRow, const MachineRamp& pai
 void rustEdges(Image& image, const Span& area, int bottom, const std::array<double, 2>& wheels, double groundRow,
                const MachineRamp& paint, uint64_t seed) {
     Rng rng(seed);
+    // Rust grows in patches: one roll for each two-by-two cell of the panel, so it lies in clusters with a
+    // lighter bloom at their edge rather than as specks.
+    std::vector<double> patch(static_cast<size_t>((image.width() / 2 + 1) * (image.height() / 2 + 1)));
+    for (double& p : patch) p = rng.unit();
+    auto patchAt = [&](int x, int y) { return patch[static_cast<size_t>((y / 2) * (image.width() / 2 + 1) + x / 2)]; };
     for (int y = area.top; y < bottom + 2; ++y)
-        for (int x = area.left - 1; x <= area.right + 1; ++x) {
+        for (int x = std::max(0, area.left - 1); x <= std::min(image.width() - 1, area.right + 1); ++x) {
             if (!isPaint(image.get(x, y), paint)) continue;
             double nearWet = (bottom - y) / 3.0;  // in sill rows from the bottom edge
             for (double cx : wheels) nearWet = std::min(nearWet, (std::hypot(x + 0.5 - cx, y + 0.5 - (groundRow - 5.9)) - 8) / 2.0);
-            const double chance = nearWet < 0 ? 0.6 : nearWet < 1 ? 0.3 : nearWet < 2 ? 0.08 : 0;
-            if (rng.chance(chance)) image.set(x, y, nearWet < 0.5 ? pal::rust0 : rng.chance(0.5) ? pal::rust1 : pal::rust2);
+            const double reach = nearWet < 0 ? 0.7 : nearWet < 1 ? 0.4 : nearWet < 2 ? 0.12 : 0;
+            const double p = patchAt(x, y);
+            if (p < reach * 0.7) image.set(x, y, nearWet < 0.5 ? pal::rust0 : pal::rust1);
+            else if (p < reach) image.set(x, y, pal::rust2);
         }
     // A dent or two: a dark crease with the light caught on its lower lip.
     for (int k = 0; k < 2; ++k) {

@@ -21,7 +21,7 @@ std::vector<std::string_view> rowsOf(const GlyphDesign& design) {
             throw std::runtime_error("glyph row too wide: " + std::string(design.rows));
         }
     }
-    if (rows.size() > static_cast<size_t>(bitmaptext::glyphSize)) {
+    if (design.top + rows.size() > static_cast<size_t>(bitmaptext::glyphSize)) {
         throw std::runtime_error("glyph too tall: " + std::string(design.rows));
     }
     return rows;
@@ -45,9 +45,10 @@ namespace bitmaptext {
 
 void drawGlyph(Image& image, int x, int y, const GlyphDesign& design, const GlyphColours& colours, int scale) {
     const std::vector<std::string_view> rows = rowsOf(design);
-    for (int row = 0; row < glyphSize; ++row) {
+    for (int cellY = 0; cellY < glyphSize; ++cellY) {
         for (int cellX = 0; cellX < glyphSize; ++cellX) {
             const int column = cellX - design.left;
+            const int row = cellY - design.top;
             Rgba c = pal::clear;
             if (inkAt(rows, column, row)) {
                 c = row < colours.lowerFromRow ? colours.upper : colours.lower;
@@ -56,7 +57,7 @@ void drawGlyph(Image& image, int x, int y, const GlyphDesign& design, const Glyp
             } else if (touchesInk(rows, column, row)) {
                 c = colours.outline;
             }
-            image.fillRect(x + cellX * scale, y + row * scale, scale, scale, c);
+            image.fillRect(x + cellX * scale, y + cellY * scale, scale, scale, c);
         }
     }
 }

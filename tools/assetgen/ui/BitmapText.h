@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-// How a glyph is coloured: the upper rows in `upper`, the rest in `lower`, a drop shadow one pixel down
-// and right and, where the cell has room, a ring of `outline` round every stroke, so the text reads over
+// How a glyph is coloured: the upper rows of its design in `upper`, the rest in `lower`, a drop shadow one
+// pixel down and right and a ring of `outline` round every stroke inside the cell, so the text reads over
 // white cloud as well as dark sky. The same colouring draws the font sheets and the lettering baked into
 // the pictures.
 struct GlyphColours {

@@ -19,8 +19,7 @@ Image mask(std::string_view text, const LetteringStyle& style) {
     Image out(static_cast<int>(text.size()) * advance, bitmaptext::glyphSize * style.scale);
     const GlyphColours ink{pal::white, pal::white, bitmaptext::glyphSize, pal::clear};
     for (size_t i = 0; i < text.size(); ++i) {
-        const auto design = glyphdesigns::designFor(text[i], true).value_or(glyphdesigns::fallback());
-        bitmaptext::drawGlyph(out, static_cast<int>(i) * advance, 0, design, ink, style.scale);
+        bitmaptext::drawGlyph(out, static_cast<int>(i) * advance, 0, glyphdesigns::displayFor(text[i]), ink, style.scale);
     }
     return out;
 }

@@ -44,6 +44,21 @@ void crater(Image& image, int cx, int cy, int r, Rgba rim) {
         image.set(cx + dx, cy - static_cast<int>(r * 0.28 * std::sqrt(1 - dx * dx / double(r * r))), rim);
 }
 
+// The pall of smoke over the burning town: its underside hangs in billows, lit red by the fires below, so
+// the black sky above "GAME OVER" ends in cloud rather than in a straight band.
+void smokePall(Image& image) {
+    Rng rng(0x6a3f);
+    const auto drift = scenery::ridgeProfile(width, 58, 3, 40, rng);
+    for (int x = 0; x < width; ++x) {
+        const double lobe = std::sqrt(std::abs(std::sin(x * M_PI / 23 + 0.4 * std::sin(x / 37.0))));
+        const int bottom = drift[static_cast<size_t>(x)] + static_cast<int>(std::lround(8 * lobe));
+        image.fillRect(x, 0, 1, bottom, pal::nearBlack);
+        image.set(x, bottom, pal::rust0);
+        if ((x + bottom) % 2 == 0) image.set(x, bottom + 1, pal::rust0);
+        if (bottom > 60) image.set(x, bottom - 1, pal::soot);
+    }
+}
+
 // Game over and, behind its retry menu, the result of a survival run: "GAME OVER" across the top third,
 // a dark band for the texts (the time in rows 76 to 85, the menus from row 111 to 143) and the lost
 // battlefield below: a town burning on the horizon, smoke and sparks over it, and in front the wrecks,
@@ -53,6 +68,7 @@ Image gameOver() {
     Rng rng(0x6a3e);
     constexpr Rgba embers[] = {pal::nearBlack, pal::nearBlack, pal::nearBlack, pal::red0, pal::red0, pal::rust0, pal::rust1, pal::fire0};
     scenery::sky(image, 0, 172, embers);
+    smokePall(image);
     scenery::smoke(image, 232, 166, 120, pal::smoke0, pal::smoke1, rng);
     scenery::smoke(image, 40, 170, 90, pal::smoke0, pal::smoke1, rng);
     scenery::smoke(image, 150, 168, 60, pal::smoke0, pal::smoke0, rng);

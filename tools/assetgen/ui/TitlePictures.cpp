@@ -225,6 +225,43 @@ Image loadingScreen() {
     return image;
 }
 
+// A small fire: flames from red at the edge to yellow at the heart over a few embers, and its glow on the
+// ground around it.
+void campfire(Image& image, int x, int baseY) {
+    for (int gy = baseY - 6; gy <= baseY + 6; ++gy)  // the glow's dithered edge
+        for (int gx = x - 30; gx <= x + 30; ++gx) {
+            const double d = std::hypot((gx - x) / 28.0, (gy - baseY) / 6.0);
+            if (d < 1 && (gx + gy) % 2 == 0 && image.get(gx, gy) == pal::nearBlack) image.set(gx, gy, pal::rust0);
+        }
+    image.fillEllipse(x + 0.5, baseY + 0.5, 16, 3.5, pal::rust0);
+    image.fillEllipse(x + 0.5, baseY + 0.5, 10, 2.5, pal::rust1);
+    image.fillPolygon(std::array<PointF, 5>{{{x - 5.0, baseY + 1.0}, {x - 3.0, baseY - 6.0}, {x + 0.0, baseY - 11.0},
+                                             {x + 3.0, baseY - 5.0}, {x + 6.0, baseY + 1.0}}},
+                      pal::fire1);
+    image.fillPolygon(std::array<PointF, 4>{{{x - 3.0, baseY + 1.0}, {x - 1.0, baseY - 6.0}, {x + 2.0, baseY - 4.0}, {x + 4.0, baseY + 1.0}}},
+                      pal::fire2);
+    image.fillRect(x - 1, baseY - 3, 2, 3, pal::fire3);
+    image.line(x - 7, baseY + 2, x + 6, baseY, pal::rust1, 1);  // the logs
+    image.line(x - 6, baseY, x + 7, baseY + 2, pal::rust0, 1);
+}
+
+// The camp under the palms at night: the ground's edge caught by the moon, grit and stones, a tent with a
+// lit doorway and the fire. The blinking line's rows keep the ground's own colour.
+void creditsCamp(Image& image, std::span<const int> ground, Rng& rng) {
+    const scenery::Area prompt{70, 190, 164, 16};
+    for (size_t x = 0; x < ground.size(); ++x) image.set(static_cast<int>(x), ground[x], pal::navy0);
+    scenery::groundTexture(image, {0, 186, width, height - 186}, pal::nearBlack, pal::navy0, pal::steel0, 0.35, rng, prompt);
+    // The tent, its moonlit side to the right.
+    const std::array<PointF, 3> tent{{{238, 209}, {256, 188}, {276, 209}}};
+    image.fillPolygon(tent, pal::navy0);
+    image.fillPolygon(std::array<PointF, 3>{{{238, 209}, {256, 188}, {250, 209}}}, pal::nearBlack);  // the side in shadow
+    image.line(256, 188, 275, 208, pal::navy1);
+    image.fillPolygon(std::array<PointF, 3>{{{251, 209}, {256, 199}, {261, 209}}}, pal::rust1);
+    image.fillRect(255, 204, 2, 5, pal::rust2);
+    image.fillRect(255, 185, 1, 4, pal::navy0);  // the pole's tip
+    campfire(image, 44, 212);
+}
+
 // The credits, baked in; the blinking "THANKS FOR PLAYING!" goes in rows 194 to 203 below them.
 Image credits() {
     Image image(width, height, pal::nearBlack);
@@ -241,6 +278,7 @@ Image credits() {
     scenery::fillBelow(image, hills, height, pal::navy0);
     const auto ground = scenery::ridgeProfile(width, 182, 4, 32, rng);
     scenery::fillBelow(image, ground, height, pal::nearBlack);
+    creditsCamp(image, ground, rng);
     scenery::palm(image, 24, 186, 60, 12, pal::nearBlack, pal::nearBlack);
     scenery::palm(image, 282, 186, 66, -14, pal::nearBlack, pal::nearBlack);
 
