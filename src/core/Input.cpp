@@ -266,6 +266,8 @@ void resizeWindow(int width, int height) {
     windowWidth = width;
     windowHeight = height;
     camera.size = Vec2(viewWidth, viewWidth / aspectRatio());
+    // The window's pixels may be new, even at the same address: the next frame goes whole.
+    presentArtFrameAgain();
 }
 
 void releaseAllInput() {

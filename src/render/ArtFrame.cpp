@@ -53,19 +53,23 @@ Copies frameCopies;
 bool madeOfCopies = false;
 bool copiesWait = false;
 
-// The frame last scaled to the window by the loop, at the art's resolution, where it went and when: a frame
-// that equals it needs neither the scale nor the present, which is what a still screen costs otherwise.
+// The frame last scaled to the window by the loop, at the art's resolution, and where it went: a frame that
+// equals it needs neither the scale nor the present, which is what a still screen costs otherwise, and one that
+// differs in part has only those parts scaled and sent.
 struct ShownFrame {
     std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
     SDL_Rect placed{0, 0, 0, 0};
-    void* windowPixels = nullptr;  // a resize gives the window new pixels
-    uint64_t ticks = 0;
-    bool current = false;  // false once anything else may have drawn on the window
-    Copies copies;         // the copies that make these pixels, while `madeOfCopies`
+    void* windowPixels = nullptr;        // a resize gives the window new pixels
+    uint64_t ticks = 0, wholeTicks = 0;  // when the window last got the frame, and the whole of it
+    bool current = false;                // false once anything else may have drawn on the window
+    std::vector<SDL_Rect> changed;       // what the last frame sent in part wrote on the window
+    Copies copies;                       // the copies that make these pixels, while `madeOfCopies`
     bool madeOfCopies = false;
 };
 ShownFrame shown;
-// Even a still screen is presented this often, in case the window system lost it without an expose.
+// The whole frame is sent at least this often, still or not, in case the window system lost it without an
+// expose.
 constexpr uint64_t longestUnpresentedMs = 1000;
 
 // The largest view a target is made for; beyond it (absurd window shapes) the frame goes to the window.
@@ -134,13 +138,20 @@ bool canvasFitsWindow() {
            !SDL_MUSTLOCK(screen);
 }
 
+// The window's pixels, when the frame can be scaled straight into them (the software renderer).
+SDL_Surface* scalableWindowSurface() {
+    if (!softwareRenderer(renderer)) return nullptr;
+    SDL_Surface* screen = SDL_GetWindowSurface(window);
+    if (screen == nullptr || screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen)) return nullptr;
+    return screen;
+}
+
 // The software renderer scales a copy that reaches past the window (the normal fit at most sizes) into a
 // temporary surface of the whole copy's size, cleared first, and blits that: three passes over every window
 // pixel. Read back, the art-sized frame is scaled straight into the window's pixels in one pass instead.
 bool scaledIntoWindowSurface(const SDL_Rect& placed) {
-    if (!softwareRenderer(renderer)) return false;
-    SDL_Surface* screen = SDL_GetWindowSurface(window);
-    if (screen == nullptr || screen->format->BytesPerPixel != 4 || SDL_MUSTLOCK(screen)) return false;
+    SDL_Surface* screen = scalableWindowSurface();
+    if (screen == nullptr) return false;
     if (!canvasHolds && !readBackCanvas(screen->format->format)) return false;
     canvasHolds = false;
     SDL_SetRenderTarget(renderer, nullptr);
@@ -245,53 +256,88 @@ void endArtFrame() {
     scaleArtFrameToWindow();
 }
 
-// On the software renderer, with the frame read back: whether it is the one on the window already. If not,
-// it becomes the one shown.
-bool alreadyShown() {
-    SDL_Surface* screen = SDL_GetWindowSurface(window);
-    if (!composing || !softwareRenderer(renderer) || screen == nullptr) return false;
-    const SDL_Rect placed = windowPlacement();
-    const bool windowHoldsShown = shown.current && frameTicks - shown.ticks < longestUnpresentedMs &&
-                                  shown.windowPixels == screen->pixels && SDL_RectEquals(&shown.placed, &placed);
-    // The very copies, over the same clear, that made the frame on the window: the same pixels, neither drawn
-    // nor compared.
-    if (windowHoldsShown && madeOfCopies && shown.madeOfCopies && shown.copies == frameCopies) return true;
-    if (!canvasHolds && !readBackCanvas(screen->format->format)) return false;
-    canvasHolds = true;
-    // Whether the pixels differ or not, the window's are this frame's copies from now on.
-    shown.madeOfCopies = madeOfCopies;
-    if (madeOfCopies) shown.copies = frameCopies;
-    if (windowHoldsShown && shown.pixels == canvas) return true;
-    shown.pixels = canvas;
-    shown.placed = placed;
-    shown.windowPixels = screen->pixels;
-    shown.ticks = frameTicks;
-    shown.current = true;
-    return false;
+namespace {
+
+// Whether the window holds the frame last shown, whole, placed as this one is.
+bool windowHoldsShownFrame(const SDL_Surface* screen, const SDL_Rect& placed) {
+    return shown.current && shown.width == targetWidth && shown.height == targetHeight &&
+           shown.windowPixels == screen->pixels && SDL_RectEquals(&shown.placed, &placed);
 }
 
+// The very copies, over the same clear, that made the frame on the window, which got a frame less than a
+// second ago: the same pixels, neither drawn nor compared.
+bool showsTheseCopies(const SDL_Surface* screen) {
+    return madeOfCopies && shown.madeOfCopies && frameTicks - shown.ticks < longestUnpresentedMs &&
+           windowHoldsShownFrame(screen, windowPlacement()) && shown.copies == frameCopies;
+}
+
+void finishComposing() {
+    composing = false;
+    canvasHolds = false;
+    SDL_SetRenderTarget(renderer, nullptr);
+}
+
+// On the software renderer, with the frame read back, while the window holds the last frame shown: true when
+// nothing more is to be done, the frame being the same (a still screen costs neither the scale nor the present)
+// or scaled and sent only where it differs. False when the whole frame must go.
+bool presentedChanges(SDL_Surface* screen, const SDL_Rect& placed) {
+    if (frameTicks - shown.wholeTicks >= longestUnpresentedMs) {
+        if (frameTicks - shown.ticks >= longestUnpresentedMs || shown.pixels != canvas) return false;
+        finishComposing();
+        return true;
+    }
+    shown.changed.clear();
+    scaleChangesNearest(canvasRows(), {shown.pixels.data(), targetWidth, targetHeight, canvasPitch()},
+                        {static_cast<uint32_t*>(screen->pixels), screen->w, screen->h, screen->pitch}, placed,
+                        shown.changed);
+    finishComposing();
+    if (shown.changed.empty()) return true;
+    SDL_UpdateWindowSurfaceRects(window, shown.changed.data(), static_cast<int>(shown.changed.size()));
+    ++framesPresented;
+    ++framesPresentedInPart;
+    shown.pixels.swap(canvas);
+    shown.ticks = frameTicks;
+    return true;
+}
+
+}  // namespace
+
 uint64_t framesPresented = 0;
+uint64_t framesPresentedInPart = 0;
 
 void presentArtFrame() {
     dropIdleTexturesFromRuns();
-    if (alreadyShown()) {
-        composing = false;
-        canvasHolds = false;
-        SDL_SetRenderTarget(renderer, nullptr);
+    SDL_Surface* screen = scalableWindowSurface();
+    if (composing && screen != nullptr && showsTheseCopies(screen)) {
+        finishComposing();
         return;
+    }
+    const bool readBack = composing && screen != nullptr && (canvasHolds || readBackCanvas(screen->format->format));
+    if (readBack) {
+        canvasHolds = true;
+        const SDL_Rect placed = windowPlacement();
+        // However it goes on, the window shows this frame's pixels, which its copies tell from now on.
+        shown.madeOfCopies = madeOfCopies;
+        if (madeOfCopies) shown.copies = frameCopies;
+        if (windowHoldsShownFrame(screen, placed) && presentedChanges(screen, placed)) return;
+        shown.width = targetWidth;
+        shown.height = targetHeight;
+        shown.placed = placed;
+        shown.windowPixels = screen->pixels;
+        shown.ticks = shown.wholeTicks = frameTicks;
+        shown.current = true;
     }
     scaleArtFrameToWindow();
     SDL_RenderPresent(renderer);
     ++framesPresented;
+    if (readBack) shown.pixels.swap(canvas);
 }
 
 void presentArtFrameAgain() { shown.current = false; }
 
 bool scaledOntoWindow(SDL_Surface* picture) {
-    SDL_Surface* screen = SDL_GetWindowSurface(window);
-    if (picture == nullptr || !softwareRenderer(renderer) || screen == nullptr || screen->format->BytesPerPixel != 4 ||
-        SDL_MUSTLOCK(screen))
-        return false;
+    SDL_Surface* screen = scalableWindowSurface();
+    if (picture == nullptr || screen == nullptr) return false;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, screen->format->format, 0);
     if (converted == nullptr) return false;
     SDL_RenderFlush(renderer);  // what the renderer has queued goes first

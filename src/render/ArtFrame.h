@@ -19,14 +19,16 @@ struct SDL_Texture;
 void beginArtFrame();
 // Scales the composed frame to the whole window; the caller presents.
 void endArtFrame();
-// The frame loop's end of a frame: the composed frame scaled to the window and presented, unless (on the
-// software renderer) it equals the one the loop showed last, in the same place, less than a second ago, and
-// the window has not been exposed since: a still screen then costs neither the scale nor the present.
+// The frame loop's end of a frame: the composed frame scaled to the window and presented. On the software
+// renderer, while the window holds the frame the loop showed last, whole, in the same place (it is sent whole
+// at least once a second, and after a resize or an expose), only the rows and spans that differ from it are
+// scaled and sent, and a frame that equals it costs neither the scale nor the present.
 void presentArtFrame();
 // The next frame is presented whatever it shows (the window was exposed).
 void presentArtFrameAgain();
-// The frames presentArtFrame has presented.
+// The frames presentArtFrame has presented, and of them those sent only where they changed.
 extern uint64_t framesPresented;
+extern uint64_t framesPresentedInPart;
 // On the software renderer, a blended copy at the art's resolution of a texture whose pixels are known as
 // opaque runs is done by the game into the frame's pixels, which the renderer would weigh pixel by pixel;
 // true when done so (while composing, for textures neither tinted nor faded). Before anything else is drawn

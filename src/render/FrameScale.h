@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // 32-bit pixels, row by row, `pitch` bytes from one row to the next.
 struct PixelRows {
@@ -22,3 +23,8 @@ struct PixelRows {
 // falls on `dest`. Every pixel takes the source pixel that SDL's nearest-neighbour scaled copy gives it, so the
 // picture is the renderer's to the pixel; each source row is scaled once and its repeats are copied whole.
 void scaleNearest(const PixelRows& source, const PixelRows& dest, const SDL_Rect& placed);
+// Scales only what of `source` differs from `previous`, the frame of the same size that `dest` holds scaled to
+// the same `placed`, leaving `dest` as scaleNearest would. Rectangles that hold every window pixel written are
+// appended to `changed`: one for each band of changed rows, as wide as the band's changes.
+void scaleChangesNearest(const PixelRows& source, const PixelRows& previous, const PixelRows& dest,
+                         const SDL_Rect& placed, std::vector<SDL_Rect>& changed);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
@@ -147,6 +148,116 @@ TEST(SoundMix, MusicSitsUnderTheGunsAsHeard) {
     SDL_Quit();
 }
 
+// The file's samples as the mixer holds them: 16-bit, left and right interleaved.
+std::vector<Sint16> pcmOf(const char* path) {
+    SDL_AudioSpec spec;
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(assetPath(path).c_str(), &spec, &bytes, &length)) {
+        ADD_FAILURE() << path << ": " << SDL_GetError();
+        return {};
+    }
+    std::vector<Sint16> pcm(length / 2);
+    std::memcpy(pcm.data(), bytes, pcm.size() * 2);
+    SDL_FreeWAV(bytes);
+    return pcm;
+}
+
+// One effect in an overlap: `times` plays, `every` seconds apart, from `at` on.
+struct Play {
+    SoundId id;
+    double at = 0;
+    int times = 1;
+    double every = 0;
+};
+
+struct Overlap {
+    const char* what;
+    MusicId music;
+    bool musicMidScene;
+    std::vector<Play> plays;
+};
+
+// The mixer's own sum: the music first at its volume, then each channel in turn scaled by its volume,
+// `sample * volume / 128` in integers, the total clamped to 16 bits after every addition.
+void addScaled(std::vector<int>& mix, const std::vector<Sint16>& part, size_t at, int volume) {
+    for (size_t i = 0; i < part.size() && at + i < mix.size(); ++i)
+        mix[at + i] = std::clamp(mix[at + i] + part[i] * volume / MIX_MAX_VOLUME, -32768, 32767);
+}
+
+// The loudest moments of every mode, as the whole scripted runs play them, summed as the mixer sums them at
+// the default volumes. Every source is centred, where panning leaves it at its full level on both sides: a
+// pan only ever takes level off the far side. Plays that start together within one of the mixer's buffers
+// start on the same sample, so two shots of the pistol in one buffer, a house's blast and its helicopter's,
+// or three bombs, add up exactly; the music is laid with its own peak on the effects' loudest sample. With
+// every effect's peak let up to -1 dB, the blasts, the hits and the pistol went past full scale thousands
+// of times in a run of Level 1.
+TEST(SoundMix, AFightsLoudestOverlapsStayUnderFullScale) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    auto device = std::make_unique<Sound>();
+    musicVolume = defaultSettings.musicVolume;
+    effectsVolume = defaultSettings.effectsVolume;
+    constexpr double hmg = 1.0 / 12;
+    const Overlap overlaps[] = {
+        {"a rocket into a crowd, grenades going off", MUS_STAGE1, false,
+         {{SFX_FLAME_SHOT}, {SFX_BIG_EXPLOSION, 0.25}, {SFX_GRENADE_EXPLOSION, 0.25}, {SFX_GRENADE_EXPLOSION, 0.3},
+          {SFX_SOLDIER_DEATH1, 0.3}, {SFX_SOLDIER_DEATH2, 0.3}}},
+        {"the machine gun on the boss", MUS_THUNDER_RIG, true,
+         {{SFX_GUN_SHOT, 0, 6, hmg}, {SFX_ON_HIT, 0.02, 6, hmg}, {SFX_LASER8}, {SFX_CONTRAPTION2, 0.1},
+          {SFX_GRENADE_EXPLOSION, 0.1}, {SFX_BIG_EXPLOSION, 0.2}}},
+        {"the pistol on the tank as its cannon fires", MUS_STAGE1, false,
+         {{SFX_TANK_ROLL}, {SFX_FLAME1}, {SFX_GUN_SHOT, 0, 2}, {SFX_ON_HIT, 0.03, 2}, {SFX_GRENADE_EXPLOSION},
+          {SFX_BIG_EXPLOSION, 0.1}}},
+        {"a house falling with the helicopter on it", MUS_STAGE1, false,
+         {{SFX_GRENADE_EXPLOSION}, {SFX_BIG_EXPLOSION, 0.07, 2}, {SFX_GUN_SHOT, 0, 6, hmg}, {SFX_BOMB_FALLING}}},
+        {"three of the helicopter's bombs at once", MUS_STAGE1, false,
+         {{SFX_HELICOPTER}, {SFX_BOMB_FALLING}, {SFX_GRENADE_EXPLOSION, 0, 3}, {SFX_GUN_SHOT, 0, 2},
+          {SFX_ON_HIT, 0.03, 2}, {SFX_SOLDIER_DEATH1, 0.05}}},
+        {"survival's crowd under the machine gun", MUS_SURVIVAL, false,
+         {{SFX_ENEMY_SHOTS1}, {SFX_ENEMY_SHOTS1, 0.05}, {SFX_BIG_EXPLOSION}, {SFX_GRENADE_EXPLOSION, 0.05},
+          {SFX_GUN_SHOT, 0, 6, hmg}, {SFX_ON_HIT, 0.02, 6, hmg}, {SFX_KNIFE_SLASH}}},
+    };
+    for (const Overlap& overlap : overlaps) {
+        device->applyVolumes();
+        if (overlap.musicMidScene) device->playMusic(nullptr, true);
+        const int musicLevel = Mix_VolumeMusic(-1), effectLevel = Mix_Volume(0, -1);
+        int channels = 0;
+        const auto addEffects = [&](std::vector<int>& mix) {
+            channels = 0;
+            for (const Play& play : overlap.plays) {
+                const std::vector<Sint16> pcm = pcmOf(soundPaths[play.id]);
+                for (int copy = 0; copy < play.times; ++copy, ++channels)
+                    addScaled(mix, pcm, 2 * size_t(samplesOf(play.at + copy * play.every)), effectLevel);
+            }
+        };
+        const auto largest = [](const std::vector<int>& mix) {
+            return std::max_element(mix.begin(), mix.end(), [](int a, int b) { return std::abs(a) < std::abs(b); });
+        };
+        std::vector<int> effects(2 * size_t(samplesOf(2.0)));
+        addEffects(effects);
+        ASSERT_LE(channels, 20) << overlap.what << ": more plays than the mixer has channels";
+        const auto loudest = largest(effects);
+        const std::vector<Sint16> music = pcmOf(musicPaths[overlap.music]);
+        ASSERT_FALSE(music.empty());
+        // The music's largest sample of the effects' sign on the same side, laid on the effects' loudest.
+        size_t musicPeak = size_t(loudest - effects.begin()) % 2;
+        for (size_t i = musicPeak; i < music.size(); i += 2)
+            if (music[i] * *loudest > music[musicPeak] * *loudest) musicPeak = i;
+        const long shift = long(musicPeak) - long(loudest - effects.begin());
+        std::vector<int> mix(effects.size());
+        for (size_t i = 0; i < mix.size(); ++i)
+            if (const long from = long(i) + shift; from >= 0 && from < long(music.size()))
+                mix[i] = music[size_t(from)] * musicLevel / MIX_MAX_VOLUME;
+        addEffects(mix);
+        const long fullScale = std::count_if(mix.begin(), mix.end(), [](int s) { return s >= 32767 || s <= -32768; });
+        EXPECT_EQ(fullScale, 0) << overlap.what << ": effects alone at " << *loudest << ", with the music at "
+                                << *largest(mix);
+    }
+    device.reset();
+    Mix_CloseAudio();
+    SDL_Quit();
+}
+
 TEST(SoundMix, ThePlayersDeathStandsOutOverASoldiers) {
     const double player = loudnessOf(SFX_TAVEN_DEATH);
     for (SoundId soldier : {SFX_SOLDIER_DEATH1, SFX_SOLDIER_DEATH2})
@@ -269,6 +380,32 @@ TEST(Loudness, AnEffectReachesTheLoudnessItAsksForOrIsRefused) {
         EXPECT_NEAR(loudness(Audio{s, s}), db, 0.05);
     }
     EXPECT_THROW(renderEffect({.layers = {burst}, .loudness = -2}, 3), std::runtime_error);
+}
+
+// Held to a crest, a burst still reaches its loudness, its samples go no higher than the crest over it (left
+// alone, they stand 9 dB over it) and its shape stays: the limiter only takes the top off. A crest the burst
+// could only reach squashed is refused.
+TEST(Loudness, ALimitedEffectKeepsItsLoudnessUnderItsCrest) {
+    const Layer burst{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.05, .decay = 0.1}};
+    const auto peakOf = [](const std::vector<float>& s) {
+        float peak = 0;
+        for (float v : s) peak = std::max(peak, std::abs(v));
+        return 20 * std::log10(peak);
+    };
+    const auto dot = [](const std::vector<float>& a, const std::vector<float>& b) {
+        double sum = 0;
+        for (size_t i = 0; i < a.size(); ++i) sum += double(a[i]) * b[i];
+        return sum;
+    };
+    const std::vector<float> free = renderEffect({.layers = {burst}, .loudness = -20}, 3);
+    for (double crest : {8.5, 8.0}) {
+        const std::vector<float> held = renderEffect({.layers = {burst}, .loudness = -20, .crest = crest}, 3);
+        ASSERT_EQ(held.size(), free.size());
+        EXPECT_NEAR(loudness(Audio{held, held}), -20, 0.05) << crest;
+        EXPECT_LE(peakOf(held), -20 + crest + 0.01) << crest;
+        EXPECT_GT(dot(held, free) / std::sqrt(dot(held, held) * dot(free, free)), 0.99) << crest;
+    }
+    EXPECT_THROW(renderEffect({.layers = {burst}, .loudness = -20, .crest = 6.0}, 3), std::runtime_error);
 }
 
 }

@@ -9,6 +9,7 @@
 #include "player/BulletProyectile.h"
 #include "player/KnifeSlash.h"
 #include "player/Player.h"
+#include "support/AssetChecks.h"
 
 #include <SDL.h>
 
@@ -111,6 +112,25 @@ TEST_F(PlayerFightTest, ASoldiersKnifeCostsThePlayerALife) {
     EXPECT_TRUE(playerDying);
     frames(3);
     EXPECT_FLOAT_EQ(rebel->velocity.x, 0);
+}
+
+// Bullets pass over a crouched red soldier: his drawn figure must let them, or a shot seems to fly through
+// his head. Every frame of the crouched strip keeps its ink below the lowest row of a standing player's shot.
+TEST_F(PlayerFightTest, ACrouchedRedSoldiersFigureLiesBelowAStandingPlayersPistolShot) {
+    shoot();
+    ASSERT_EQ(countShots<PistolBullet>(), 1);
+    const float shotBottom = gameWorld->objects[PLAYER_SHOT].begin()->second->transform.bottomRight().y - groundTop;
+    const SurfacePtr sheet = loadTexturePixels("soldierRed.bmp");
+    ASSERT_TRUE(sheet);
+    const AnimationRecord& crouched = soldierAnimations[soldierEntry::crouched];
+    for (int i = 0; i < crouched.frameCount; ++i) {
+        const SDL_Rect cell = stripFrame(soldierFrameWidth, soldierFrameHeight, crouched.stripOffset, i);
+        int top = cell.h;
+        for (int y = cell.h - 1; y >= 0; --y)
+            for (int x = 0; x < cell.w; ++x)
+                if (alphaAt(sheet.get(), cell.x + x, cell.y + y) > 0) top = y;
+        EXPECT_LT(soldierFrameHeight - top, shotBottom) << "crouched frame " << i;
+    }
 }
 
 }  // namespace

@@ -339,6 +339,54 @@ TEST_F(ArtFrameTest, StillScreensArePresentedOnceASecondAndChangesAtOnce) {
     EXPECT_EQ(presentsOver(20), 0);
 }
 
+// The frame the loop just showed drawn and sent again whole, without stepping the game.
+void presentWhole() {
+    presentArtFrameAgain();
+    beginArtFrame();
+    renderScene->draw();
+    uiScene->draw();
+    presentArtFrame();
+}
+
+// Level 1 played running and firing, its frames sent only where they changed, across resizes and a change of
+// scaling: at every check the window holds, pixel for pixel, what sending that frame whole puts there.
+TEST_F(ArtFrameTest, FramesSentInPartLeaveTheWindowAsAWholeRedrawWould) {
+    resetGameState(LEVEL1);
+    gameClock = {fakeTicks, noDelay};
+    fakeNow = 300000;
+    pushKey(SDL_SCANCODE_RIGHT, true);
+    pushKey(SDL_SCANCODE_Z, true);
+    struct Case {
+        const char* what;
+        int width, height;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"the opening size", 912, 660, false},
+        {"a resize to an odd window", 1001, 703, false},
+        {"whole multiples, framed in black", 1001, 703, true},
+        {"a shrunk window", 400, 300, false},
+        {"back to the opening size", 912, 660, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SDL_SetWindowSize(window, c.width, c.height);
+        integerScaling = c.whole;
+        const uint64_t inPart = framesPresentedInPart;
+        EXPECT_EQ(presentsOver(1), 1);
+        EXPECT_EQ(framesPresentedInPart, inPart) << "the first frame at a new size goes whole";
+        for (int check = 0; check < 3; ++check) {
+            presentsOver(25);
+            const ScreenPixels sent = readScreen();
+            ASSERT_EQ(sent.width, c.width);
+            presentWhole();
+            EXPECT_EQ(differingPixels(sent, readScreen()), 0) << "check " << check;
+        }
+        EXPECT_GT(framesPresentedInPart, inPart + 60) << "most frames went in part";
+    }
+    integerScaling = false;
+}
+
 TEST_F(ArtFrameSquareTest, ObjectsBetweenArtPixelsSnapToTheArtPixelBelow) {
     struct Case {
         const char* what;

@@ -16,9 +16,18 @@ namespace {
 // explosion over every other blast, the blasts over the heavy weapons, those over the guns (the pistol
 // and the machine gun share one shot), the guns over the cues that say what happened, and the blips
 // (pickups, menus) that only confirm, under them all. The engines' loops hold low, since several may
-// run at once. The music sits about 5 dB under the guns (MusicTracks.cpp).
-constexpr double bigBlast = -9, blast = -11, heavyFire = -13, gun = -14.5, cue = -18.5, blip = -23.5,
-                 engine = -23;
+// run at once. The music sits about 5 dB under the guns (MusicTracks.cpp). At the default volumes the
+// mixer plays every effect at half scale and sums them with a clamp, and the same sound started twice in
+// one of its buffers (a house and its helicopter blowing up together, the pistol and its hits) adds up
+// sample for sample: the whole scale sits 4.5 dB under where the effects' own peaks would allow, so
+// that a fight's loudest overlaps, over the music, still add up under full scale.
+constexpr double bigBlast = -13.5, blast = -15.5, heavyFire = -17.5, gun = -19, cue = -23, blip = -28,
+                 engine = -27.5;
+// How far a limiter lets the samples of the blasts stand over their loudness: they keep their level and
+// take 2 to 3.5 dB less of the mixer's headroom; the grenade's, which the helicopter's bombs pile up two
+// and three at a time, a little more than the big one's. The tank's cannon and the soldiers' burst are
+// held the same way, each as close as its shape allows.
+constexpr double bigBlastCrest = 6, blastCrest = 5.5;
 
 std::vector<Layer> join(std::initializer_list<std::vector<Layer>> parts) {
     std::vector<Layer> all;
@@ -68,14 +77,14 @@ Layer hiss(double delay, double sustain, double decay, double highPass, double g
 // A shot: a white-noise crack with no attack, a short band of mid noise for the body and only a
 // touch of low punch, so a stream of them rattles instead of thumping.
 std::vector<Layer> gunCrack(double delay, double brightness) {
-    return {{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.004, .punch = 1.0, .decay = 0.05,
+    return {{.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.004, .punch = 1.0, .decay = 0.07,
                        .lowPass = brightness, .lowPassSweep = -8, .highPass = 1200},
              .delay = delay},
-            {.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.02, .decay = 0.06, .lowPass = 900,
+            {.voice = {.wave = Wave::Noise, .frequency = 22050, .sustain = 0.02, .decay = 0.09, .lowPass = 900,
                        .lowPassSweep = -4, .resonance = 0.5},
              .gain = 0.7, .delay = delay},
             {.voice = {.wave = Wave::Sine, .frequency = 170, .slide = -4, .sustain = 0.005, .decay = 0.03},
-             .gain = 0.25, .delay = delay}};
+             .gain = 0.12, .delay = delay}};
 }
 
 // Embers popping in an explosion's tail: short bright ticks of every size, in bursts of a few close
@@ -182,7 +191,8 @@ struct NamedEffect {
 std::vector<NamedEffect> effects() {
     return {
         {"gunShot.wav", {.layers = gunCrack(0, 10000), .drive = 5, .loudness = gun}},
-        {"grenadeExplosion.wav", {.layers = boom({1.0, 0.8, 11}), .drive = 6, .loudness = blast}},
+        {"grenadeExplosion.wav",
+         {.layers = boom({1.0, 0.8, 11}), .drive = 6, .loudness = blast, .crest = blastCrest}},
         {"hmgPickup.wav", {.layers = heavyRack(), .loudness = blip}},
         {"rocketLauncherPickup.wav", {.layers = launcherLock(), .loudness = blip}},
         {"flameshotPickup.wav", {.layers = flameRoar(), .loudness = blip}},
@@ -268,19 +278,21 @@ std::vector<NamedEffect> effects() {
                      {.voice = {.wave = Wave::Noise, .frequency = 400, .sustain = 0.85, .lowPass = 350}, .gain = 0.3}},
           .loop = 0.72,
           .loudness = engine}},
-        {"bigExplosion.wav", {.layers = boom({1.6, 1.5, 12}), .drive = 8, .loudness = bigBlast}},
-        {"smallExplosion.wav", {.layers = boom({0.6, 0.35, 13}), .drive = 6, .loudness = blast}},
+        {"bigExplosion.wav",
+         {.layers = boom({1.6, 1.5, 12}), .drive = 8, .loudness = bigBlast, .crest = bigBlastCrest}},
+        {"smallExplosion.wav", {.layers = boom({0.6, 0.35, 13}), .drive = 6, .loudness = blast, .crest = blastCrest}},
         {"onHit.wav",
-         {.layers = {{.voice = {.wave = Wave::Triangle, .frequency = 220, .slide = -8, .sustain = 0.005,
-                                .decay = 0.06}},
-                     {.voice = {.wave = Wave::Noise, .frequency = 3000, .sustain = 0.004, .decay = 0.04,
+         {.layers = {{.voice = {.wave = Wave::Triangle, .frequency = 330, .slide = -8, .sustain = 0.005,
+                                .decay = 0.06},
+                      .gain = 0.4},
+                     {.voice = {.wave = Wave::Noise, .frequency = 3000, .sustain = 0.012, .decay = 0.085,
                                 .lowPass = 4000},
                       .gain = 0.8}},
-          .drive = 3,
+          .drive = 4,
           .loudness = cue}},
         {"enemyShots1.wav",
          {.layers = join({gunCrack(0, 6000), gunCrack(0.09, 6500), gunCrack(0.18, 5500)}), .drive = 4,
-          .loudness = heavyFire}},
+          .loudness = heavyFire, .crest = 7.5}},
         {"highPitchShot.wav",
          {.layers = join({{{.voice = {.wave = Wave::Square, .duty = 0.25, .frequency = 2400, .slide = -10,
                                       .sustain = 0.02, .decay = 0.08, .lowPass = 8000}}},
@@ -374,7 +386,7 @@ std::vector<NamedEffect> effects() {
                                       .decay = 0.27, .lowPass = 2000, .lowPassSweep = -3}}},
                           gunCrack(0, 9000)}),
           .drive = 4,
-          .loudness = heavyFire}},
+          .loudness = heavyFire, .crest = 11}},
         {"flame2.wav",
          {.layers = {{.voice = {.wave = Wave::Noise, .frequency = 2500, .attack = 0.05, .sustain = 0.2, .decay = 0.3,
                                 .lowPass = 1200, .lowPassSweep = 2, .resonance = 0.4}}},

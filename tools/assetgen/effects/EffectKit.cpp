@@ -22,6 +22,7 @@ double eased(double age) { return 1 - std::pow(1 - std::clamp(age, 0.0, 1.0), 3.
 
 struct LivePuff {
     double x, y, r, heat, smoke;
+    double density;  // 1 while the smoke is thick, falling to 0 as it thins out
 };
 
 std::vector<LivePuff> livePuffs(std::span<const Puff> puffs, double t) {
@@ -31,8 +32,8 @@ std::vector<LivePuff> livePuffs(std::span<const Puff> puffs, double t) {
         if (age < 0 || age > p.fade) continue;
         const double grow = eased(age / p.fade);
         const double heat = p.heat * std::max(0.0, 1 - age / p.burn);
-        const double smoke = p.soot * std::min(1.0, 0.35 + age / p.burn) * (1 - smooth(age / p.fade));
-        live.push_back({p.x + p.vx * grow, p.y + p.vy * grow, p.r0 + (p.r1 - p.r0) * grow, heat, smoke});
+        const double smoke = p.soot * std::min(1.0, 0.35 + age / p.burn);
+        live.push_back({p.x + p.vx * grow, p.y + p.vy * grow, p.r0 + (p.r1 - p.r0) * grow, heat, smoke, 1 - smooth(age / p.fade)});
     }
     return live;
 }
@@ -54,8 +55,6 @@ double valueNoise(double x, double y, double scale, uint64_t seed) {
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
-namespace {
-// Heat to the fire ramp in flat bands.
 Rgba fireBand(double h) {
     if (h > 0.9) return pal::white;
     if (h > 0.72) return pal::fire3;
@@ -64,7 +63,6 @@ Rgba fireBand(double h) {
     if (h > 0.2) return pal::fire0;
     return pal::clear;
 }
-}  // namespace
 
 Rgba fireColour(double heat, int x, int y) { return fireBand(heat + (bayer(x, y) - 0.5) * 0.1); }
 
@@ -78,22 +76,28 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, c
         const double d = std::min(std::min(x, cell.w - x), std::min(y, cell.h - y));
         return std::clamp((d - 1) / std::min(7.0, cell.w / 6.0), 0.0, 1.0);
     };
-    auto field = [&](double x, double y, bool smoke, const LivePuff** strongest = nullptr) {
+    auto field = [&](double x, double y) {
         double best = 0;
         for (const LivePuff& p : live) {
             double dx = x - p.x, dy = y - p.y;
-            if (!smoke) {
-                // Flames reach further downstream than they do upstream.
-                const double a = dx * along.x + dy * along.y;
-                if (a > 0) {
-                    dx -= along.x * a * 0.3;
-                    dy -= along.y * a * 0.3;
-                }
+            // Flames reach further downstream than they do upstream.
+            const double a = dx * along.x + dy * along.y;
+            if (a > 0) {
+                dx -= along.x * a * 0.3;
+                dy -= along.y * a * 0.3;
             }
-            const double v = (smoke ? p.smoke : p.heat) * falloff(dx, dy, smoke ? p.r * 1.15 : p.r);
+            best = std::max(best, p.heat * falloff(dx, dy, p.r));
+        }
+        return best * edge(x, y);
+    };
+    // Smoke is drawn ball by ball: the strongest ball at a pixel owns it.
+    auto smokeAt = [&](double x, double y, const LivePuff** strongest) {
+        double best = 0;
+        for (const LivePuff& p : live) {
+            const double v = p.smoke * std::sqrt(p.density) * falloff(x - p.x, y - p.y, p.r * 1.15);
             if (v <= best) continue;
             best = v;
-            if (strongest) *strongest = &p;
+            *strongest = &p;
         }
         return best * edge(x, y);
     };
@@ -106,7 +110,7 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, c
             const double tongues = valueNoise(across, downstream * 0.4, look.grain, seed);
             const double lumps = valueNoise(u, v, look.grain * 0.7, seed + 1);
             const double fray = (tongues * 0.7 + lumps * 0.3 - 0.5) * look.roughness * 1.6;
-            const double heat = field(px, py, false);
+            const double heat = field(px, py);
             const int sx = cell.x + x, sy = cell.y + y;
             if (heat > 0.05) {
                 // No dither: the texture alone breaks the bands up, into clusters rather than specks.
@@ -117,15 +121,25 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, c
                 }
             }
             const LivePuff* ball = nullptr;
-            const double smoke = field(px, py, true, &ball);
-            if (smoke + fray * 0.5 < 0.3) continue;
-            // Each ball of smoke is lit on its upper left, with a sunlit cap, and shaded in a crescent on its
-            // lower right that darkens to soot at the rim.
-            const double r = ball->r * 1.15, dx = px - ball->x, dy = py - ball->y;
-            const double nearLight = std::hypot(dx + 0.35 * r, dy + 0.35 * r) / r + fray * 0.4;
-            const double fromCore = std::hypot(dx + 0.2 * r, dy + 0.2 * r) / r + fray * 0.4;
-            const Rgba c = nearLight < 0.25 ? pal::smokeLit : nearLight < 0.5 ? pal::smoke2 : fromCore > 1.0 ? pal::soot
-                   : fromCore > 0.85 ? pal::smoke0 : pal::smoke1;
+            if (smokeAt(px, py, &ball) + fray * 0.5 < 0.3) continue;
+            // Measured against the ball's visible edge, which a thin ball draws well inside its reach.
+            const double strength = ball->smoke * std::sqrt(ball->density);
+            const double r = ball->r * 1.15 * std::sqrt(std::max(0.05, 1 - 0.3 / std::max(0.31, strength)));
+            const double dx = px - ball->x + fray * 0.3 * r, dy = py - ball->y + fray * 0.3 * r;
+            // Thinning smoke keeps its size and frays into tatters from its edge inwards, in clusters that
+            // drift with the fire's texture, instead of shrinking to a bead.
+            const double core = std::max(0.0, 1 - std::hypot(dx, dy) / r);
+            if (ball->density < 0.6 && valueNoise(u, v, look.grain * 0.8, seed + 2) > ball->density * 2.0 - 0.3 + 0.45 * core)
+                continue;
+            // Each ball is lit from the upper left: a crescent of sunlit cap where the ball's edge faces the
+            // light, a crescent of shadow darkening to soot where it faces away; flat grey between.
+            // The crescents keep a least width, so a small puff is shaded as well as a big one.
+            const auto beyond = [&](double shift, double least) {
+                const double k = std::copysign(std::max(std::abs(shift) * r, least), shift);
+                return std::hypot(dx + k, dy + k) > r;
+            };
+            const Rgba c = beyond(-0.2, 1.0) ? pal::smokeLit : beyond(-0.4, 2.2) ? pal::smoke2 : beyond(0.14, 0.8) ? pal::soot
+                         : beyond(0.34, 1.8) ? pal::smoke0 : pal::smoke1;
             sheet.set(sx, sy, c);
         }
     sheet.mergeSpecks(cell.x, cell.y, cell.w, cell.h);

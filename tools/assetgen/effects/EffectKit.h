@@ -46,6 +46,8 @@ void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, c
 // The same with rising tongues, frayed by `roughness`.
 void drawBurst(Image& sheet, Cell cell, std::span<const Puff> puffs, double t, double roughness, uint64_t seed);
 
+// Heat in [0, 1] to the fire ramp in flat bands; clear below the coolest band.
+Rgba fireBand(double heat);
 // Heat in [0, 1] to the fire ramp, dithered on the sheet's grid; clear below the coolest band.
 Rgba fireColour(double heat, int x, int y);
 

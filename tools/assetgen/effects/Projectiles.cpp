@@ -84,12 +84,13 @@ Image rocket() {
 void grenadeSheet(const Output& out) {
     const int frames = grenadeSpin.frameCount;
     Image sheet(grenadeFrameWidth * frames, grenadeSpin.stripOffset + grenadeFrameHeight);
+    // Fist-sized beside the soldiers' heads; the cell is as big as the grenade's reach, not its body.
     const SpritePart parts[] = {
-        {SpritePart::Ellipse, -3.4, -6.2, 1.6, 1.6, pal::steel1, pal::steel2, pal::steel3},
-        {SpritePart::Ellipse, -3.4, -6.2, 0.7, 0.7, pal::clear, pal::clear, pal::clear},  // the ring's hole
-        {SpritePart::Ellipse, 0, 1.2, 5.2, 6.0, pal::olive0, pal::olive2, pal::olive3, 3.0},
-        {SpritePart::Box, 0, -5.6, 2.2, 1.4, pal::steel0, pal::steel2, pal::steel3},
-        {SpritePart::Box, 3.2, -2.0, 0.9, 4.2, pal::steel1, pal::steel2, pal::steel3},
+        {SpritePart::Ellipse, -2.2, -4.2, 1.2, 1.2, pal::steel1, pal::steel2, pal::steel3},
+        {SpritePart::Ellipse, -2.2, -4.2, 0.5, 0.5, pal::clear, pal::clear, pal::clear},  // the ring's hole
+        {SpritePart::Ellipse, 0, 0.8, 3.4, 4.0, pal::olive0, pal::olive2, pal::olive3, 2.4},
+        {SpritePart::Box, 0, -3.7, 1.5, 1.0, pal::steel0, pal::steel2, pal::steel3},
+        {SpritePart::Box, 2.2, -1.4, 0.7, 2.8, pal::steel1, pal::steel2, pal::steel3},
     };
     for (int i = 0; i < frames; ++i) {
         const Cell cell{i * grenadeFrameWidth, grenadeSpin.stripOffset, grenadeFrameWidth, grenadeFrameHeight};

@@ -19,9 +19,12 @@ void drawBeam(Image& sheet, Cell cell, int frame) {
         for (int x = 1; x < cell.w - 1; ++x) {
             const int sx = cell.x + x, sy = cell.y + y;
             const double across = std::abs(x + 0.5 - mid) / half;
-            // Rings of light running down the beam.
-            const double ring = 0.15 * std::sin((y - frame * 9) * 0.35);
-            const double glow = 1.05 - across + ring - fade + (bayer(sx, sy) - 0.5) * 0.3;
+            // Rings of light running down the beam, unevenly spaced, over streaks of energy that stream down
+            // it: clusters of light rather than a screen of dither.
+            const double wobble = 2.5 * valueNoise(0, y, 14, 7);
+            const double ring = 0.12 * std::sin((y - frame * 9) * 0.35 + wobble);
+            const double streak = valueNoise(x, (y - frame * 14) * 0.25, 1.6, 5);
+            const double glow = 1.05 - across + ring - fade + (streak - 0.5) * 0.45;
             if (across > 1 || glow < 0.15) continue;
             sheet.set(sx, sy, glow > 0.8 ? pal::white : glow > 0.55 ? pal::sky3 : glow > 0.35 ? pal::sky2 : pal::navy3);
         }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "humanoids/FigureBuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdint>
 
 namespace humanoids {
@@ -12,6 +14,18 @@ Rgba shade(const Part& part, bool litNeighbours, bool shadedNeighbours) {
     if (!litNeighbours) return part.ramp->c[base + 1];
     if (!shadedNeighbours) return part.ramp->c[base - 1];
     return part.ramp->c[base];
+}
+
+// A puff's colour at cell pixel (x, y): its crescents take the smoke ramp's neighbours of its own shade.
+Rgba puffColour(const Part& puff, double x, double y) {
+    constexpr Rgba smoke[] = {pal::smoke0, pal::smoke1, pal::smoke2, pal::smokeLit, pal::steel3};
+    const auto own = std::find(std::begin(smoke), std::end(smoke), puff.flatColour);
+    if (!puff.rounded || own == std::end(smoke)) return puff.flatColour;
+    const double k = std::max(0.8, 0.35 * puff.r0);
+    const auto outside = [&](double shift) { return std::hypot(x + shift - puff.a.x, y + shift - puff.a.y) > puff.r0; };
+    if (outside(-k) && own + 1 != std::end(smoke)) return *(own + 1);
+    if (outside(k) && own != std::begin(smoke)) return *(own - 1);
+    return puff.flatColour;
 }
 }  // namespace
 
@@ -50,7 +64,7 @@ void FigureBuilder::render(Image& sheet) const {
         f.bounds(x0, y0, x1, y1);
         for (int y = std::max(0, static_cast<int>(y0)); y <= std::min(h - 1, static_cast<int>(y1) + 1); ++y)
             for (int x = std::max(0, static_cast<int>(x0)); x <= std::min(w - 1, static_cast<int>(x1) + 1); ++x)
-                if (f.covers(x + 0.5, y + 0.5)) cell.set(x, y, f.flatColour);
+                if (f.covers(x + 0.5, y + 0.5)) cell.set(x, y, puffColour(f, x + 0.5, y + 0.5));
     }
     sheet.blit(cell, at.cellX, at.cellY);
 }

@@ -19,6 +19,7 @@ struct Part {
     bool far = false;      // drawn a shade darker: it is behind the body
     bool flat = false;     // one colour, no shading (eyes, buckles, flashes)
     bool joined = false;   // part of the shape before it: no dark edge between them
+    bool rounded = false;  // a flat puff of smoke lit as a ball: a lighter crescent up left, a darker one down right
     Rgba flatColour{};
 
     bool covers(double x, double y) const {
@@ -108,7 +109,7 @@ public:
     void puff(PointF c, double r, Rgba colour) {
         Part p;
         p.kind = Part::ellipse;
-        p.a = p.b = toCell(c), p.r0 = p.r1 = r, p.flat = true, p.flatColour = colour;
+        p.a = p.b = toCell(c), p.r0 = p.r1 = r, p.flat = true, p.flatColour = colour, p.rounded = r >= 1.5;
         flashes.push_back(p);
     }
     void flash(std::vector<PointF> rigPoints, Rgba colour) {

@@ -78,10 +78,13 @@ Pose ducked(double depth, double tremble) {
     p.frontLeg = {9 + 86 * depth, 6 + 124 * depth, 0};
     p.backLeg = {-7 + 72 * depth, 3 + 127 * depth, 10 * depth};
     p = planted(p);
-    p.lean = 58 * depth - 3 * tremble;
-    p.headTilt = -25 * depth;
-    p.frontArm = {12 + 150 * depth, 18 + 62 * depth - 8 * tremble, 0};
-    p.backArm = {-6 + 160 * depth, 22 + 50 * depth, 0};
+    // Folded low enough for the shots aimed at a standing man to pass over, hands clasped over the head,
+    // elbows out past the face: a clear duck-and-cover outline.
+    p.hip.x -= 4 * depth;  // the weight sits back on the heels, keeping the tucked head inside the cell
+    p.lean = 76 * depth - 3 * tremble;
+    p.headTilt = -8 * depth;
+    p.frontArm = {12 + 146 * depth, 18 + 112 * depth - 8 * tremble, 0};
+    p.backArm = {-6 + 160 * depth, 22 + 108 * depth, 0};
     return p;
 }
 

@@ -135,8 +135,14 @@ void drawTower(Image& f, PartPainter& paint, const BossPose& p) {
         const bool lit = ((y + 3 * p.frame) % 12) < 4;
         f.fillRect(53, y, 2, 1, lit ? pal::sky3 : pal::navy1);
     }
-    // The mortar's rail, a dark slot up the front of the tower, with glowing guide lights.
-    f.fillRect(64, 40, 18, 60, pal::nearBlack);
+    // The mortar's rail, a slot recessed into the front of the tower: its top and left lips cast their shadow
+    // into it, ribs brace it, a toothed rack runs up its middle for the head to climb, guide lights glow.
+    f.fillRect(64, 40, 18, 60, pal::steel0);
+    for (int y = 50; y < 99; y += 10) f.fillRect(66, y, 16, 1, pal::nearBlack);
+    f.fillRect(64, 40, 18, 3, pal::nearBlack);
+    f.fillRect(64, 40, 3, 60, pal::nearBlack);
+    f.fillRect(72, 43, 2, 56, pal::steel1);
+    for (int y = 44; y < 99; y += 3) f.set(74, y, pal::steel2);
     f.line(63, 40, 63, 99, pal::steel1);
     for (int y = 44; y < 98; y += 8) f.set(81, y, p.pulse > 0.5 ? pal::sky3 : pal::navy2);
     for (int x = static_cast<int>(left) + 1; x < 92; ++x)

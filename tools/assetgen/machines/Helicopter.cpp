@@ -32,19 +32,22 @@ struct Heli : Turntable {
 constexpr MachineRamp camo{pal::rust0, pal::rust0, pal::rust1, pal::rust2};
 constexpr MachineRamp podPaint{pal::rust0, pal::rust1, pal::rust2, pal::rust3};
 constexpr MachineRamp helmet{pal::olive0, pal::olive1, pal::olive2, pal::olive3};
+constexpr MachineRamp face{pal::skin0, pal::skin1, pal::skin2, pal::skin3};
 
-// The main rotor turns too fast to see its blades: a thin blurred disc, thickest at its ends where each blade
-// lingers in the side view, in an irregular stipple that changes every frame, with the one blade the eye
-// catches drawn across it. It ends well inside the cell.
-void drawMainRotor(Image& frame, PartPainter& paint, const Heli& h, int tick) {
+// The main rotor turns too fast to see its blades: a thin disc seen almost edge-on, one steady line through
+// the hub and a stipple above and below it, densest at the ends where each blade lingers in the side view.
+// The stipple stays put from frame to frame (a changing one shimmers like dirt); the one blade the eye
+// catches sweeps across it. It ends well inside the cell.
+void drawMainRotor(Image& frame, PartPainter& paint, const Heli& h) {
     constexpr double reach = 38;
     const PointF hub = h.at(0, -29, 0);
-    for (int y = static_cast<int>(hub.y) - 3; y <= static_cast<int>(hub.y) + 3; ++y)
+    for (int y = static_cast<int>(hub.y) - 2; y <= static_cast<int>(hub.y) + 2; ++y)
         for (int x = static_cast<int>(hub.x - reach); x <= static_cast<int>(hub.x + reach); ++x) {
-            const double u = (x + 0.5 - hub.x) / reach, v = (y + 0.5 - hub.y) / (1.0 + 2.4 * std::sqrt(std::max(0.0, 1 - u * u)));
-            if (std::abs(u) > 1 || std::abs(v) > 1) continue;
-            const double density = 0.4 + 0.5 * u * u - 0.3 * std::abs(v);
-            if (speckle(x, y, 7 + tick) < density) frame.set(x, y, v < 0 ? pal::steel2 : pal::steel1);
+            const double u = (x + 0.5 - hub.x) / reach;
+            const int row = y - static_cast<int>(hub.y);
+            if (std::abs(u) > 1 || std::abs(row) > 0.6 + 2.0 * std::sqrt(1 - u * u)) continue;
+            const double density = row == 0 ? 1.0 : (std::abs(row) == 1 ? 0.45 : 0.1) + 0.45 * u * u;
+            if (speckle(x, y, 7) < density) frame.set(x, y, row <= 0 ? pal::steel2 : pal::steel1);
         }
     const double a = h.rotor;
     for (double side : {-1.0, 1.0}) {
@@ -56,7 +59,7 @@ void drawMainRotor(Image& frame, PartPainter& paint, const Heli& h, int tick) {
     paint.ellipse(hub.x, hub.y, 4, 2, ramps::darkSteel, Finish::rounded);
 }
 
-void drawTail(Image& frame, PartPainter& paint, const Heli& h, int tick) {
+void drawTail(Image& frame, PartPainter& paint, const Heli& h) {
     h.solid(paint, {{14, -12}, {42, -8}, {44, -7}, {44, -2}, {40, -1}, {14, 2}}, 3, ramps::steel, Finish::rounded);
     const double near = 3 * h.nearSide();
     const Shape stripes[] = {h.shape({{26, -12}, {29, -12}, {29, 3}, {26, 3}}, near), h.shape({{32, -12}, {35, -12}, {35, 3}, {32, 3}}, near)};
@@ -65,7 +68,7 @@ void drawTail(Image& frame, PartPainter& paint, const Heli& h, int tick) {
     h.solid(paint, {{29, -3}, {37, -4}, {38, -1}, {29, 0}}, 10, ramps::darkSteel);
     if (std::abs(h.c()) < 0.45) return;
     // Tail rotor on the near side of the fin: a disc foreshortened by the yaw, its rim where the blade tips
-    // blur brightest and a faint stipple inside, with one blade caught across it.
+    // blur brightest and a faint stipple inside that stays put, with one blade caught turning across it.
     const PointF hub = h.at(37, -15, 2 * h.nearSide());
     const double rx = 6 * std::abs(h.c()), ry = 6;
     for (int y = static_cast<int>(hub.y - ry); y <= static_cast<int>(hub.y + ry); ++y)
@@ -73,7 +76,7 @@ void drawTail(Image& frame, PartPainter& paint, const Heli& h, int tick) {
             const double d = std::hypot((x + 0.5 - hub.x) / rx, (y + 0.5 - hub.y) / ry);
             if (d > 1) continue;
             const bool rim = d > 0.72;
-            if (speckle(x, y, 31 + tick) < (rim ? 0.85 : 0.35)) frame.set(x, y, rim ? pal::steel2 : pal::steel1);
+            if (speckle(x, y, 31) < (rim ? 0.85 : 0.35)) frame.set(x, y, rim ? pal::steel2 : pal::steel1);
         }
     const double a = h.tailRotor;
     line(frame, {hub.x - rx * std::cos(a), hub.y - ry * std::sin(a)}, {hub.x + rx * std::cos(a), hub.y + ry * std::sin(a)}, pal::steel0);
@@ -112,13 +115,22 @@ void drawBody(Image& frame, PartPainter& paint, const Heli& h) {
     paint.rect(static_cast<int>(exhaust.x) - 1, static_cast<int>(exhaust.y), 4, 3, ramps::darkSteel, Finish::bare);
     const double side = std::abs(h.c());
     if (side > 0.3) {
+        // The cabin door's seams with its handle, and the joint where the boom is bolted on.
+        line(frame, h.at(-4, -13, near), h.at(-4, 9, near), pal::steel0);
+        line(frame, h.at(10, -14, near), h.at(10, 6, near), pal::steel0);
+        line(frame, h.at(-3, -13, near), h.at(-3, 9, near), pal::steel3);
+        plot(frame, h.at(7, -3, near), pal::steel0);
+        for (double y = -7; y <= 5; y += 3) plot(frame, h.at(21, y, near), pal::steel0);
         // Tandem canopy on the near side, the gunner in front and the pilot behind and higher.
         paint.polygon(h.shape({{-39, 3}, {-33, -5}, {-24, -11}, {-14, -14}, {-6, -14}, {-6, -4}, {-20, -2}, {-33, 2}}, near),
                       ramps::glass);
         for (const PointF seat : {PointF{-27, -4}, PointF{-15, -8}}) {
             const PointF head = h.at(seat.x, seat.y, near);
-            paint.ellipse(head.x, head.y, 2.3, 2.3, helmet, Finish::bare);
-            plot(frame, {head.x - 2 * h.nearSide(), head.y}, pal::nearBlack);
+            // A face looking ahead under a helmet pulled low, its dark visor over the eyes.
+            paint.ellipse(head.x, head.y, 2.2, 2.3, face, Finish::bare);
+            const PointF dome = h.at(seat.x + 0.7, seat.y - 1, near);
+            paint.ellipse(dome.x, dome.y, 2.3, 1.7, helmet, Finish::bare);
+            plot(frame, h.at(seat.x - 1.2, seat.y - 0.2, near), pal::nearBlack);
         }
         line(frame, h.at(-22, -11, near), h.at(-22, -1, near), pal::steel1);
         line(frame, h.at(-11, -14, near), h.at(-11, -3, near), pal::steel1);
@@ -140,14 +152,14 @@ void drawBody(Image& frame, PartPainter& paint, const Heli& h) {
     drawPod(paint, h, 16 * h.nearSide());
 }
 
-void drawHelicopter(Image& frame, const Heli& h, int tick) {
+void drawHelicopter(Image& frame, const Heli& h) {
     PartPainter paint(frame);
     // Far parts first: the tail swings behind the cabin as the nose comes round.
-    drawTail(frame, paint, h, tick);
+    drawTail(frame, paint, h);
     drawSkid(paint, h, -10 * h.nearSide());
     drawBody(frame, paint, h);
     drawSkid(paint, h, 10 * h.nearSide());
-    drawMainRotor(frame, paint, h, tick);
+    drawMainRotor(frame, paint, h);
 }
 
 void drawBomb(Image& frame, int index) {
@@ -193,7 +205,7 @@ Image vantorSheet() {
             h.tilt = strip.tilt;
             h.rotor = i * (pi / 2) / record.frameCount;
             h.tailRotor = i * pi / record.frameCount;
-            drawHelicopter(cell, h, i);
+            drawHelicopter(cell, h);
         });
     }
     return sheet;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "machines/MachineKit.h"
 
+#include "effects/EffectKit.h"
 #include "kit/Rng.h"
 
 #include <algorithm>
@@ -155,10 +156,11 @@ void line(Image& image, PointF a, PointF b, Rgba c, int thickness) {
 
 void glow(Image& image, double cx, double cy, double r, const MachineRamp& ramp) {
     const Rgba rings[] = {ramp.outline, ramp.shadow, ramp.fill, ramp.light};
+    // The hotter rings sit a little up and to the left, towards the light, so the glow is a ball, not a target.
     for (int i = 0; i < 4; ++i) {
-        const double rr = r * (1.0 - 0.22 * i);
+        const double rr = r * (1.0 - 0.22 * i), shift = 0.07 * r * i;
         if (rr <= 0.3) break;
-        image.fillEllipse(cx, cy, rr, rr, rings[i]);
+        image.fillEllipse(cx - shift, cy - shift, rr, rr, rings[i]);
     }
 }
 
@@ -177,33 +179,27 @@ void puff(PartPainter& painter, double cx, double cy, double r, const MachineRam
 }
 
 void fireball(Image& image, double cx, double cy, double r, double heat, uint64_t seed) {
-    Rng rng(seed);
-    double phase[3], amount[3];
-    for (int k = 0; k < 3; ++k) {
-        phase[k] = rng.range(0.0, 6.2831853);
-        amount[k] = rng.range(0.06, 0.16);
-    }
-    const int x0 = static_cast<int>(std::floor(cx - 1.5 * r)), x1 = static_cast<int>(std::ceil(cx + 1.5 * r));
-    const int y0 = static_cast<int>(std::floor(cy - 1.5 * r)), y1 = static_cast<int>(std::ceil(cy + 1.5 * r));
+    const int x0 = static_cast<int>(std::floor(cx - 1.3 * r)), x1 = static_cast<int>(std::ceil(cx + 1.3 * r));
+    const int y0 = static_cast<int>(std::floor(cy - 1.3 * r)), y1 = static_cast<int>(std::ceil(cy + 1.3 * r));
+    const double core = std::clamp((heat - 0.35) / 0.65, 0.0, 1.0);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
-            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
-            const double a = std::atan2(dy, dx);
-            double edge = r;
-            for (int k = 0; k < 3; ++k) edge *= 1 + amount[k] * std::sin((k + 3) * a + phase[k]);
-            const double d = std::hypot(dx, dy) / edge;
+            // A lumpy edge and clusters of heat inside, from noise rather than rings, so no two balls match.
+            const double lumps = valueNoise(x, y, std::max(2.0, 0.5 * r), seed);
+            const double grain = valueNoise(x, y, std::max(1.5, 0.3 * r), seed + 1);
+            const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, reach = r * (0.78 + 0.44 * lumps);
+            const double d = std::hypot(dx, dy) / reach;
             if (d > 1) continue;
-            // Light from the upper left: the lit side of a smoky ball reads a step brighter.
-            const double lit = d - 0.25 * (-dx - dy) / (std::hypot(dx, dy) + 1e-9) * d;
             Rgba c;
             if (heat > 0.35) {
-                const double core = (heat - 0.35) / 0.65;
-                c = d > 0.86 ? pal::fire0 : d > 0.66 ? pal::fire1 : d > 0.6 - 0.35 * (1 - core) ? pal::fire2
-                    : d > 0.3 * core ? pal::fire3 : pal::white;
+                c = fireBand(0.24 + 0.9 * (1 - d) * (0.45 + 0.55 * core) + 0.3 * (grain - 0.5));
+                if (c.a == 0) c = pal::fire0;
             } else {
-                const bool embers = heat > 0.12 && d < 0.45 * (heat / 0.35);
-                c = d > 0.88 ? pal::soot : embers ? pal::fire1 : lit < 0.15 ? pal::smokeLit : lit < 0.35 ? pal::smoke2 : lit < 0.75 ? pal::smoke1
-                                                                                                                             : pal::smoke0;
+                // Smoke lit in crescents from the upper left, with embers glowing in its heart while it is hot.
+                const auto beyond = [&](double shift) { return std::hypot(dx + shift * reach, dy + shift * reach) > reach; };
+                const bool embers = heat > 0.12 && d < 0.45 * (heat / 0.35) && grain > 0.4;
+                c = embers ? pal::fire1 : beyond(-0.2) ? pal::smokeLit : beyond(-0.4) ? pal::smoke2 : beyond(0.14) ? pal::soot
+                                                      : beyond(0.34) ? pal::smoke0 : pal::smoke1;
             }
             image.set(x, y, c);
         }

@@ -90,10 +90,18 @@ void drawHull(Image& frame, PartPainter& paint, const TankPose& pose, const Colo
     paint.bar({9, 42 + b}, {3, 41 + b}, 2, ramps::darkSteel);
     paint.rect(11, top + 2, 3, 2, pose.charred ? ramps::charred : ramps::khaki, Finish::bare);
     frame.fillRect(18, top + 2, 8, 1, c.hull.outline);
+    // Welded seams between the hull's plates, the engine grille on the rear deck, and road grime thrown up
+    // along the plates' foot.
+    for (int x : {30, 44}) frame.fillRect(x, top + 3, 1, 5, c.hull.outline);
+    for (int x = 49; x < 57; x += 2) frame.fillRect(x, top + 2, 1, 2, c.hull.outline);
+    for (int x = 6; x < 60; ++x)
+        if ((x * 7 + 3) % 5 < 2) frame.set(x, static_cast<int>(43 + b), c.hull.shadow);
     // Skirt plates over the top run of the tracks, bolted and seamed.
     paint.polygon({{4, 45 + b}, {61, 45 + b}, {62, 51 + b}, {3, 51 + b}}, c.skirt, Finish::rounded);
     for (int x = 14; x < 60; x += 12) frame.fillRect(x, static_cast<int>(46 + b), 1, 4, c.skirt.outline);
     rivets(frame, 7, 58, static_cast<int>(47 + b), 4, pose.charred ? pal::nearBlack : pal::rust3);
+    for (int x = 5; x < 61; ++x)  // dried mud along the skirts' lower edge
+        if ((x * 5 + 1) % 7 < 3) frame.set(x, static_cast<int>(49 + b), c.skirt.shadow);
 }
 
 // The barrel stops a little short of where the shells leave, so its mouth and the blast out of its muzzle
@@ -241,6 +249,12 @@ void drawWreck(Image& frame, int index) {
             const double height = t.height * (0.82 + 0.22 * std::sin(phase * 0.8 + k));
             flameTongue(paint, t.x, 40 - (k % 2), t.width, height, 1.5 * std::sin(index * 0.45 + k) + 0.8, phase);
         }
+        // The tongues rise from one bed of fire along the deck, so they burn as one blaze, not a row of spikes.
+        Shape bed;
+        for (int x = 13; x <= 47; x += 3) bed.push_back({static_cast<double>(x), 38.5 - 1.2 * std::sin(x * 0.7 + index * 0.9)});
+        bed.push_back({47, 41});
+        bed.push_back({13, 41});
+        paint.polygon(bed, ramps::fire, Finish::bare);
     }
 }
 

@@ -78,6 +78,36 @@ private:
     Rng rng;
     size_t at = 0;
 };
+
+std::vector<float> scaled(const std::vector<float>& samples, double gain) {
+    std::vector<float> out = samples;
+    for (float& s : out) s *= static_cast<float>(gain);
+    return out;
+}
+
+// The samples at the effect's loudness. With a crest the limiter holds them under it, and each pass makes
+// up what the last one's limiting took off the loudness, until the two agree.
+std::vector<float> atLoudness(const std::vector<float>& samples, const Effect& effect) {
+    double gain = std::pow(10.0, (effect.loudness - loudness(Audio{samples, samples})) / 20.0);
+    if (effect.crest <= 0) return scaled(samples, gain);
+    const float ceiling = static_cast<float>(std::pow(10.0, (effect.loudness + effect.crest) / 20.0));
+    std::vector<float> out;
+    double shortBy = 0, cut = 0;
+    for (int pass = 0; pass < 12; ++pass) {
+        out = scaled(samples, gain);
+        float unlimited = 0;
+        for (float s : out) unlimited = std::max(unlimited, std::abs(s));
+        cut = 20 * std::log10(unlimited / ceiling);
+        limitPeaks(out, ceiling);
+        shortBy = effect.loudness - loudness(Audio{out, out});
+        if (std::abs(shortBy) < 0.01) break;
+        gain *= std::pow(10.0, shortBy / 20.0);
+    }
+    if (std::abs(shortBy) > 0.05 || cut > deepestLimit)
+        throw std::runtime_error("an effect at " + std::to_string(effect.loudness) + " dB cannot keep its peaks " +
+                                 std::to_string(effect.crest) + " dB over it");
+    return out;
+}
 }
 
 double voiceSeconds(const Voice& voice) { return voice.attack + voice.sustain + voice.decay; }
@@ -143,11 +173,11 @@ std::vector<float> renderEffect(const Effect& effect, uint64_t seed) {
         normalise(channels, effectPeak);
         return out;
     }
-    const float gain = static_cast<float>(std::pow(10.0, (effect.loudness - loudness(Audio{out, out})) / 20.0));
+    const std::vector<float> shaped = atLoudness(out, effect);
     float peak = 0;
-    for (float& s : out) peak = std::max(peak, std::abs(s *= gain));
+    for (float s : shaped) peak = std::max(peak, std::abs(s));
     if (peak > effectCeiling)
         throw std::runtime_error("an effect at " + std::to_string(effect.loudness) + " dB would peak at " +
                                  std::to_string(peak));
-    return out;
+    return shaped;
 }

@@ -50,6 +50,22 @@ void foldLoop(std::vector<float>& samples, long length) {
     samples.resize(loop);
 }
 
+void limitPeaks(std::vector<float>& samples, float ceiling) {
+    constexpr double attack = 0.002, release = 0.01;
+    std::vector<float> gain(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float level = std::abs(samples[i]);
+        gain[i] = level > ceiling ? ceiling / level : 1.0f;
+    }
+    // Backwards, the gain may rise towards the past no faster than the attack's ramp: it is down in time.
+    const float rise = 1.0f / static_cast<float>(std::max(1l, samplesOf(attack)));
+    for (size_t i = gain.size(); i-- > 1;) gain[i - 1] = std::min(gain[i - 1], gain[i] + rise);
+    // Forwards, it wins back a share of what it lacks of full gain every sample: an exponential release.
+    const float recover = 1.0f - static_cast<float>(std::exp(-1.0 / (release * Audio::sampleRate)));
+    for (size_t i = 1; i < gain.size(); ++i) gain[i] = std::min(gain[i], gain[i - 1] + (1.0f - gain[i - 1]) * recover);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] *= gain[i];
+}
+
 void fadeOut(std::vector<float>& samples, double seconds) {
     const size_t n = std::min(samples.size(), static_cast<size_t>(samplesOf(seconds)));
     for (size_t i = 0; i < n; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);

@@ -17,6 +17,11 @@ void normalise(std::span<std::vector<float>* const> channels, float peak);
 // last sample then continues into the first, whatever the sound.
 void foldLoop(std::vector<float>& samples, long length);
 
+// A look-ahead peak limiter: wherever a sample would pass `ceiling`, the gain has already fallen to what
+// that sample needs, along a 2 ms ramp before it, and it comes back up over some 10 ms after, so only
+// the loudest few milliseconds of a sound are turned down. Nothing passes the ceiling.
+void limitPeaks(std::vector<float>& samples, float ceiling);
+
 // Linear fade to zero over the last `seconds`.
 void fadeOut(std::vector<float>& samples, double seconds);
 

@@ -11,7 +11,7 @@ namespace {
 // boss theme, the two jingles) plays at the unconverted setting, 2 dB lower, until the next scene, so
 // those files are made 2 dB louder. The jingles, over fading screens, sit 1.5 dB under the themes; the
 // game over's quiet, sparse tune gets no lift, since its peaks leave no room for it.
-constexpr double underTheGuns = -19.5, midSceneLift = 2, jingle = underTheGuns - 1.5;
+constexpr double underTheGuns = -24, midSceneLift = 2, jingle = underTheGuns - 1.5;
 
 struct NamedSong {
     const char* group;
