@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -316,9 +317,10 @@ void presentArtFrame() {
     if (readBack) {
         canvasHolds = true;
         const SDL_Rect placed = windowPlacement();
-        // However it goes on, the window shows this frame's pixels, which its copies tell from now on.
+        // However it goes on, the window shows this frame's pixels, which its copies tell from now on; they are
+        // drawn already, and the next frame starts its list afresh (keeping the room the old one had).
         shown.madeOfCopies = madeOfCopies;
-        if (madeOfCopies) shown.copies = frameCopies;
+        if (madeOfCopies) std::swap(shown.copies, frameCopies);
         if (windowHoldsShownFrame(screen, placed) && presentedChanges(screen, placed)) return;
         shown.width = targetWidth;
         shown.height = targetHeight;
