@@ -59,6 +59,12 @@ bool reportFailure(const char* what) {
     return false;
 }
 
+// A menu or a pause: a longer step changes nothing in play.
+bool nothingStepsOnTime() { return timeScale == 0 || gameWorld->empty(); }
+
+// A replay's input comes with its frames, and SDL polls pads every millisecond instead of waiting.
+bool inputWakesTheLoop() { return !replaying() && SDL_NumJoysticks() == 0; }
+
 }  // namespace
 
 float aspectRatio() { return static_cast<float>(windowWidth) / static_cast<float>(windowHeight); }
@@ -79,6 +85,9 @@ bool invisibleDriverChosen() {
 bool openWindow() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return reportFailure("SDL video did not start");
     if (invisibleDriverChosen()) return false;
+    // The game has no use for the mouse: its events would only wake a still screen.
+    for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL})
+        SDL_EventState(type, SDL_IGNORE);
     // Without an audio device the game still runs, silent: the mixer then plays nothing.
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     // Without it the keyboard alone plays; pads plugged in later are announced through the event queue.
@@ -132,8 +141,10 @@ bool startUp() {
     return true;
 }
 
-void runFrame() {
+bool runFrame() {
     frameTicks = gameClock.ticks();
+    nextScreenChange = UINT64_MAX;
+    const uint64_t presentedBefore = framesPresented;
     pollInput();
     stepRecordedRun();
     sceneStep();
@@ -143,6 +154,7 @@ void runFrame() {
     if (showColliders) gameWorld->drawColliders();
     uiScene->draw();
     presentArtFrame();
+    return framesPresented == presentedBefore && nothingStepsOnTime() && inputWakesTheLoop();
 }
 
 void runGame() { runFrameLoop(runFrame, finishRun); }

@@ -26,8 +26,9 @@ bool openWindow();
 // Creates the sound singleton and the empty render scene, game world and UI scene.
 void createSingletons();
 // One pass of the frame loop without the frame limiter: the frame's clock, input (or a replay's), scene step,
-// drawing, present.
-void runFrame();
+// drawing, present. True when the frame was still: it showed nothing new, on a screen where nothing in play
+// depends on the length of a step (a menu, a pause), and input can wake the loop from its wait.
+bool runFrame();
 // The frame loop: runs frames until quitRequested, each followed by the limiter; then writes a recording and
 // the display choices. In the browser it never returns.
 void runGame();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/FrameTimer.h"
 
+#include <SDL_events.h>
 #include <SDL_timer.h>
 
 #include <algorithm>
@@ -14,10 +15,16 @@ double sleepCarryMs = 0.0;
 const FrameClock sdlClock{SDL_GetTicks64, SDL_Delay};
 FrameClock gameClock = sdlClock;
 uint64_t frameTicks = 0;
+uint64_t nextScreenChange = UINT64_MAX;
 
 namespace {
 
 constexpr float shortestFrameSeconds = 0.001f;
+
+// The step of a frame that lasted that long: never nothing, never more than the longest step.
+float measuredStep(uint64_t elapsedMs) {
+    return elapsedMs == 0 ? shortestFrameSeconds : static_cast<float>(std::min(elapsedMs, longestFrameMs)) / 1000.0f;
+}
 
 }  // namespace
 
@@ -42,7 +49,25 @@ void limitFrame(uint64_t frameStart, const FrameClock& clock) {
     } else {
         // A frame over its budget has no sleep to lengthen: nothing is owed to the next.
         sleepCarryMs = 0.0;
-        deltaTime = elapsed == 0 ? shortestFrameSeconds : static_cast<float>(std::min(elapsed, longestFrameMs)) / 1000.0f;
+        deltaTime = measuredStep(elapsed);
     }
     deltaTime = deltaTime * timeScale;
 }
+
+void waitForEvent(uint32_t milliseconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)); }
+
+void limitStillFrame(uint64_t frameStart, const FrameClock& clock, void (*waitForInput)(uint32_t milliseconds)) {
+    const uint64_t due = frameStart + static_cast<uint64_t>(std::ceil(frameBudgetMs()));
+    const uint64_t wake = std::max(due, std::min(nextScreenChange, frameStart + longestStillWaitMs));
+    uint64_t now = clock.ticks();
+    if (now < wake) waitForInput(static_cast<uint32_t>(wake - now));
+    now = clock.ticks();
+    if (now < due) {
+        clock.delay(static_cast<uint32_t>(due - now));
+        now = clock.ticks();
+    }
+    sleepCarryMs = 0.0;
+    deltaTime = measuredStep(now - frameStart) * timeScale;
+}
+
+void screenChangesAt(uint64_t ticks) { nextScreenChange = std::min(nextScreenChange, ticks); }

@@ -33,6 +33,21 @@ float frameBudgetMs();
 // Called at the end of each frame with the ticks taken at its start: sleeps out the rest of the budget and
 // sets deltaTime for the next frame.
 void limitFrame(uint64_t frameStart, const FrameClock& clock = sdlClock);
+// The desktop loop's limiter after a still frame (one that showed nothing new on a screen where nothing in
+// play depends on the length of a step: a menu, a pause). Rather than sleep to the next frame's time it waits
+// for input, up to longestStillWaitMs or nextScreenChange, whichever comes first; so an idle menu runs a few
+// frames a second, a blink still comes on time, and a key is seen at the next frame's time as ever. A frame is
+// never run before its time, so a stream of events runs no more of them than the cap. deltaTime is the time
+// waited, up to longestStep.
+// What the loop has to look at without any input (a pad plugged in) is seen within this.
+inline constexpr uint64_t longestStillWaitMs = 250;
+void waitForEvent(uint32_t milliseconds);  // SDL's: returns early when an event is queued, and leaves it there
+void limitStillFrame(uint64_t frameStart, const FrameClock& clock = sdlClock,
+                     void (*waitForInput)(uint32_t milliseconds) = waitForEvent);
+// When the screen next changes by itself, in ticks of the frame clock: each frame starts with never, and what
+// changes the picture by the clock (a blinking text) brings it forward to its next change.
+extern uint64_t nextScreenChange;
+void screenChangesAt(uint64_t ticks);
 // Where the browser calls the loop once for each animation frame, instead of the limiter's sleep: whether a
 // frame is due at now (ms). Frames are due on an even grid of frameBudgetMs(), kept in nextFrameAt, give or
 // take a quarter of a frame for the animation frames' jitter: a 60 Hz screen runs a frame for each of its

@@ -8,8 +8,8 @@
 // How many threads the game may start besides its own: none in the browser.
 unsigned threadsAvailable();
 // Runs frame() with the frame limiter until quitRequested, then end(). On the desktop a loop that sleeps out
-// each frame's budget and then returns; in the browser one frame for each animation frame the limiter lets
-// through, and the call never returns.
-void runFrameLoop(void (*frame)(), void (*end)());
+// each frame's budget, or waits for input after a still frame (frame() returns true), and then returns; in the
+// browser one frame for each animation frame the limiter lets through, and the call never returns.
+void runFrameLoop(bool (*frame)(), void (*end)());
 // After a player file is written: the browser copies the page's player files to its lasting storage.
 void playerFilesWritten();

@@ -8,11 +8,13 @@
 
 unsigned threadsAvailable() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-void runFrameLoop(void (*frame)(), void (*end)()) {
+void runFrameLoop(bool (*frame)(), void (*end)()) {
     while (!quitRequested) {
         const uint64_t frameStart = sdlClock.ticks();
-        frame();
-        limitFrame(frameStart);
+        if (frame())
+            limitStillFrame(frameStart);
+        else
+            limitFrame(frameStart);
     }
     end();
 }

@@ -13,7 +13,7 @@ namespace {
 // the next visit included: the page takes a desktop session's usual one.
 [[maybe_unused]] const mode_t sessionMask = ::umask(022);
 
-void (*frameFunction)() = nullptr;
+bool (*frameFunction)() = nullptr;
 void (*endFunction)() = nullptr;
 double nextFrameAt = 0;  // milliseconds of the page's clock
 
@@ -36,7 +36,7 @@ void animationFrame() {
 
 unsigned threadsAvailable() { return 0; }
 
-void runFrameLoop(void (*frame)(), void (*end)()) {
+void runFrameLoop(bool (*frame)(), void (*end)()) {
     frameFunction = frame;
     endFunction = end;
     emscripten_set_main_loop(animationFrame, 0, 1);

@@ -308,6 +308,8 @@ uint64_t framesPresentedInPart = 0;
 
 void presentArtFrame() {
     dropIdleTexturesFromRuns();
+    // A still window gets the whole frame again after a second without one: a still screen's wait ends by then.
+    screenChangesAt(shown.ticks + longestUnpresentedMs);
     SDL_Surface* screen = scalableWindowSurface();
     if (composing && screen != nullptr && showsTheseCopies(screen)) {
         finishComposing();

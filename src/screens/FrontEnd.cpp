@@ -44,6 +44,7 @@ int addBottomLine(const std::string& text, bool primaryFont) {
 
 void blink(int textId, const std::string& text) {
     uiScene->setText(textId, frameTicks / blinkHalfPeriodMs % 2 == 1 ? text : "");
+    screenChangesAt((frameTicks / blinkHalfPeriodMs + 1) * blinkHalfPeriodMs);
 }
 
 void goTo(int scene) {

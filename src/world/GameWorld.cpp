@@ -118,6 +118,10 @@ void GameWorld::processRemovals() {
     }
 }
 
+bool GameWorld::empty() const {
+    return player == nullptr && std::all_of(objects.begin(), objects.end(), [](const auto& map) { return map.empty(); });
+}
+
 void GameWorld::clear() {
     for (int category = 0; category < categoryCount; ++category) {
         // Each entry leaves the map before its object is deleted: a destructor that removes another object

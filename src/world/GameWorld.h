@@ -48,6 +48,8 @@ public:
     void processRemovals();
     // Deletes every object and the player, then forgets the boxes.
     void clear();
+    // No player and no object: nothing a step could move (a menu's world).
+    bool empty() const;
     // Debug overlay of every box, drawn over the world.
     void drawColliders();
 

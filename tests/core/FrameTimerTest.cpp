@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -97,6 +98,66 @@ TEST(FrameTimerTest, AnOverrunDropsTheCarriedFraction) {
     fakeNow = 16;
     limitFrame(0, fakeClock);
     EXPECT_EQ(requestedSleep, 0u);
+}
+
+// After a still frame the limiter waits for input: until the screen's next change or a quarter second at most,
+// never less than the frame's budget, and the next frame steps by the time waited (up to the longest step).
+// The fake wait ends early when the case's input comes first; the fake sleep moves the clock.
+std::optional<uint64_t> inputAt;
+std::optional<uint32_t> requestedWait;
+
+void fakeWait(uint32_t ms) {
+    requestedWait = ms;
+    fakeNow = inputAt.has_value() && *inputAt < fakeNow + ms ? std::max(fakeNow, *inputAt) : fakeNow + ms;
+}
+const FrameClock movingClock{[] { return fakeNow; }, [](uint32_t ms) {
+                                 requestedSleep = ms;
+                                 fakeNow += ms;
+                             }};
+
+TEST(FrameTimerTest, AStillFrameWaitsForInputUntilTheScreenChanges) {
+    struct Case {
+        const char* what;
+        uint64_t workMs;
+        std::optional<uint64_t> changeAt;  // after the frame's start
+        std::optional<uint64_t> input;
+        float scale;
+        std::optional<uint32_t> wait;
+        std::optional<uint32_t> sleep;
+        uint64_t nextFrameAt;
+    };
+    const Case cases[] = {
+        {"nothing due: a quarter second", 2, std::nullopt, std::nullopt, 1, 248, std::nullopt, 250},
+        {"the blink turns first", 2, 120, std::nullopt, 1, 118, std::nullopt, 120},
+        {"a change due within the budget: the budget", 2, 5, std::nullopt, 1, 15, std::nullopt, 17},
+        {"a change already past: the budget", 2, 0, std::nullopt, 1, 15, std::nullopt, 17},
+        {"a key after 90 ms ends the wait", 2, std::nullopt, 90, 1, 248, std::nullopt, 90},
+        {"a key at once waits out the budget", 2, std::nullopt, 3, 1, 248, 14, 17},
+        {"a frame longer than the wait does not wait", 300, std::nullopt, std::nullopt, 1, std::nullopt,
+         std::nullopt, 300},
+        {"paused: the wait steps nothing", 2, std::nullopt, std::nullopt, 0, 248, std::nullopt, 250},
+    };
+    fpsCap = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        timeScale = c.scale;
+        sleepCarryMs = 0.5;
+        requestedWait.reset();
+        requestedSleep.reset();
+        const uint64_t frameStart = 1'000'000;
+        nextScreenChange = UINT64_MAX;
+        if (c.changeAt.has_value()) screenChangesAt(frameStart + *c.changeAt);
+        screenChangesAt(frameStart + 400);  // a later change leaves the earlier one
+        inputAt = c.input.has_value() ? std::optional<uint64_t>(frameStart + *c.input) : std::nullopt;
+        fakeNow = frameStart + c.workMs;
+        limitStillFrame(frameStart, movingClock, fakeWait);
+        EXPECT_EQ(requestedWait, c.wait);
+        EXPECT_EQ(requestedSleep, c.sleep);
+        EXPECT_EQ(fakeNow - frameStart, c.nextFrameAt);
+        EXPECT_FLOAT_EQ(deltaTime, std::min(static_cast<float>(c.nextFrameAt) / 1000, longestStep) * c.scale);
+        EXPECT_EQ(sleepCarryMs, 0.0) << "the frame grid starts anew";
+    }
+    timeScale = 1;
 }
 
 TEST(FrameTimerTest, BudgetFollowsTheCap) {

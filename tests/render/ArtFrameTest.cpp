@@ -5,6 +5,7 @@
 #include "core/Application.h"
 #include "core/Assets.h"
 #include "core/FrameTimer.h"
+#include "core/RecordedRun.h"
 #include "core/SceneMachine.h"
 #include "enemies/ExplosionAnimationTables.h"
 #include "render/ArtFrame.h"
@@ -337,6 +338,55 @@ TEST_F(ArtFrameTest, StillScreensArePresentedOnceASecondAndChangesAtOnce) {
     EXPECT_EQ(presentsOver(3), 0);
     EXPECT_EQ(presentsOver(2), 1) << "the prompt blinks";
     EXPECT_EQ(presentsOver(20), 0);
+}
+
+// One frame of the loop a sixtieth of a second on; whether it says it was still.
+bool stillFrame() {
+    fakeNow += 1000 / 60;
+    deltaTime = 1.0f / 60 * timeScale;
+    return runFrame();
+}
+
+// A frame is still when it shows nothing new and nothing in play needs the next step on time; it also says when
+// a frame is needed again whatever the input: the prompt's next blink, or the second's whole frame.
+TEST_F(ArtFrameTest, StillFramesSayWhenTheNextOneIsNeeded) {
+    resetGameState(LEVEL_SELECT);
+    gameClock = {fakeTicks, noDelay};
+    fakeNow = 100000;
+    EXPECT_FALSE(stillFrame()) << "a new screen is presented";
+    const uint64_t shownAt = fakeNow;
+    EXPECT_TRUE(stillFrame());
+    EXPECT_EQ(nextScreenChange, shownAt + 1000) << "the window's whole frame, a second after the last";
+    gameWorld->addObject(ENEMY, new GameObject(Transform(0, 0, 10, 10, 0, 0)));
+    EXPECT_FALSE(stillFrame()) << "something a step would move, though nothing on screen changed";
+    timeScale = 0;
+    EXPECT_TRUE(stillFrame()) << "paused";
+    timeScale = 1;
+    gameWorld->clear();
+    EXPECT_TRUE(stillFrame());
+    const int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+    ASSERT_GE(pad, 0) << SDL_GetError();
+    EXPECT_FALSE(stillFrame()) << "a pad, which SDL polls rather than waits for";
+    SDL_JoystickDetachVirtual(pad);
+    EXPECT_TRUE(stillFrame());
+
+    Recording recording;
+    for (int i = 1; i <= 3; ++i) recording.frames.push_back({1.0f / 60, static_cast<uint32_t>(fakeNow + 17 * i), 0, -1});
+    startReplay(recording);
+    beginRecordedRun();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(stillFrame()) << "a replay's frame " << i << ", its input with it";
+    resetRecordedRun();
+
+    resetGameState(TITLE_SCREEN);
+    gameClock = {fakeTicks, noDelay};
+    fakeNow = 200000 + 100;
+    stillFrame();
+    EXPECT_TRUE(stillFrame());
+    EXPECT_EQ(nextScreenChange, 200500u) << "the prompt's next blink";
+    fakeNow = 200500 - 1000 / 60;
+    EXPECT_FALSE(stillFrame()) << "the blink";
+    EXPECT_TRUE(stillFrame());
+    EXPECT_EQ(nextScreenChange, 201000u);
 }
 
 // The frame the loop just showed drawn and sent again whole, without stepping the game.
