@@ -56,18 +56,23 @@ void limitFrame(uint64_t frameStart, const FrameClock& clock) {
 
 void waitForEvent(uint32_t milliseconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)); }
 
-void limitStillFrame(uint64_t frameStart, const FrameClock& clock, void (*waitForInput)(uint32_t milliseconds)) {
-    const uint64_t due = frameStart + static_cast<uint64_t>(std::ceil(frameBudgetMs()));
-    const uint64_t wake = std::max(due, std::min(nextScreenChange, frameStart + longestStillWaitMs));
+void limitFrameTo(uint64_t frameStart, uint64_t lengthMs, const FrameClock& clock) {
+    const uint64_t due = frameStart + lengthMs;
     uint64_t now = clock.ticks();
-    if (now < wake) waitForInput(static_cast<uint32_t>(wake - now));
-    now = clock.ticks();
     if (now < due) {
         clock.delay(static_cast<uint32_t>(due - now));
         now = clock.ticks();
     }
     sleepCarryMs = 0.0;
     deltaTime = measuredStep(now - frameStart) * timeScale;
+}
+
+void limitStillFrame(uint64_t frameStart, const FrameClock& clock, void (*waitForInput)(uint32_t milliseconds)) {
+    const uint64_t budget = static_cast<uint64_t>(std::ceil(frameBudgetMs()));
+    const uint64_t wake = std::max(frameStart + budget, std::min(nextScreenChange, frameStart + longestStillWaitMs));
+    const uint64_t now = clock.ticks();
+    if (now < wake) waitForInput(static_cast<uint32_t>(wake - now));
+    limitFrameTo(frameStart, budget, clock);
 }
 
 void screenChangesAt(uint64_t ticks) { nextScreenChange = std::min(nextScreenChange, ticks); }

@@ -39,6 +39,9 @@ void limitFrame(uint64_t frameStart, const FrameClock& clock = sdlClock);
 // frames a second, a blink still comes on time, and a key is seen at the next frame's time as ever. A frame is
 // never run before its time, so a stream of events runs no more of them than the cap. deltaTime is the time
 // waited, up to longestStep.
+// Sleeps until the frame has lasted lengthMs, then sets deltaTime to what it lasted (up to longestStep); the
+// frame grid starts anew. A replay keeps so the pace of the run it plays, whose still frames stood apart.
+void limitFrameTo(uint64_t frameStart, uint64_t lengthMs, const FrameClock& clock = sdlClock);
 // What the loop has to look at without any input (a pad plugged in) is seen within this.
 inline constexpr uint64_t longestStillWaitMs = 250;
 void waitForEvent(uint32_t milliseconds);  // SDL's: returns early when an event is queued, and leaves it there

@@ -8,6 +8,7 @@
 #include "core/RecordingWriter.h"
 #include "core/SaveData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -143,3 +144,9 @@ void resetRecordedRun() {
 bool replayStarted() { return replayBegun; }
 
 bool replaying() { return mode == Mode::replaying; }
+
+std::optional<uint64_t> replayedFrameMs() {
+    if (mode != Mode::replaying || nextFrame == 0 || nextFrame >= run.frames.size()) return std::nullopt;
+    const uint32_t from = run.frames[nextFrame - 1].clockMs, to = run.frames[nextFrame].clockMs;
+    return to > from ? std::min<uint64_t>(to - from, longestStillWaitMs) : 0;
+}

@@ -3,7 +3,9 @@
 
 #include "core/Replay.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // The game's one recording or replay, if any: --record writes the run to a file as it is played, --replay
@@ -34,3 +36,7 @@ void resetRecordedRun();
 bool replayStarted();
 // True while the frames come from a recording.
 bool replaying();
+// While a replay plays: how long the frame it just gave lasted in the run, from its clock to the next frame's
+// (up to longestStillWaitMs), so that the replay keeps the run's pace where a still screen's frames stood
+// apart. None before the first frame and from the last on.
+std::optional<uint64_t> replayedFrameMs();

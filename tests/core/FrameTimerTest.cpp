@@ -160,6 +160,25 @@ TEST(FrameTimerTest, AStillFrameWaitsForInputUntilTheScreenChanges) {
     timeScale = 1;
 }
 
+// A replay's frame sleeps out the length it had in the run, and steps by what it lasted.
+TEST(FrameTimerTest, AFrameCanBeHeldToALengthGiven) {
+    struct Case {
+        uint64_t workMs, lengthMs;
+        std::optional<uint32_t> sleep;
+        float deltaTime;
+    };
+    const Case cases[] = {{2, 250, 248, 0.05f}, {2, 30, 28, 0.03f}, {40, 30, std::nullopt, 0.04f}};
+    for (const Case& c : cases) {
+        requestedSleep.reset();
+        sleepCarryMs = 0.5;
+        fakeNow = 1000 + c.workMs;
+        limitFrameTo(1000, c.lengthMs, movingClock);
+        EXPECT_EQ(requestedSleep, c.sleep) << c.lengthMs;
+        EXPECT_FLOAT_EQ(deltaTime, c.deltaTime) << c.lengthMs;
+        EXPECT_EQ(sleepCarryMs, 0.0);
+    }
+}
+
 TEST(FrameTimerTest, BudgetFollowsTheCap) {
     struct Case {
         float cap;

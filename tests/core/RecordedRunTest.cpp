@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -83,6 +84,27 @@ TEST(RecordedRunTest, ARecordingStopsAtTheLargestFileAReplayReads) {
     const Recording& recording = std::get<Recording>(read);
     ASSERT_EQ(recording.frames.size(), mostRecordedFrames);
     EXPECT_EQ(recording.frames.back().clockMs, (mostRecordedFrames - 1) * 16);
+    resetRecordedRun();
+}
+
+// A replay gives the loop each frame's length in the run, so that it keeps the run's pace where still screens
+// spread the frames apart; a gap longer than a still screen's wait (a stall) is cut to it, and a clock that
+// went back (a file made by hand) is no length at all.
+TEST(RecordedRunTest, AReplayTellsHowLongEachFrameLastedInTheRun) {
+    const uint32_t clocks[] = {5000, 5017, 5033, 5283, 5300, 9300, 9200, 9217};
+    Recording recording;
+    for (uint32_t clock : clocks) recording.frames.push_back({1.0f / 60, clock, 0, -1});
+    startReplay(recording);
+    beginRecordedRun();
+    EXPECT_FALSE(replayedFrameMs().has_value()) << "before the first frame";
+    const std::optional<uint64_t> lengths[] = {17, 16, 250, 17, longestStillWaitMs, 0, 17, std::nullopt};
+    StdoutCapture output;
+    for (const std::optional<uint64_t>& length : lengths) {
+        stepRecordedRun();
+        EXPECT_EQ(replayedFrameMs(), length) << "frame at " << frameTicks;
+    }
+    stepRecordedRun();
+    EXPECT_FALSE(replayedFrameMs().has_value()) << "the replay over";
     resetRecordedRun();
 }
 
