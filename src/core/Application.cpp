@@ -59,8 +59,8 @@ bool reportFailure(const char* what) {
     return false;
 }
 
-// A menu or a pause: a longer step changes nothing in play.
-bool nothingStepsOnTime() { return timeScale == 0 || gameWorld->empty(); }
+// A menu or a pause, with no scene asked for (it comes at the next frame): a longer step changes nothing.
+bool nothingStepsOnTime() { return pendingScene == -1 && (timeScale == 0 || gameWorld->empty()); }
 
 // A replay's input comes with its frames, and SDL polls pads every millisecond instead of waiting.
 bool inputWakesTheLoop() { return !replaying() && SDL_NumJoysticks() == 0; }

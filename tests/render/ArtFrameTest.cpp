@@ -364,6 +364,14 @@ TEST_F(ArtFrameTest, StillFramesSayWhenTheNextOneIsNeeded) {
     timeScale = 1;
     gameWorld->clear();
     EXPECT_TRUE(stillFrame());
+    pushKey(SDL_SCANCODE_RETURN, true);
+    EXPECT_FALSE(stillFrame()) << "LEVEL 1 chosen: its difficulty choice comes at the next frame, at its time";
+    pushKey(SDL_SCANCODE_RETURN, false);
+    EXPECT_FALSE(stillFrame()) << "the difficulty choice";
+    resetGameState(LEVEL_SELECT);
+    gameClock = {fakeTicks, noDelay};
+    stillFrame();
+    EXPECT_TRUE(stillFrame());
     const int pad = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
     ASSERT_GE(pad, 0) << SDL_GetError();
     EXPECT_FALSE(stillFrame()) << "a pad, which SDL polls rather than waits for";
