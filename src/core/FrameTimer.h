@@ -33,18 +33,19 @@ float frameBudgetMs();
 // Called at the end of each frame with the ticks taken at its start: sleeps out the rest of the budget and
 // sets deltaTime for the next frame.
 void limitFrame(uint64_t frameStart, const FrameClock& clock = sdlClock);
+// A still screen's wait ends after this at the latest: what comes without input (a pad plugged in) is seen
+// within it.
+inline constexpr uint64_t longestStillWaitMs = 250;
+// Sleeps until the frame has lasted lengthMs, then sets deltaTime to what it lasted (up to longestStep); the
+// frame grid starts anew. A replay so keeps the pace of the run it plays, whose still frames stood apart.
+void limitFrameTo(uint64_t frameStart, uint64_t lengthMs, const FrameClock& clock = sdlClock);
+void waitForEvent(uint32_t milliseconds);  // SDL's: returns early when an event is queued, and leaves it there
 // The desktop loop's limiter after a still frame (one that showed nothing new on a screen where nothing in
 // play depends on the length of a step: a menu, a pause). Rather than sleep to the next frame's time it waits
 // for input, up to longestStillWaitMs or nextScreenChange, whichever comes first; so an idle menu runs a few
 // frames a second, a blink still comes on time, and a key is seen at the next frame's time as ever. A frame is
 // never run before its time, so a stream of events runs no more of them than the cap. deltaTime is the time
 // waited, up to longestStep.
-// Sleeps until the frame has lasted lengthMs, then sets deltaTime to what it lasted (up to longestStep); the
-// frame grid starts anew. A replay keeps so the pace of the run it plays, whose still frames stood apart.
-void limitFrameTo(uint64_t frameStart, uint64_t lengthMs, const FrameClock& clock = sdlClock);
-// What the loop has to look at without any input (a pad plugged in) is seen within this.
-inline constexpr uint64_t longestStillWaitMs = 250;
-void waitForEvent(uint32_t milliseconds);  // SDL's: returns early when an event is queued, and leaves it there
 void limitStillFrame(uint64_t frameStart, const FrameClock& clock = sdlClock,
                      void (*waitForInput)(uint32_t milliseconds) = waitForEvent);
 // When the screen next changes by itself, in ticks of the frame clock: each frame starts with never, and what
