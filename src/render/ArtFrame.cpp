@@ -43,10 +43,10 @@ struct RunsCopy {
                flip == other.flip;
     }
 };
+// Of a frame of the target's size: the shown frame's copies count only while the shown frame has that size.
 struct Copies {
     std::vector<RunsCopy> list;
     uint32_t clear = 0;
-    int width = 0, height = 0;
 
     bool operator==(const Copies&) const = default;
 };
@@ -192,8 +192,6 @@ void beginArtFrame() {
     SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
     frameCopies.list.clear();
     frameCopies.clear = static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
-    frameCopies.width = targetWidth;
-    frameCopies.height = targetHeight;
 }
 
 bool copyOntoArtFrame(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest, int flip) {
